@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "platform/WindowStyles.h"
+
+namespace layer {
+
+// Window classes of the controls in the templates.
+inline constexpr std::string_view kButtonClass = "Button";
+inline constexpr std::string_view kComboBoxClass = "ComboBox";
+inline constexpr std::string_view kStaticClass = "Static";
+inline constexpr std::string_view kProgressClass = "msctls_progress32";
+
+// One control of a dialog template; position and size in dialog units.
+struct ControlTemplate {
+    int id;
+    std::string_view windowClass;
+    std::string_view text;  // for an icon static: the icon's resource id in decimal
+    int x, y, cx, cy;
+    std::uint32_t style;  // beyond WS_CHILD | WS_VISIBLE, which every control has
+    std::uint32_t exStyle;
+};
+
+// A dialog template, the data every front-end builds its windows from.
+struct DialogTemplate {
+    int id;
+    std::string_view caption;
+    int x, y, cx, cy;
+    std::uint32_t style;
+    std::uint32_t exStyle;
+    std::string_view fontName;
+    int pointSize;
+    int weight;  // 0 for the default weight
+    bool italic;
+    int charset;
+    std::span<const ControlTemplate> controls;  // in template order, which is the tab order
+};
+
+// The template with that resource id, or nullptr.
+const DialogTemplate* FindDialogTemplate(int id);
+
+// The resource ids of the program's dialog templates.
+std::span<const int> DialogTemplateIds();
+
+}  // namespace layer

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace layer {
+
+// Bit i set for each existing drive letter A + i.
+std::uint32_t LogicalDriveMask();
+// DRIVE_REMOVABLE, DRIVE_NO_ROOT_DIR, ... for a root such as "E:\".
+unsigned DriveTypeOf(const std::string& root);
+// 0 when the file system can report the attributes of the 8-bit path, -1 otherwise (no such
+// drive, no medium, device not ready): the existence test of the C runtime's _access(path, 0).
+int AccessPath(const char* path);
+
+}  // namespace layer

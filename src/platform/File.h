@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace layer {
+
+// Why a file operation failed: a full disk is told apart from every other failure.
+enum class FileErrorCause { DiskFull, Other };
+
+// Raised by every File operation but Open when the system reports a failure.
+class FileError : public std::runtime_error {
+public:
+    FileError(FileErrorCause cause, int systemError, const std::string& what);
+    FileErrorCause Cause() const { return cause_; }
+    // The system's own error number (errno, or GetLastError on Windows); 0 for a short write.
+    int SystemError() const { return systemError_; }
+
+private:
+    FileErrorCause cause_;
+    int systemError_;
+};
+
+// A file opened by program path (Windows shape, `\` separators, drive roots such as E:\ mapped by
+// the platform). An open file is held without sharing: opening a file that another File object of
+// the program holds open fails, as does opening a folder.
+class File {
+public:
+    enum class Mode {
+        Read,         // read-only; the file must exist
+        CreateWrite,  // write-only; created, or truncated to zero length when it exists
+    };
+    enum class SeekFrom { Begin, Current };
+
+    File() = default;
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+    ~File();  // closes a file that is still open, without raising
+
+    // True when the file is open. Never raises.
+    bool Open(const std::string& path, Mode mode);
+    bool IsOpen() const;
+
+    // Bytes read, fewer than asked only at the end of the file.
+    std::size_t Read(void* buffer, std::size_t count);
+    // Stores every byte or raises; a write that stores fewer bytes than asked is a full disk.
+    void Write(const void* buffer, std::size_t count);
+    // May move past the end of the file. Returns the new position.
+    std::uint64_t Seek(std::int64_t offset, SeekFrom from);
+    std::uint64_t GetPosition() const;
+    std::uint64_t GetLength() const;
+    // Pushes written data to the device; a file whose last link is gone counts as a failed write.
+    void Flush();
+    // Closes the file; does nothing when none is open.
+    void Close();
+
+    struct Handle;  // the platform's open file
+
+private:
+    Handle* handle_ = nullptr;
+};
+
+}  // namespace layer

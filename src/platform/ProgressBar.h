@@ -1,0 +1,14 @@
+#pragma once
+
+namespace layer {
+
+// A progress bar control.
+class ProgressBar {
+public:
+    virtual ~ProgressBar() = default;
+    virtual void SetRange(int lower, int upper) = 0;
+    virtual void SetPos(int position) = 0;
+    virtual int GetPos() const = 0;
+};
+
+}  // namespace layer

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+namespace layer {
+
+// Text of a string resource (UTF-8); empty when there is none with that id.
+std::string LoadResourceString(unsigned id);
+
+}  // namespace layer

@@ -1,0 +1,108 @@
+#include <cctype>
+
+#include "platform/DriveMap.h"
+#include "platform/headless/HeadlessState.h"
+
+namespace headless {
+
+State& GetState() {
+    static State state;
+    return state;
+}
+
+void Reset() {
+    GetState() = State{};
+    layer::DriveMap::Instance().Clear();
+}
+
+void AnswerMessageBoxes(std::function<int(const MessageBoxRecord&)> answer) {
+    GetState().answer = std::move(answer);
+}
+
+void ScriptMessageBoxAnswers(std::vector<int> answers) {
+    GetState().scriptedAnswers.assign(answers.begin(), answers.end());
+}
+
+const std::vector<MessageBoxRecord>& MessageBoxes() { return GetState().messageBoxes; }
+
+void WhenIdle(std::function<void()> action) { GetState().idleActions.push_back(std::move(action)); }
+
+void ClickButton(layer::Dialog& dialog, int controlId) {
+    if (!dialog.IsWindowEnabled() || !dialog.IsItemEnabled(controlId)) return;
+    dialog.Dispatch(WM_COMMAND, layer::CommandParam(controlId, BN_CLICKED), 0);
+}
+
+void PickComboEntry(layer::Dialog& dialog, int controlId, int position) {
+    if (!dialog.IsWindowEnabled() || !dialog.IsItemEnabled(controlId)) return;
+    dialog.Combo(controlId).SetCurSel(position);
+    dialog.Dispatch(WM_COMMAND, layer::CommandParam(controlId, CBN_SELCHANGE), 0);
+}
+
+void ChooseSystemCommand(layer::Dialog& dialog, unsigned command) {
+    if (!dialog.IsWindowEnabled()) return;
+    dialog.Dispatch(WM_SYSCOMMAND, command, 0);
+}
+
+layer::Dialog* TopDialog() {
+    const auto& open = layer::Dialog::OpenDialogs();
+    return open.empty() ? nullptr : open.back();
+}
+
+void PostTask(std::function<void()> task) {
+    GetState().queue.push_back({nullptr, 0, 0, 0, std::move(task)});
+}
+
+std::size_t WaitingMessageCount() { return GetState().queue.size(); }
+
+std::vector<int> ProgressHistory(int templateId, int controlId) {
+    std::vector<int> positions;
+    for (const ControlRecord& record : GetState().controlRecords) {
+        if (record.templateId == templateId && record.controlId == controlId && record.position) {
+            positions.push_back(*record.position);
+        }
+    }
+    return positions;
+}
+
+std::vector<std::string> TextHistory(int templateId, int controlId) {
+    std::vector<std::string> texts;
+    for (const ControlRecord& record : GetState().controlRecords) {
+        if (record.templateId == templateId && record.controlId == controlId && record.text) {
+            texts.push_back(*record.text);
+        }
+    }
+    return texts;
+}
+
+const std::vector<bool>& BusyCursorHistory() { return GetState().busyHistory; }
+
+std::vector<std::string> SystemMenuItems(int templateId) { return GetState().systemMenus[templateId]; }
+
+void SetDrive(char letter, unsigned type, std::string folder, bool accessible) {
+    layer::DriveMap::Instance().Map(letter, std::move(folder));
+    GetState().drives[static_cast<char>(std::toupper(letter))] = {type, accessible};
+}
+
+void SetDriveAccessible(char letter, bool accessible) {
+    GetState().drives.at(static_cast<char>(std::toupper(letter))).accessible = accessible;
+}
+
+void RemoveDrive(char letter) {
+    layer::DriveMap::Instance().Unmap(letter);
+    GetState().drives.erase(static_cast<char>(std::toupper(letter)));
+}
+
+std::vector<std::intptr_t> SendVolumeNotification(unsigned event, char letter) {
+    layer::VolumeBroadcast block{sizeof(layer::VolumeBroadcast), DBT_DEVTYP_VOLUME, 0,
+                                 1u << (std::toupper(letter) - 'A'), 0};
+    return layer::Dialog::SendToAllOpenDialogs(WM_DEVICECHANGE, event,
+                                               reinterpret_cast<std::intptr_t>(&block));
+}
+
+void SetShellOpenResult(bool succeeds) { GetState().shellSucceeds = succeeds; }
+
+const std::vector<std::string>& OpenedDocuments() { return GetState().openedDocuments; }
+
+void SetExecutablePath(std::string path) { GetState().executablePath = std::move(path); }
+
+}  // namespace headless
