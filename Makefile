@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test test-unit test-sanitize test-clang bench format
+.PHONY: deps build run test test-unit test-sanitize test-clang test-fuzz bench format
 
 deps:
 	tools/install-deps.sh
@@ -15,7 +15,7 @@ build: deps
 run: build
 	tools/run.sh $(BUILD)
 
-test: test-unit test-sanitize test-clang
+test: test-unit test-sanitize test-clang test-fuzz
 
 test-unit: build
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
@@ -30,6 +30,13 @@ test-sanitize: deps
 test-clang: deps
 	cmake -S . -B $(BUILD)-clang -DCMAKE_CXX_COMPILER=clang++-16 -DCMAKE_BUILD_TYPE=Debug
 	cmake --build $(BUILD)-clang -j$(JOBS)
+
+# libFuzzer targets (clang 16, ASan, UBSan, leak detection) run for a bounded time each on seeds
+# made from the test fixtures; any finding fails the command.
+test-fuzz: deps
+	cmake -S . -B $(BUILD)-fuzz -DQUINTREL_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-16 -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD)-fuzz -j$(JOBS)
+	tests/fuzz/run.sh $(BUILD)-fuzz
 
 # Copies a 256 MiB file on tmpfs with the program's copier, a bare 512-byte loop and cp, and prints
 # the ratios and each copy's peak memory.
