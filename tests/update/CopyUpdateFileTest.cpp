@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/headless/Headless.h"
-#include "support/FullDiskFolder.h"
+#include "support/TmpfsMount.h"
 #include "support/TempDir.h"
 #include "update/CopyUpdateFile.h"
 
@@ -82,7 +82,7 @@ TEST_F(CopyUpdateFileTest, OpenFailuresLeaveThePackageAndTheDriveAlone) {
 }
 
 TEST_F(CopyUpdateFileTest, FullDiskKeepsThePartialFile) {
-    FullDiskFolder disk(dir_.Path() / "stick");
+    TmpfsMount disk(dir_.Path() / "stick", "64k");
     if (!disk.Mounted()) GTEST_SKIP() << disk.Reason();
     const std::string source = Pattern(200 * 1024);
     dir_.Write("src.bin", source);

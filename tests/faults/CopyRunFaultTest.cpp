@@ -1,0 +1,186 @@
+// The copy run against real faults of the medium and the package: a stick that fills up, a
+// write-protected stick, a stick pulled during the run, package files that vanish or are folders.
+// Faults that need mounts are skipped, with the reason, where the machine cannot mount.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/SystemValues.h"
+#include "platform/headless/Headless.h"
+#include "support/ManifestBuilder.h"
+#include "support/TempDir.h"
+#include "support/TmpfsMount.h"
+#include "update/CopyDlg.h"
+
+namespace {
+
+using namespace std::string_literals;
+using Files = std::vector<std::pair<std::string, std::string>>;  // listed name, content
+
+std::string Pattern(std::size_t size) {
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(i * 7 % 251);
+    return bytes;
+}
+
+class CopyRunFaultTest : public ::testing::Test {
+protected:
+    void SetUp() override { FreshStart(); }
+
+    // A fresh platform with an empty stick folder as the removable drive E:.
+    void FreshStart() {
+        headless::Reset();
+        std::filesystem::remove_all(Stick());
+        std::filesystem::create_directories(Stick());
+        headless::SetDrive('E', DRIVE_REMOVABLE, Stick().string());
+    }
+
+    std::filesystem::path Stick() const { return drive_.Path() / "stick"; }
+    std::string OnStick(const std::string& name) const { return TempDir::ReadFile(Stick() / name); }
+
+    // Lists the files in the manifest, in order, and puts them in the package.
+    void Package(const Files& files) {
+        ManifestBuilder manifest;
+        for (const auto& [name, content] : files) {
+            manifest.Name(2, name + '\0');
+            app_.Write("PROG/" + name, content);
+        }
+        app_.Write("PROG/verup.inf", manifest.Bytes());
+    }
+
+    // Runs `action` from the copy's message pump, before its first block: the dialog's start timer
+    // fires at once so that the action waits behind the start command.
+    static void DuringTheRun(std::function<void()> action) {
+        headless::PostTask([action = std::move(action)] {
+            headless::TopDialog()->Dispatch(WM_TIMER, 1, 0);
+            headless::PostTask(action);
+        });
+    }
+
+    std::intptr_t Run() {
+        CCopyDlg dialog;
+        dialog.SetSourceDir(app_.ProgramPath());
+        dialog.SetDestRoot("E:\\");
+        return dialog.DoModal();
+    }
+
+    void ExpectOneMessage(const std::string& text, unsigned icon) const {
+        ASSERT_EQ(headless::MessageBoxes().size(), 1u);
+        EXPECT_EQ(headless::MessageBoxes()[0].text, text);
+        EXPECT_EQ(headless::MessageBoxes()[0].caption, "Error");
+        EXPECT_EQ(headless::MessageBoxes()[0].type, icon);
+    }
+
+    TempDir app_;
+    TempDir drive_;
+};
+
+TEST_F(CopyRunFaultTest, StickThatFillsUpKeepsTheFilesBeforeAndTheProgramUsable) {
+    TmpfsMount stick(Stick(), "64k");
+    if (!stick.Mounted()) GTEST_SKIP() << stick.Reason();
+    const Files files = {
+        {"a.bin", Pattern(8 * 1024)}, {"big.bin", Pattern(200 * 1024)}, {"c.bin", "c"}};
+    Package(files);
+
+    EXPECT_EQ(Run(), 0);
+    ExpectOneMessage("Disk full while accessing E:\\big.bin", MB_ICONERROR);
+    EXPECT_EQ(OnStick("verup.inf"), app_.Read("PROG/verup.inf"));
+    EXPECT_EQ(OnStick("a.bin"), files[0].second);
+    EXPECT_FALSE(std::filesystem::exists(Stick() / "c.bin"));
+
+    // With room made on the stick the same program copies again.
+    std::filesystem::remove(Stick() / "big.bin");
+    app_.Write("PROG/big.bin", "smaller now");
+    headless::Reset();
+    headless::SetDrive('E', DRIVE_REMOVABLE, Stick().string());
+    EXPECT_EQ(Run(), IDOK);
+    EXPECT_TRUE(headless::MessageBoxes().empty());
+    EXPECT_EQ(OnStick("big.bin"), "smaller now");
+    EXPECT_EQ(OnStick("c.bin"), "c");
+}
+
+TEST_F(CopyRunFaultTest, WriteProtectedStickFailsAndTouchesNothing) {
+    TmpfsMount stick(Stick(), "1m");
+    if (stick.Mounted()) {
+        drive_.Write("stick/verup.inf", "older manifest");
+        drive_.Write("stick/notes.txt", "the user's notes");
+        ASSERT_TRUE(stick.RemountReadOnly());
+    } else if (::geteuid() != 0) {
+        drive_.Write("stick/verup.inf", "older manifest");
+        drive_.Write("stick/notes.txt", "the user's notes");
+        std::filesystem::permissions(Stick() / "verup.inf", std::filesystem::perms::owner_read);
+        std::filesystem::permissions(
+            Stick(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    } else {
+        GTEST_SKIP() << stick.Reason() << "; as root, permission bits protect nothing";
+    }
+    Package({{"a.bin", "a"}});
+
+    EXPECT_EQ(Run(), 0);
+    ExpectOneMessage("Copying verup.inf is failed.", MB_ICONWARNING);
+    EXPECT_EQ(OnStick("verup.inf"), "older manifest");
+    EXPECT_EQ(OnStick("notes.txt"), "the user's notes");
+    EXPECT_FALSE(std::filesystem::exists(Stick() / "a.bin"));
+    if (!stick.Mounted()) std::filesystem::permissions(Stick(), std::filesystem::perms::owner_all);
+}
+
+TEST_F(CopyRunFaultTest, BrokenPackageShowsItsMessageAndWritesNothingAfter) {
+    struct Fault {
+        const char* what;
+        std::function<void(const std::filesystem::path& prog)> spoil;
+        bool duringRun;
+        std::string text;
+    };
+    const std::vector<Fault> faults = {
+        {"manifest is a folder",
+         [](const std::filesystem::path& prog) {
+             std::filesystem::remove(prog / "verup.inf");
+             std::filesystem::create_directory(prog / "verup.inf");
+         },
+         false, "verup.inf is not found."},
+        {"PROG is a file",
+         [](const std::filesystem::path& prog) {
+             std::filesystem::remove_all(prog);
+             std::ofstream(prog) << "not a folder";
+         },
+         false, "verup.inf is not found."},
+        {"listed file is a folder",
+         [](const std::filesystem::path& prog) {
+             std::filesystem::remove(prog / "b.bin");
+             std::filesystem::create_directory(prog / "b.bin");
+         },
+         false, "Copying b.bin is failed."},
+        {"listed file vanishes during the run",
+         [](const std::filesystem::path& prog) { std::filesystem::remove(prog / "b.bin"); }, true,
+         "Copying b.bin is failed."},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.what);
+        FreshStart();
+        std::filesystem::remove_all(app_.Path() / "PROG");
+        Package({{"a.bin", "a"}, {"b.bin", "b"}, {"c.bin", "c"}});
+        const std::filesystem::path prog = app_.Path() / "PROG";
+        if (fault.duringRun) {
+            DuringTheRun([&] { fault.spoil(prog); });
+        } else {
+            fault.spoil(prog);
+        }
+        EXPECT_EQ(Run(), 0);
+        ASSERT_EQ(headless::MessageBoxes().size(), 1u);
+        EXPECT_EQ(headless::MessageBoxes()[0].text, fault.text);
+        EXPECT_FALSE(std::filesystem::exists(Stick() / "c.bin"));
+    }
+}
+
+}  // namespace
