@@ -51,7 +51,8 @@ public:
     std::uint64_t Seek(std::int64_t offset, SeekFrom from);
     std::uint64_t GetPosition() const;
     std::uint64_t GetLength() const;
-    // Pushes written data to the device; a file whose last link is gone counts as a failed write.
+    // Pushes written data to the device; a file that its path no longer leads to (removed, its
+    // medium unmounted) counts as a failed write.
     void Flush();
     // Closes the file; does nothing when none is open.
     void Close();

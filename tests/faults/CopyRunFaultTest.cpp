@@ -135,6 +135,45 @@ TEST_F(CopyRunFaultTest, WriteProtectedStickFailsAndTouchesNothing) {
     if (!stick.Mounted()) std::filesystem::permissions(Stick(), std::filesystem::perms::owner_all);
 }
 
+// The stick goes while the last file is being written: its data is not on any medium, so the run
+// must not end as a success.
+TEST_F(CopyRunFaultTest, StickPulledDuringTheRunFailsWithoutACrash) {
+    struct Pull {
+        const char* what;
+        bool onTmpfs;
+        std::function<void(TmpfsMount*, const std::filesystem::path&)> pull;
+    };
+    const std::vector<Pull> pulls = {
+        {"drive folder removed", false,
+         [](TmpfsMount*, const std::filesystem::path& stick) {
+             std::filesystem::remove_all(stick);
+         }},
+        {"stick unmounted, mount point kept", true,
+         [](TmpfsMount* mount, const std::filesystem::path&) { mount->Pull(); }},
+        {"stick unmounted, mount point removed", true,
+         [](TmpfsMount* mount, const std::filesystem::path& stick) {
+             mount->Pull();
+             std::filesystem::remove(stick);
+         }},
+    };
+    for (const Pull& pull : pulls) {
+        SCOPED_TRACE(pull.what);
+        FreshStart();
+        std::optional<TmpfsMount> mount;
+        if (pull.onTmpfs) {
+            mount.emplace(Stick(), "1m");
+            if (!mount->Mounted()) {
+                std::printf("skipped: %s: %s\n", pull.what, mount->Reason().c_str());
+                continue;
+            }
+        }
+        Package({});
+        DuringTheRun([&] { pull.pull(mount ? &*mount : nullptr, Stick()); });
+        EXPECT_EQ(Run(), 0);
+        ExpectOneMessage("Copying verup.inf is failed.", MB_ICONWARNING);
+    }
+}
+
 TEST_F(CopyRunFaultTest, BrokenPackageShowsItsMessageAndWritesNothingAfter) {
     struct Fault {
         const char* what;

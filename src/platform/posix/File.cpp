@@ -38,6 +38,7 @@ FileErrorCause CauseOf(int error) {
 struct File::Handle {
     int fd;
     FileIdentity identity;
+    std::string path;  // the system path it was opened by
 };
 
 namespace {
@@ -76,7 +77,7 @@ bool File::Open(const std::string& path, Mode mode) {
         ::close(fd);
         return false;
     }
-    handle_ = new Handle{fd, {info.st_dev, info.st_ino}};
+    handle_ = new Handle{fd, {info.st_dev, info.st_ino}, *native};
     openFiles.push_back(handle_->identity);
     return true;
 }
@@ -128,10 +129,13 @@ std::uint64_t File::GetLength() const {
 
 void File::Flush() {
     if (::fsync(Descriptor(handle_)) != 0) Raise("flush");
+    // A file that its path no longer leads to (its folder removed, its stick unmounted) keeps its
+    // data on no medium the user can reach.
     struct stat info {};
-    if (::fstat(Descriptor(handle_), &info) != 0) Raise("flush");
-    // A file whose last name is gone (its folder removed, its stick pulled) keeps no data.
-    if (info.st_nlink == 0) throw FileError(FileErrorCause::Other, ENOENT, "flush: file is gone");
+    if (::stat(handle_->path.c_str(), &info) != 0 ||
+        FileIdentity{info.st_dev, info.st_ino} != handle_->identity) {
+        throw FileError(FileErrorCause::Other, ENOENT, "flush: file is gone");
+    }
 }
 
 void File::Close() {
