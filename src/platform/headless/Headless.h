@@ -64,6 +64,9 @@ void RemoveDrive(char letter);
 // Sends WM_DEVICECHANGE with a volume block for the letter to every open dialog; returns the
 // results in order.
 std::vector<std::intptr_t> SendVolumeNotification(unsigned event, char letter);
+// Sends WM_DEVICECHANGE with this data block (nullptr: a notification without one) to every open
+// dialog; returns the results in order.
+std::vector<std::intptr_t> SendDeviceChange(unsigned event, const layer::VolumeBroadcast* block);
 
 void SetShellOpenResult(bool succeeds);
 const std::vector<std::string>& OpenedDocuments();
