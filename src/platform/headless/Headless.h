@@ -21,6 +21,7 @@ struct MessageBoxRecord {
     std::string text;
     std::string caption;
     unsigned type;  // buttons | icon
+    bool operator==(const MessageBoxRecord&) const = default;
 };
 // Decides the answer of every message box from now on. Without one, a box with Retry/Cancel is
 // answered IDCANCEL and any other IDOK. The owner is disabled while the answer is decided.
