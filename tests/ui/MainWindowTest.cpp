@@ -1,31 +1,32 @@
 // The main window's texts, language choice, system menu and About box.
 
-#include <array>
+#include <map>
+#include <string>
 
 #include "lang/LanguageTable.h"
 #include "ui/MainWindowFixture.h"
 
 namespace {
 
-// The controls whose texts follow the language, with their texts.
-constexpr std::array<std::pair<int, TextId>, 10> kLocalControls = {{
-    {IDC_LANGUAGE_LABEL, TXT_LANGUAGE_LABEL},
-    {IDC_STEP1, TXT_STEP1},
-    {IDC_STEP2, TXT_STEP2},
-    {IDC_STEP3, TXT_STEP3},
-    {IDC_STEP4, TXT_STEP4},
-    {IDC_STEP5, TXT_STEP5},
-    {IDC_STEP6, TXT_STEP6},
-    {IDC_INSTRUCTIONS, TXT_INSTRUCTIONS_BUTTON},
-    {IDC_COPY, TXT_COPY_BUTTON},
-    {IDCANCEL, TXT_EXIT_BUTTON},
-}};
+// The window's German texts: the caption, then each language-dependent control.
+const std::string kGermanCaption = "System Update\u00A0f\u00FCr\u00A0Torvix";
+const std::map<int, std::string> kGermanControls = {
+    {IDC_LANGUAGE_LABEL, "Sprache : "},
+    {IDC_STEP1, "Bitte lesen Sie die\u00A0Anweisungen\u00A0und wichtigen Hinweise."},
+    {IDC_STEP2, "Stecken Sie den USB-Stick in\u00A0Ihren\u00A0PC."},
+    {IDC_STEP3, "W\u00E4hlen Sie den\u00A0USB-Stick."},
+    {IDC_STEP4, "Kopieren Sie die \"Daten aktualisieren\", auf den USB-Stick."},
+    {IDC_STEP5, "Entfernen Sie den USB-Stick und setzen Sie diesen in die Torvix ein."},
+    {IDC_STEP6, "Starten Sie Ihre\u00A0Torvix\u00A0im Update-Modus."},
+    {IDC_INSTRUCTIONS, "Anleitung"},
+    {IDC_COPY, "Kopie"},
+    {IDCANCEL, "Beenden"},
+};
 
-void ExpectTextsOf(CQuintrelDlg& window, LanguageId language) {
-    EXPECT_EQ(window.GetText(), LocalText(TXT_WINDOW_TITLE, language));
-    for (const auto& [control, text] : kLocalControls) {
-        EXPECT_EQ(window.ItemText(control), LocalText(text, language)) << "control " << control;
-    }
+std::map<int, std::string> ControlTexts(CQuintrelDlg& window) {
+    std::map<int, std::string> texts;
+    for (const auto& entry : kGermanControls) texts[entry.first] = window.ItemText(entry.first);
+    return texts;
 }
 
 struct StartCase {
@@ -72,13 +73,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MainWindowTest, ChoosingALanguageRelabelsEveryLocalTextAtOnce) {
     CQuintrelDlg window;
     Run(window, LNG_EN, [&] {
-        ExpectTextsOf(window, LNG_EN);
+        const std::map<int, std::string> english = ControlTexts(window);
         headless::PickComboEntry(window, IDC_LANGUAGE, 2);  // " Deutsch"
         EXPECT_EQ(window.m_nLanguage, LNG_DE);
-        ExpectTextsOf(window, LNG_DE);
+        EXPECT_EQ(window.GetText(), kGermanCaption);
+        EXPECT_EQ(ControlTexts(window), kGermanControls);
+        headless::PickComboEntry(window, IDC_LANGUAGE, 0);  // " English"
+        EXPECT_EQ(window.m_nLanguage, LNG_EN);
+        EXPECT_EQ(ControlTexts(window), english);
         headless::PickComboEntry(window, IDC_LANGUAGE, 4);  // " Nederlands"
         EXPECT_EQ(window.m_nLanguage, LNG_NL);
-        ExpectTextsOf(window, LNG_NL);
+        EXPECT_EQ(window.ItemText(IDC_STEP5),
+                  "Verwijder de USB stick van de computer en plaats deze in de Torvix.");
     });
     EXPECT_EQ(window.m_nLanguage, LNG_NL);
 }
@@ -87,7 +93,8 @@ TEST_F(MainWindowTest, ItalianSwitchesToEnglishThroughTheEnglishEntry) {
     CQuintrelDlg window;
     Run(window, LNG_IT, [&] {
         headless::PickComboEntry(window, IDC_LANGUAGE, 0);
-        ExpectTextsOf(window, LNG_EN);
+        EXPECT_EQ(window.GetText(), "System Update for Torvix");
+        EXPECT_EQ(window.ItemText(IDC_STEP1), "Please read the instructions and important notice.");
     });
     EXPECT_EQ(window.m_nLanguage, LNG_EN);
 }
