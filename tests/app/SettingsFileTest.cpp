@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/ProfileFile.h"
 #include "support/TempDir.h"
@@ -28,8 +29,13 @@ TEST_P(SettingsReadTest, ReadsTheKeyAsTheProfileFunctionsDo) {
               GetParam().expected);
 }
 
-const std::string kUtf16Settings(
-    "[\0L\0A\0N\0G\0U\0A\0G\0E\0]\0\n\0S\0L\0C\0T\0_\0L\0A\0N\0G\0=\0003\0\n\0", 48);
+// An ASCII text in UTF-16 (little-endian), as a wide-text editor saves it.
+std::string Utf16(std::string_view text) {
+    std::string wide;
+    for (char c : text) wide += std::string{c, '\0'};
+    return wide;
+}
+const std::string kUtf16Settings = Utf16("[LANGUAGE]\r\nSLCT_LANG=3\r\n");
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SettingsReadTest,
