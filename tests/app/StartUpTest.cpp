@@ -207,9 +207,12 @@ TEST_F(StartUpTest, CopiesTheUpdateToAStickAndStoresTheLanguage) {
     EXPECT_EQ(TempDir::ReadFile(stick / "verup.inf"), manifest);
     for (const auto& [name, content] : files)
         EXPECT_EQ(TempDir::ReadFile(stick / name), content) << name;
-    const auto shown = headless::TextHistory(IDD_COPY_DIALOG, IDC_FILE_NAME);
-    ASSERT_FALSE(shown.empty());
-    EXPECT_EQ(shown.front(), "verup.inf") << "the manifest is copied first";
+    // The label names each file as it is copied, after the empty text it starts with.
+    std::vector<std::string> shown = headless::TextHistory(IDD_COPY_DIALOG, IDC_FILE_NAME);
+    std::erase(shown, "");
+    std::vector<std::string> copied = {"verup.inf"};
+    for (const auto& file : files) copied.push_back(file.first);
+    EXPECT_EQ(shown, copied) << "the manifest first, then the files in manifest order";
     EXPECT_EQ(dir_.Read("Quintrel.ini"), "[LANGUAGE]\nSLCT_LANG=2\n");
 }
 
