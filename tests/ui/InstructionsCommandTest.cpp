@@ -1,6 +1,5 @@
 // The Instructions command: the manual of the window's language, and the message when it fails.
 
-#include "lang/LanguageTable.h"
 #include "platform/WaitCursor.h"
 #include "ui/MainWindowFixture.h"
 
@@ -18,10 +17,9 @@ TEST_F(MainWindowTest, ManualThatFailsToOpenIsReportedUnderTheWaitCursor) {
 
     EXPECT_EQ(headless::OpenedDocuments(),
               std::vector<std::string>{AppDir() + "TorvixQuintrel_FR.pdf"});
-    ASSERT_EQ(headless::MessageBoxes().size(), 1u);
-    EXPECT_EQ(headless::MessageBoxes()[0].text, "Impossible d'ouvrir un fichier PDF.");
-    EXPECT_EQ(headless::MessageBoxes()[0].caption, "Erreur");
-    EXPECT_EQ(headless::MessageBoxes()[0].type, static_cast<unsigned>(MB_OK | MB_ICONWARNING));
+    EXPECT_EQ(headless::MessageBoxes(), (std::vector<headless::MessageBoxRecord>{
+                                            {IDD_MAIN_DIALOG, "Impossible d'ouvrir un fichier PDF.",
+                                             "Erreur", MB_OK | MB_ICONWARNING}}));
     EXPECT_EQ(depthDuringMessage, 1);
     EXPECT_EQ(headless::BusyCursorHistory(), (std::vector<bool>{true, false}));
 }
