@@ -37,32 +37,34 @@ void CQuintrelDlg::RefreshDriveList() {
 std::intptr_t CQuintrelDlg::OnDeviceChange(std::uintptr_t event, std::intptr_t data) {
     if (data == 0) return 0;
     const auto& volume = *reinterpret_cast<const layer::VolumeBroadcast*>(data);
-    const bool isVolume = volume.dbcv_devicetype == DBT_DEVTYP_VOLUME;
     // While a dialog or message box of the window is open, the list stays as it is.
-    if (IsWindowEnabled() && isVolume && event == DBT_DEVICEARRIVAL) {
+    if (IsWindowEnabled() && volume.dbcv_devicetype == DBT_DEVTYP_VOLUME) {
         const std::string root = DriveRootOf(DriveLetterFromUnitMask(volume.dbcv_unitmask));
-        if (layer::DriveTypeOf(root) == DRIVE_REMOVABLE) {
-            if (m_cmbDrive->AddString(DriveEntryText(root)) < 0) return 0;
-            m_cmbDrive->SetCurSel(m_cmbDrive->GetCount() - 1);
-        }
-    } else if (IsWindowEnabled() && isVolume && event == DBT_DEVICEREMOVECOMPLETE) {
-        const std::string selected = m_cmbDrive->GetLBText(m_cmbDrive->GetCurSel());
-        const std::string root = DriveRootOf(DriveLetterFromUnitMask(volume.dbcv_unitmask));
-        // A drive that still has a root (a card reader without its card) keeps its entry.
-        if (layer::DriveTypeOf(root) == DRIVE_NO_ROOT_DIR) {
-            const int position = m_cmbDrive->FindStringExact(CB_ERR, DriveEntryText(root));
-            if (position < 0) return 0;
-            const int left = m_cmbDrive->DeleteString(position);
-            if (left < 0) return 0;
-            // No entry is empty, so a removal while nothing was selected always takes the fallback.
-            const int kept = m_cmbDrive->FindStringExact(CB_ERR, selected);
-            m_cmbDrive->SetCurSel(kept >= 0 ? kept : (position < left ? position : left - 1));
-        }
+        if (event == DBT_DEVICEARRIVAL && !ListArrivedDrive(root)) return 0;
+        if (event == DBT_DEVICEREMOVECOMPLETE && !UnlistRemovedDrive(root)) return 0;
     }
-    UpdateCopyButton();
+    EnableItem(IDC_COPY, m_cmbDrive->GetCurSel() >= 0);
     return Default();
 }
 
-void CQuintrelDlg::UpdateCopyButton() {
-    EnableItem(IDC_COPY, m_cmbDrive->GetCurSel() >= 0);
+bool CQuintrelDlg::ListArrivedDrive(const std::string& root) {
+    if (layer::DriveTypeOf(root) != DRIVE_REMOVABLE) return true;
+    if (m_cmbDrive->AddString(DriveEntryText(root)) < 0) return false;
+    // The last entry: the drive that arrived only when no listed drive has a higher letter.
+    m_cmbDrive->SetCurSel(m_cmbDrive->GetCount() - 1);
+    return true;
+}
+
+bool CQuintrelDlg::UnlistRemovedDrive(const std::string& root) {
+    const std::string selected = m_cmbDrive->GetLBText(m_cmbDrive->GetCurSel());
+    // A drive that still has a root (a card reader without its card) keeps its entry.
+    if (layer::DriveTypeOf(root) != DRIVE_NO_ROOT_DIR) return true;
+    const int position = m_cmbDrive->FindStringExact(CB_ERR, DriveEntryText(root));
+    if (position < 0) return false;
+    const int left = m_cmbDrive->DeleteString(position);
+    if (left < 0) return false;
+    // No entry is empty, so a removal while nothing was selected always takes the fallback.
+    const int kept = m_cmbDrive->FindStringExact(CB_ERR, selected);
+    m_cmbDrive->SetCurSel(kept >= 0 ? kept : (position < left ? position : left - 1));
+    return true;
 }

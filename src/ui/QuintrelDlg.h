@@ -39,7 +39,9 @@ private:
     // Drive list.
     void RefreshDriveList();
     std::intptr_t OnDeviceChange(std::uintptr_t event, std::intptr_t data);
-    void UpdateCopyButton();
+    // Each false when the list could not be changed: the notification then ends with 0.
+    bool ListArrivedDrive(const std::string& root);
+    bool UnlistRemovedDrive(const std::string& root);
 
     // Commands.
     void OnBnClickedInstructions();
