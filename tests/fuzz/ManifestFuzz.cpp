@@ -1,6 +1,6 @@
-// Feeds arbitrary bytes as verup.inf to CCopyDlg::ReadUpdateList on the headless platform and checks
-// what the reader promises: either one message box and 0, or no box and a list of names that starts
-// with "verup.inf", fits the array and stays inside the folder it is joined to.
+// Feeds arbitrary bytes as verup.inf to CCopyDlg::ReadUpdateList on the headless platform and
+// checks what the reader promises: either one message box and 0, or no box and a list of names that
+// starts with "verup.inf", fits the array and stays inside the folder it is joined to.
 
 #include <stdlib.h>
 

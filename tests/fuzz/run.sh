@@ -7,9 +7,9 @@ build=$1
 seconds=${2:-25}
 findings=$build/fuzz-findings
 mkdir -p "$findings"
-"$build/tests/fuzz/write_manifest_seeds" "$build/fuzz-corpus/manifest-seeds"
+"$build/tests/fuzz/write_fuzz_seeds" "$build/fuzz-corpus"
 
-for fuzzer in manifest; do
+for fuzzer in manifest settings; do
   work=$build/fuzz-corpus/$fuzzer
   mkdir -p "$work"
   echo "Fuzzing the $fuzzer reader for ${seconds}s"
