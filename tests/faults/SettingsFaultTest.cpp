@@ -1,0 +1,128 @@
+// The program against strange settings files: it starts (in English where the language cannot be
+// read), and the write when it ends never destroys what it could read.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/QuintrelApp.h"
+#include "lang/LanguageTable.h"
+#include "platform/ResourceIds.h"
+#include "platform/headless/Headless.h"
+#include "support/SettingsCases.h"
+#include "support/TempDir.h"
+
+namespace {
+
+constexpr int kGermanEntry = 2;  // the language list's entry for German (id 2)
+
+std::string Title(LanguageId language) {
+    return LocalText(TXT_WINDOW_TITLE, language);
+}
+
+// Runs the program from `folder`: records the window's title, picks German and presses Exit.
+std::string RunAndPickGerman(const std::filesystem::path& folder) {
+    headless::Reset();
+    headless::SetExecutablePath((folder / "Quintrel.exe").string());
+    std::string title;
+    headless::WhenIdle([&] {
+        layer::Dialog& window = *headless::TopDialog();
+        title = window.GetText();
+        headless::PickComboEntry(window, IDC_LANGUAGE, kGermanEntry);
+        headless::ClickButton(window, IDCANCEL);
+    });
+    theApp.InitInstance();
+    return title;
+}
+
+struct StrangeSettings {
+    const char* what;
+    std::function<void(const TempDir&)> make;
+    LanguageId shown;
+    std::optional<std::string> after;  // nullopt: left exactly as it was
+};
+
+std::string HugeSettings(const std::string& value) {
+    std::string text = "[Other]\n";
+    const std::string line = "Key=a value that only takes room\n";
+    while (text.size() < 8u << 20) text += line;
+    return text + "[LANGUAGE]\nSLCT_LANG=" + value + "\n";
+}
+
+const std::string kGarbage = "\x89PNG\r\n\x1a\xff\xfe junk \x80\x81=\x01[[]";
+
+TEST(SettingsFaultTest, ProgramStartsAndKeepsWhatItCouldRead) {
+    const std::vector<StrangeSettings> cases = {
+        {"garbage", [](const TempDir& d) { d.Write("Quintrel.ini", kGarbage); }, LNG_EN,
+         kGarbage + "\r\n[LANGUAGE]\r\nSLCT_LANG=2\r\n"},  // its first line end is CRLF
+        {"huge", [](const TempDir& d) { d.Write("Quintrel.ini", HugeSettings("5")); }, LNG_NL,
+         HugeSettings("2")},
+        {"CRLF",
+         [](const TempDir& d) {
+             d.Write("Quintrel.ini", "[X]\r\nK=v\r\n[LANGUAGE]\r\nSLCT_LANG=1\r\n");
+         },
+         LNG_FR, "[X]\r\nK=v\r\n[LANGUAGE]\r\nSLCT_LANG=2\r\n"},
+        {"UTF-8 with a byte-order mark",
+         [](const TempDir& d) {
+             d.Write("Quintrel.ini", "\xEF\xBB\xBF[LANGUAGE]\nSLCT_LANG=1\n[X]\nK=v\n");
+         },
+         LNG_FR, "\xEF\xBB\xBF[LANGUAGE]\nSLCT_LANG=2\n[X]\nK=v\n"},
+        {"UTF-16 with a byte-order mark",
+         [](const TempDir& d) {
+             d.Write("Quintrel.ini", "\xFF\xFE" + Utf16("[LANGUAGE]\r\nSLCT_LANG=1\r\n"));
+         },
+         LNG_EN, std::nullopt},
+    };
+    for (const StrangeSettings& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TempDir dir;
+        c.make(dir);
+        const std::string before = dir.Read("Quintrel.ini");
+        EXPECT_EQ(RunAndPickGerman(dir.Path()), Title(c.shown));
+        EXPECT_EQ(dir.Read("Quintrel.ini"), c.after.value_or(before));
+    }
+}
+
+TEST(SettingsFaultTest, SettingsFolderStaysAFolder) {
+    const TempDir dir;
+    std::filesystem::create_directory(dir.Path() / "Quintrel.ini");
+    EXPECT_EQ(RunAndPickGerman(dir.Path()), Title(LNG_EN));
+    EXPECT_TRUE(std::filesystem::is_directory(dir.Path() / "Quintrel.ini"));
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path() / "Quintrel.ini"));
+}
+
+// Root reads any file: the program then runs in a child process as an unprivileged user.
+TEST(SettingsFaultTest, UnreadableSettingsShowEnglishAndStayAsTheyWere) {
+    const TempDir dir;
+    const std::string before = "[LANGUAGE]\nSLCT_LANG=1\n[X]\nK=v\n";
+    dir.Write("Quintrel.ini", before);
+    std::filesystem::permissions(dir.Path(), std::filesystem::perms(0777));
+    std::filesystem::permissions(dir.Path() / "Quintrel.ini", std::filesystem::perms(0222));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (::geteuid() == 0 && (::setresgid(kNobody, kNobody, kNobody) != 0 ||
+                                 ::setresuid(kNobody, kNobody, kNobody) != 0)) {
+            ::_exit(2);
+        }
+        ::_exit(RunAndPickGerman(dir.Path()) == Title(LNG_EN) ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the window did not come up in English";
+    std::filesystem::permissions(dir.Path() / "Quintrel.ini", std::filesystem::perms(0644));
+    EXPECT_EQ(dir.Read("Quintrel.ini"), before);
+}
+
+}  // namespace
