@@ -20,6 +20,7 @@
 #include "platform/headless/Headless.h"
 #include "support/SettingsCases.h"
 #include "support/TempDir.h"
+#include "support/TmpfsMount.h"
 
 namespace {
 
@@ -123,6 +124,26 @@ TEST(SettingsFaultTest, UnreadableSettingsShowEnglishAndStayAsTheyWere) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the window did not come up in English";
     std::filesystem::permissions(dir.Path() / "Quintrel.ini", std::filesystem::perms(0644));
     EXPECT_EQ(dir.Read("Quintrel.ini"), before);
+}
+
+// The key's line must be added on a disk with no room left: the write fails and the file keeps
+// every byte, also those after the place of the new line.
+TEST(SettingsFaultTest, FullDiskLeavesTheSettingsFileAsItWas) {
+    const TempDir dir;
+    TmpfsMount disk(dir.Path() / "app", "64k");
+    if (!disk.Mounted()) GTEST_SKIP() << disk.Reason();
+    std::string before = "[LANGUAGE]\n[Other]\n";
+    const std::string last = "Last=keep me\n";
+    before += std::string(4096 - before.size() - last.size() - 1, ';') + "\n" + last;
+    dir.Write("app/Quintrel.ini", before);
+    {
+        std::ofstream filler(dir.Path() / "app" / "filler", std::ios::binary);
+        const std::string block(4096, 'f');
+        while (filler.write(block.data(), block.size())) filler.flush();
+    }
+    EXPECT_EQ(RunAndPickGerman(dir.Path() / "app"), Title(LNG_EN));
+    const std::string after = dir.Read("app/Quintrel.ini");
+    EXPECT_TRUE(after == before) << "the file now ends with: " << after.substr(after.size() - 20);
 }
 
 }  // namespace

@@ -145,6 +145,14 @@ std::optional<std::string> ReadWhole(const std::string& native, bool missingIsEm
 bool WriteInPlace(const std::string& native, std::string_view before, std::string_view after) {
     const int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) return false;
+    // A longer file takes its room first: on a full disk the write then fails before any byte
+    // has moved, instead of losing the end of the file.
+    if (after.size() > before.size() &&
+        ::posix_fallocate(fd, 0, static_cast<off_t>(after.size())) != 0) {
+        ::ftruncate(fd, static_cast<off_t>(before.size()));
+        ::close(fd);
+        return false;
+    }
     const auto differs = std::mismatch(before.begin(), before.end(), after.begin(), after.end());
     std::size_t offset = static_cast<std::size_t>(differs.second - after.begin());
     bool written = true;
