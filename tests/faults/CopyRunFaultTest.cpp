@@ -16,17 +16,17 @@
 #include <utility>
 #include <vector>
 
+#include "faults/DuringTheCopyRun.h"
 #include "platform/SystemValues.h"
 #include "platform/headless/Headless.h"
-#include "support/ManifestBuilder.h"
 #include "support/TempDir.h"
 #include "support/TmpfsMount.h"
+#include "ui/PackageFixture.h"
 #include "update/CopyDlg.h"
 
 namespace {
 
 using namespace std::string_literals;
-using Files = std::vector<std::pair<std::string, std::string>>;  // listed name, content
 
 std::string Pattern(std::size_t size) {
     std::string bytes(size, '\0');
@@ -49,25 +49,6 @@ protected:
     std::filesystem::path Stick() const { return drive_.Path() / "stick"; }
     std::string OnStick(const std::string& name) const { return TempDir::ReadFile(Stick() / name); }
 
-    // Lists the files in the manifest, in order, and puts them in the package.
-    void Package(const Files& files) {
-        ManifestBuilder manifest;
-        for (const auto& [name, content] : files) {
-            manifest.Name(2, name + '\0');
-            app_.Write("PROG/" + name, content);
-        }
-        app_.Write("PROG/verup.inf", manifest.Bytes());
-    }
-
-    // Runs `action` from the copy's message pump, before its first block: the dialog's start timer
-    // fires at once so that the action waits behind the start command.
-    static void DuringTheRun(std::function<void()> action) {
-        headless::PostTask([action = std::move(action)] {
-            headless::TopDialog()->Dispatch(WM_TIMER, 1, 0);
-            headless::PostTask(action);
-        });
-    }
-
     std::intptr_t Run() {
         CCopyDlg dialog;
         dialog.SetSourceDir(app_.ProgramPath());
@@ -89,9 +70,9 @@ protected:
 TEST_F(CopyRunFaultTest, StickThatFillsUpKeepsTheFilesBeforeAndTheProgramUsable) {
     TmpfsMount stick(Stick(), "64k");
     if (!stick.Mounted()) GTEST_SKIP() << stick.Reason();
-    const Files files = {
+    const PackageFiles files = {
         {"a.bin", Pattern(8 * 1024)}, {"big.bin", Pattern(200 * 1024)}, {"c.bin", "c"}};
-    Package(files);
+    WritePackage(app_, files);
 
     EXPECT_EQ(Run(), 0);
     ExpectOneMessage("Disk full while accessing E:\\big.bin", MB_ICONERROR);
@@ -125,7 +106,7 @@ TEST_F(CopyRunFaultTest, WriteProtectedStickFailsAndTouchesNothing) {
     } else {
         GTEST_SKIP() << stick.Reason() << "; as root, permission bits protect nothing";
     }
-    Package({{"a.bin", "a"}});
+    WritePackage(app_, {{"a.bin", "a"}});
 
     EXPECT_EQ(Run(), 0);
     ExpectOneMessage("Copying verup.inf is failed.", MB_ICONWARNING);
@@ -167,8 +148,8 @@ TEST_F(CopyRunFaultTest, StickPulledDuringTheRunFailsWithoutACrash) {
                 continue;
             }
         }
-        Package({});
-        DuringTheRun([&] { pull.pull(mount ? &*mount : nullptr, Stick()); });
+        WritePackage(app_, {});
+        DuringTheCopyRun([&] { pull.pull(mount ? &*mount : nullptr, Stick()); });
         EXPECT_EQ(Run(), 0);
         ExpectOneMessage("Copying verup.inf is failed.", MB_ICONWARNING);
     }
@@ -208,10 +189,10 @@ TEST_F(CopyRunFaultTest, BrokenPackageShowsItsMessageAndWritesNothingAfter) {
         SCOPED_TRACE(fault.what);
         FreshStart();
         std::filesystem::remove_all(app_.Path() / "PROG");
-        Package({{"a.bin", "a"}, {"b.bin", "b"}, {"c.bin", "c"}});
+        WritePackage(app_, {{"a.bin", "a"}, {"b.bin", "b"}, {"c.bin", "c"}});
         const std::filesystem::path prog = app_.Path() / "PROG";
         if (fault.duringRun) {
-            DuringTheRun([&] { fault.spoil(prog); });
+            DuringTheCopyRun([&] { fault.spoil(prog); });
         } else {
             fault.spoil(prog);
         }

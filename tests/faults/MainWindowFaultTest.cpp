@@ -1,0 +1,66 @@
+// The main window's Copy command against a stick that fills up or is pulled during the run: the
+// copy's message, then "Media writing could not be completed.", and a window that goes on working.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "faults/DuringTheCopyRun.h"
+#include "support/TmpfsMount.h"
+#include "ui/MainWindowFixture.h"
+#include "ui/PackageFixture.h"
+
+namespace {
+
+const std::string kNotCompleted = "Media writing could not be completed.";
+
+std::vector<std::string> BoxTexts() {
+    std::vector<std::string> texts;
+    for (const auto& box : headless::MessageBoxes()) texts.push_back(box.text);
+    return texts;
+}
+
+class MainWindowFaultTest : public MainWindowTest {};
+
+TEST_F(MainWindowFaultTest, FullStickFailsThenCopiesOnceThereIsRoom) {
+    const std::string e = AddDrive('E');
+    TmpfsMount stick(e, "64k");
+    if (!stick.Mounted()) GTEST_SKIP() << stick.Reason();
+    WritePackage(dir_,
+                 {{"a.bin", std::string(8192, 'a')}, {"big.bin", std::string(200 << 10, 'b')}});
+
+    CQuintrelDlg window;
+    Run(window, LNG_EN, [&] {
+        headless::ClickButton(window, IDC_COPY);
+        EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Disk full while accessing E:\\big.bin",
+                                                        kNotCompleted}));
+        EXPECT_EQ(TempDir::ReadFile(e + "/a.bin"), std::string(8192, 'a'));
+
+        std::filesystem::remove(e + "/big.bin");
+        dir_.Write("PROG/big.bin", "fits now");
+        EXPECT_EQ(ListedLetters(window), "E");
+        headless::ClickButton(window, IDC_COPY);
+        EXPECT_EQ(BoxTexts().back(), "Copying was completed.");
+        EXPECT_EQ(TempDir::ReadFile(e + "/big.bin"), "fits now");
+    });
+}
+
+TEST_F(MainWindowFaultTest, PulledStickFailsAndLeavesItOffTheRebuiltList) {
+    const std::string e = AddDrive('E');
+    AddDrive('G');
+    WritePackage(dir_, SamplePackageFiles());
+
+    CQuintrelDlg window;
+    Run(window, LNG_EN, [&] {
+        DuringTheCopyRun([&] {
+            std::filesystem::remove_all(e);
+            headless::RemoveDrive('E');
+        });
+        headless::ClickButton(window, IDC_COPY);
+        EXPECT_EQ(BoxTexts(),
+                  (std::vector<std::string>{"Copying verup.inf is failed.", kNotCompleted}));
+        EXPECT_EQ(ListedLetters(window), "G");
+    });
+}
+
+}  // namespace
