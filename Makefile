@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test test-unit test-sanitize test-clang test-fuzz bench format
+.PHONY: deps build run test test-unit test-faults test-sanitize test-clang test-fuzz bench format
 
 deps:
 	tools/install-deps.sh
@@ -15,10 +15,15 @@ build: deps
 run: build
 	tools/run.sh $(BUILD)
 
-test: test-unit test-sanitize test-clang test-fuzz
+test: test-unit test-faults test-sanitize test-clang test-fuzz
 
 test-unit: build
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+
+# The fault tests (full, write-protected and pulled sticks, broken packages, strange settings files)
+# once more on their own, so that each one the machine cannot run prints why it was skipped.
+test-faults: build
+	$(BUILD)/tests/faults/fault_tests --gtest_brief=1
 
 # The headless suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: deps
