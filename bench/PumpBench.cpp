@@ -1,6 +1,6 @@
-// Times PumpWaitingMessages with an empty queue, per call, against a bare
-// g_main_context_iteration(NULL, FALSE), the cheapest look at a GLib main loop.
-// Usage: pump_bench [calls (default 2000000)]
+// Usage: pump_bench[_gtk] [calls (default 2000000)]
+
+#include "PumpBench.h"
 
 #include <glib.h>
 
@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/WaitCursor.h"
 #include "update/PumpWaitingMessages.h"
 
 namespace {
@@ -32,13 +33,16 @@ double Best(long calls, Call call) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int RunPumpBench(const char* platform, int argc, char** argv) {
     const long calls = argc > 1 ? std::stol(argv[1]) : 2'000'000;
+    // Under the wait cursor that the copy run holds, as the copier calls the pump.
+    const layer::WaitCursor wait;
     const double bare = Best(calls, [] { g_main_context_iteration(nullptr, FALSE); });
     const double pump = Best(calls, [] { PumpWaitingMessages(); });
+    const std::string name = std::string("PumpWaitingMessages (") + platform + ")";
     std::printf("PumpWaitingMessages with an empty queue (%ld calls, best of 5)\n", calls);
     std::printf("%-40s %12s %14s\n", "call", "ns per call", "vs bare GLib");
     std::printf("%-40s %12.1f %13.2fx\n", "g_main_context_iteration(NULL, FALSE)", bare, 1.0);
-    std::printf("%-40s %12.1f %13.2fx\n", "PumpWaitingMessages (headless)", pump, pump / bare);
+    std::printf("%-40s %12.1f %13.2fx\n", name.c_str(), pump, pump / bare);
     return 0;
 }

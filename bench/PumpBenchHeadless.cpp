@@ -1,0 +1,5 @@
+#include "PumpBench.h"
+
+int main(int argc, char** argv) {
+    return RunPumpBench("headless", argc, argv);
+}
