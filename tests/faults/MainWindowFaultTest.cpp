@@ -45,9 +45,9 @@ TEST_F(MainWindowFaultTest, FullStickFailsThenCopiesOnceThereIsRoom) {
     });
 }
 
-TEST_F(MainWindowFaultTest, PulledStickFailsAndLeavesItOffTheRebuiltList) {
+TEST_F(MainWindowFaultTest, PulledStickFailsAndLeavesItOffTheRebuiltListThatStillWorks) {
     const std::string e = AddDrive('E');
-    AddDrive('G');
+    const std::string g = AddDrive('G');
     WritePackage(dir_, SamplePackageFiles());
 
     CQuintrelDlg window;
@@ -60,6 +60,10 @@ TEST_F(MainWindowFaultTest, PulledStickFailsAndLeavesItOffTheRebuiltList) {
         EXPECT_EQ(BoxTexts(),
                   (std::vector<std::string>{"Copying verup.inf is failed.", kNotCompleted}));
         EXPECT_EQ(ListedLetters(window), "G");
+
+        headless::ClickButton(window, IDC_COPY);
+        EXPECT_EQ(BoxTexts().back(), "Copying was completed.");
+        EXPECT_TRUE(std::filesystem::exists(g + "/verup.inf"));
     });
 }
 
