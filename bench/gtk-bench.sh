@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# The GTK benchmarks on a virtual display: the pump with an empty queue, and the program's start-up
+# and peak memory against a minimal GTK 3 window.
+# Usage: bench/gtk-bench.sh <build folder>
+set -euo pipefail
+build=$1
+if [[ ! -x $build/bench/startup_bench ]]; then
+  echo "GTK benchmarks skipped: the GTK program is not part of this build"
+  exit 0
+fi
+xvfb-run -a sh -c "'$build/bench/pump_bench_gtk' && \
+  '$build/bench/startup_bench' '$build/bench/minimal_gtk_window' '$build/Quintrel/quintrel'"
