@@ -1,0 +1,21 @@
+#include "platform/gtk/DriveWatch.h"
+
+#include <cstdlib>
+
+namespace gtkui {
+
+namespace {
+
+std::vector<std::string> FoldersFromEnvironment() {
+    const char* list = std::getenv(kDriveFoldersVariable);
+    return list != nullptr ? SplitFolderList(list) : std::vector<std::string>{};
+}
+
+}  // namespace
+
+DriveWatch::DriveWatch()
+    : letters_(layer::DriveMap::Instance(), BroadcastVolumeChange),
+      folders_(letters_, FoldersFromEnvironment()),
+      volumes_(letters_) {}
+
+}  // namespace gtkui
