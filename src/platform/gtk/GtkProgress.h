@@ -11,6 +11,8 @@ class GtkProgress : public layer::ProgressBar {
 public:
     GtkProgress();
     GtkWidget* Widget() const { return widget_; }
+    // Draws the bar as tall as the control, as the system's progress control is.
+    void SetBarHeight(int pixels);
     void SetRange(int lower, int upper) override;
     void SetPos(int position) override;
     int GetPos() const override { return position_; }

@@ -245,9 +245,9 @@ private:
             DialogUnitsToPixels(0, 0, dialogTemplate.cx, dialogTemplate.cy, units);
         gtk_widget_set_size_request(fixed, client.width, client.height);
         for (const layer::ControlTemplate& control : dialogTemplate.controls) {
-            GtkWidget* widget = AddControl(control);
             const PixelRect place =
                 DialogUnitsToPixels(control.x, control.y, control.cx, control.cy, units);
+            GtkWidget* widget = AddControl(control, place.height);
             // A drop-down list's template height includes its open list.
             gtk_widget_set_size_request(widget, place.width,
                                         KindOf(control) == ControlKind::Combo ? -1 : place.height);
@@ -266,7 +266,7 @@ private:
         enabled_ = true;
     }
 
-    GtkWidget* AddControl(const layer::ControlTemplate& control) {
+    GtkWidget* AddControl(const layer::ControlTemplate& control, int height) {
         Control created{KindOf(control), nullptr, std::string(control.text),
                         nullptr,         nullptr, false};
         switch (created.kind) {
@@ -304,8 +304,8 @@ private:
             }
             case ControlKind::Progress:
                 created.progress = std::make_unique<GtkProgress>();
+                created.progress->SetBarHeight(height);
                 created.widget = created.progress->Widget();
-                gtk_widget_set_valign(created.widget, GTK_ALIGN_FILL);
                 break;
         }
         created.noPrefix = (control.style & SS_NOPREFIX) != 0;
