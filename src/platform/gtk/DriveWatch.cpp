@@ -14,8 +14,13 @@ std::vector<std::string> FoldersFromEnvironment() {
 }  // namespace
 
 DriveWatch::DriveWatch()
-    : letters_(layer::DriveMap::Instance(), BroadcastVolumeChange),
+    : letters_(layer::DriveMap::Instance(),
+               [this](unsigned event, char letter) {
+                   if (started_) BroadcastVolumeChange(event, letter);
+               }),
       folders_(letters_, FoldersFromEnvironment()),
-      volumes_(letters_) {}
+      volumes_(letters_) {
+    started_ = true;
+}
 
 }  // namespace gtkui
