@@ -2,12 +2,16 @@
 
 #include <cstdlib>
 
+#include "platform/DriveMap.h"
+
 namespace gtkui {
 
 GtkCombo::GtkCombo(bool sorted, std::function<void()> picked)
     : layer::ComboBoxModel(sorted), widget_(gtk_combo_box_text_new()), picked_(std::move(picked)) {
     g_signal_connect(widget_, "changed", G_CALLBACK(OnChanged), this);
     g_signal_connect(widget_, "notify::popup-shown", G_CALLBACK(OnPopupShown), this);
+    gtk_widget_set_has_tooltip(widget_, TRUE);
+    g_signal_connect(widget_, "query-tooltip", G_CALLBACK(OnQueryTooltip), this);
 }
 
 void GtkCombo::Changed() {
@@ -62,6 +66,21 @@ void GtkCombo::OnMenuActivate(GtkWidget*, gchar* path, gpointer self) {
     if (std::atoi(path) != combo->GetCurSel()) return;
     combo->reportedSincePopup_ = true;
     combo->picked_();
+}
+
+gboolean GtkCombo::OnQueryTooltip(GtkWidget*, gint, gint, gboolean, GtkTooltip* tooltip,
+                                  gpointer self) {
+    std::string text;
+    for (const std::string& entry : static_cast<GtkCombo*>(self)->Entries()) {
+        if (entry.size() < 3 || entry[1] != ':' || entry[2] != '\\') continue;
+        const auto folder = layer::DriveMap::Instance().Folder(entry[0]);
+        if (!folder) continue;
+        if (!text.empty()) text += '\n';
+        text += entry.substr(0, 3) + "  " + *folder;
+    }
+    if (text.empty()) return FALSE;
+    gtk_tooltip_set_text(tooltip, text.c_str());
+    return TRUE;
 }
 
 }  // namespace gtkui
