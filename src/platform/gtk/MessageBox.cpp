@@ -57,6 +57,8 @@ int RunMessageBox(GtkWindow* owner, std::string_view text, std::string_view capt
         MessageType(type), GTK_BUTTONS_NONE, "%s", message.c_str());
     const std::string title(caption);
     UseTitleBar(GTK_WINDOW(box), title, true);
+    // GTK names a message box after its kind ("Information"); screen readers should read the caption.
+    atk_object_set_name(gtk_widget_get_accessible(box), title.c_str());
     if (const char* iconName = IconName(type)) AddIcon(box, iconName);
     if ((type & MB_TYPEMASK) == MB_RETRYCANCEL) {
         gtk_dialog_add_button(GTK_DIALOG(box), "_Retry", IDRETRY);
