@@ -12,6 +12,7 @@ xdotool (a click does not block while the program sits in a modal loop). Run it 
 import json
 import os
 import pathlib
+import random
 import shutil
 import signal
 import subprocess
@@ -73,15 +74,21 @@ class Session:
         return process
 
     def start_display(self):
-        read, write = os.pipe()
-        self.start(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-                   pass_fds=[write], stderr=subprocess.DEVNULL)
-        os.close(write)
-        with os.fdopen(read) as pipe:
-            number = pipe.readline().strip()
-        expect(number, "Xvfb did not start")
-        os.environ["DISPLAY"] = ":" + number
-        self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], stderr=subprocess.DEVNULL)
+        # A display number of its own, away from the low numbers other sessions on the machine use.
+        first = random.randrange(200, 900)
+        for number in range(first, first + 20):
+            if pathlib.Path(f"/tmp/.X{number}-lock").exists():
+                continue
+            server = self.start(["Xvfb", f":{number}", "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                                stderr=subprocess.DEVNULL)
+            socket = pathlib.Path(f"/tmp/.X11-unix/X{number}")
+            if wait_for(f"Xvfb on :{number}", lambda: socket.exists() or server.poll() is not None, 10) \
+                    and server.poll() is None:
+                os.environ["DISPLAY"] = f":{number}"
+                self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                           stderr=subprocess.DEVNULL)
+                return
+        raise Failure("Xvfb did not start")
 
     def stop(self):
         for process in reversed(self.processes):
