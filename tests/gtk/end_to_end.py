@@ -79,7 +79,7 @@ class Session:
         for number in range(first, first + 20):
             if pathlib.Path(f"/tmp/.X{number}-lock").exists():
                 continue
-            server = self.start(["Xvfb", f":{number}", "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+            server = self.start(["Xvfb", f":{number}", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"],
                                 stderr=subprocess.DEVNULL)
             socket = pathlib.Path(f"/tmp/.X11-unix/X{number}")
             if wait_for(f"Xvfb on :{number}", lambda: socket.exists() or server.poll() is not None, 10) \
