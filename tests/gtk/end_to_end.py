@@ -22,7 +22,7 @@ import time
 
 import pyatspi
 
-LNG_GERMAN, LNG_DUTCH = 2, 5
+LNG_ENGLISH, LNG_GERMAN, LNG_ITALIAN, LNG_DUTCH = 0, 2, 4, 5
 # TextId order of the language table.
 (TXT_COPY_CAPTION, TXT_STEP1, TXT_STEP2, TXT_STEP3, TXT_STEP4, TXT_STEP5, TXT_STEP6,
  TXT_INSTRUCTIONS_BUTTON, TXT_COPY_BUTTON, TXT_LANGUAGE_LABEL, TXT_EXIT_BUTTON, TXT_MANUAL_FILE,
@@ -188,7 +188,7 @@ def run(program_folder, print_texts, sample_tool, screenshots):
     session = Session(work, screenshots)
     try:
         text = {int(k): v for k, v in json.loads(subprocess.run(
-            [print_texts, str(LNG_GERMAN), str(LNG_DUTCH)], check=True, capture_output=True, text=True).stdout).items()}
+            [print_texts, *(str(n) for n in (LNG_ENGLISH, LNG_GERMAN, LNG_DUTCH))], check=True, capture_output=True, text=True).stdout).items()}
         german, dutch = text[LNG_GERMAN], text[LNG_DUTCH]
 
         # The program's folder: the program, a package, the manuals but the Dutch one, German set.
@@ -269,6 +269,19 @@ def run(program_folder, print_texts, sample_tool, screenshots):
         expect(program.returncode == 0, f"the program ended with {program.returncode}")
         settings = (folder / "quintrel.ini").read_text()
         expect("SLCT_LANG=5" in settings, f"the settings file holds {settings!r}")
+
+        # Italian shows " English" in the list; picking the entry already shown switches to English.
+        (folder / "quintrel.ini").write_text("[LANGUAGE]\nSLCT_LANG=4\n")
+        program = session.start([str(folder / "quintrel")], env=environment)
+        main = wait_for("the main window in Italian", lambda: next(
+            (window for window in windows() if named(window, pyatspi.ROLE_COMBO_BOX, " English")), None))
+        expect(main.name != text[LNG_ENGLISH][TXT_WINDOW_TITLE], "the window starts in English, not Italian")
+        pick(named(main, pyatspi.ROLE_COMBO_BOX, " English"), " English")
+        main = wait_for("the caption in English", lambda: window_titled(text[LNG_ENGLISH][TXT_WINDOW_TITLE]))
+        subprocess.run(["xdotool", "key", "Escape"], check=True)
+        wait_for("Escape to end the program", lambda: program.poll() is not None)
+        settings = (folder / "quintrel.ini").read_text()
+        expect("SLCT_LANG=0" in settings, f"after Escape the settings file holds {settings!r}")
         print("end-to-end test passed")
     finally:
         session.stop()
