@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test test-unit test-sanitize test-clang format
+.PHONY: deps build run test test-unit test-sanitize test-clang bench format
 
 deps:
 	tools/install-deps.sh
@@ -30,6 +30,13 @@ test-sanitize: deps
 test-clang: deps
 	cmake -S . -B $(BUILD)-clang -DCMAKE_CXX_COMPILER=clang++-16 -DCMAKE_BUILD_TYPE=Debug
 	cmake --build $(BUILD)-clang -j$(JOBS)
+
+# Copies a 256 MiB file on tmpfs with the program's copier, a bare 512-byte loop and cp, and prints
+# the ratios and each copy's peak memory.
+bench: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j$(JOBS) --target copy_bench
+	$(BUILD)/bench/copy_bench
 
 format:
 	find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
