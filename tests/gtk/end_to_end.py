@@ -237,6 +237,7 @@ def run(program_folder, print_texts, sample_tool, screenshots):
         session.screenshot("copy-dialog.png", copy)
         # The main window is disabled while the copy runs: its Exit button does nothing.
         click(named(main, pyatspi.ROLE_PUSH_BUTTON, dutch[TXT_EXIT_BUTTON]))
+        expect(window_titled(dutch[TXT_COPY_CAPTION]) is not None, "the copy ended before Exit was tried")
         done = wait_for("the completion box", lambda: message_box(dutch[TXT_COPY_DONE]), timeout=120)
         expect(done.name == "", f"the completion box has the caption '{done.name}', not an empty one")
         expect(window_titled(dutch[TXT_COPY_CAPTION]) is None, "the copy dialog is still open")
