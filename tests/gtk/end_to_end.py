@@ -32,7 +32,7 @@ WAIT = 30  # seconds for any one thing to happen
 
 PACKAGE = """\
 skip 24
-name 2 SYSTEM.BIN 6000000 11
+name 2 SYSTEM.BIN 30000000 11
 name 4 KERNEL.IMG 300000 12
 name 8 FONTS.DAT 4099 13
 name 2 EMPTY.TXT 0 14
@@ -235,13 +235,17 @@ def run(program_folder, print_texts, sample_tool, screenshots):
         copy = wait_for("the copy dialog", lambda: window_titled(dutch[TXT_COPY_CAPTION]))
         wait_for("a file name in the copy dialog", lambda: any(texts(copy)), timeout=10)
         session.screenshot("copy-dialog.png", copy)
-        # The main window is disabled while the copy runs: its Exit button does nothing.
-        click(named(main, pyatspi.ROLE_PUSH_BUTTON, dutch[TXT_EXIT_BUTTON]))
-        expect(window_titled(dutch[TXT_COPY_CAPTION]) is not None, "the copy ended before Exit was tried")
+        # The main window is disabled while the copy runs, and while the completion box is open:
+        # its Exit button does nothing.
+        exit_button = named(main, pyatspi.ROLE_PUSH_BUTTON, dutch[TXT_EXIT_BUTTON])
+        click(exit_button)
         done = wait_for("the completion box", lambda: message_box(dutch[TXT_COPY_DONE]), timeout=120)
         expect(done.name == "", f"the completion box has the caption '{done.name}', not an empty one")
         expect(window_titled(dutch[TXT_COPY_CAPTION]) is None, "the copy dialog is still open")
-        expect(program.poll() is None, "Exit pressed during the copy ended the program")
+        click(exit_button)
+        time.sleep(0.5)
+        expect(program.poll() is None, "Exit pressed during the copy or under the completion box ended the program")
+        expect(message_box(dutch[TXT_COPY_DONE]) is not None, "the completion box went away")
         click(named(done, pyatspi.ROLE_PUSH_BUTTON, "OK"))
         wait_for("the completion box to close", lambda: message_box(dutch[TXT_COPY_DONE]) is None)
 
