@@ -1,0 +1,251 @@
+// Drives the running Quintrel.exe from outside, as a user and the system would, and checks what its
+// windows show. Each command does one step and exits with 0, or prints why it failed and exits
+// with 1. Commands:
+//   texts LANGUAGE              the main window shows that language's texts
+//   choose-language INDEX       picks a language combo box entry; checks the re-labelling
+//   drives [LETTER...]          the drive list holds exactly these drives; Copy enabled iff any
+//   volume arrival|removal L    sends the volume notification for drive L to the main window
+//   press CONTROL               clicks a main window button
+//   copy-dialog LANGUAGE NAME POSITION   the copy dialog shows its caption, NAME and the bar
+//   box CAPTION TEXT            a message box of the program shows this caption and text
+//   box-completed LANGUAGE      the completion box of that language is shown
+//   answer                      presses OK on the program's message box
+//   exit                        presses Exit; the main window goes
+
+#include <windows.h>
+// After windows.h, which they need.
+#include <commctrl.h>
+#include <dbt.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "lang/LanguageTable.h"
+#include "platform/ResourceIds.h"
+
+namespace {
+
+constexpr auto kPatience = std::chrono::seconds(20);
+constexpr int kMessageBoxTextId = 0xFFFF;
+
+struct Failure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::string Narrow(const std::wstring& text) {
+    if (text.empty()) return {};
+    const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                           nullptr, 0, nullptr, nullptr);
+    std::string narrow(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), narrow.data(),
+                        length, nullptr, nullptr);
+    return narrow;
+}
+
+// The text of a window of another process: asked with WM_GETTEXT, which the system carries over.
+std::string TextOf(HWND window) {
+    wchar_t buffer[1024] = {};
+    SendMessageW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(buffer));
+    return Narrow(buffer);
+}
+
+std::string ClassOf(HWND window) {
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    return Narrow(name);
+}
+
+// Visible dialog windows (main window, copy dialog, message boxes) that have a control `id`.
+std::vector<HWND> DialogsWithControl(int id) {
+    struct Search {
+        int id;
+        std::vector<HWND> found;
+    } search{id, {}};
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(data);
+            if (IsWindowVisible(window) && ClassOf(window) == "#32770" &&
+                GetDlgItem(window, s->id) != nullptr) {
+                s->found.push_back(window);
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// Waits until `find` yields a window; fails with `what` after the patience has run out.
+HWND WaitFor(const std::string& what, const std::function<HWND()>& find) {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (const HWND window = find()) return window;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    throw Failure("no " + what + " appeared");
+}
+
+HWND MainWindow() {
+    return WaitFor("main window", [] {
+        const auto found = DialogsWithControl(IDC_DRIVE);
+        return found.empty() ? nullptr : found.front();
+    });
+}
+
+HWND MessageBoxWindow() {
+    return WaitFor("message box", [] {
+        const auto found = DialogsWithControl(kMessageBoxTextId);
+        return found.empty() ? nullptr : found.front();
+    });
+}
+
+void Expect(const std::string& what, const std::string& actual, const std::string& expected) {
+    if (actual != expected)
+        throw Failure(what + ": shows \"" + actual + "\", expected \"" + expected + "\"");
+    std::printf("ok: %s \"%s\"\n", what.c_str(), actual.c_str());
+}
+
+void ExpectNumber(const std::string& what, long long actual, long long expected) {
+    Expect(what, std::to_string(actual), std::to_string(expected));
+}
+
+void CheckTexts(LanguageId language) {
+    const HWND main = MainWindow();
+    Expect("caption", TextOf(main), LocalText(TXT_WINDOW_TITLE, language));
+    Expect("language label", TextOf(GetDlgItem(main, IDC_LANGUAGE_LABEL)),
+           LocalText(TXT_LANGUAGE_LABEL, language));
+    const int steps[] = {IDC_STEP1, IDC_STEP2, IDC_STEP3, IDC_STEP4, IDC_STEP5, IDC_STEP6};
+    for (int i = 0; i < 6; ++i) {
+        Expect("step " + std::to_string(i + 1), TextOf(GetDlgItem(main, steps[i])),
+               LocalText(static_cast<TextId>(TXT_STEP1 + i), language));
+    }
+    Expect("Instructions button", TextOf(GetDlgItem(main, IDC_INSTRUCTIONS)),
+           LocalText(TXT_INSTRUCTIONS_BUTTON, language));
+    Expect("Copy button", TextOf(GetDlgItem(main, IDC_COPY)), LocalText(TXT_COPY_BUTTON, language));
+    Expect("Exit button", TextOf(GetDlgItem(main, IDCANCEL)), LocalText(TXT_EXIT_BUTTON, language));
+    ExpectNumber("language selection",
+                 SendMessageW(GetDlgItem(main, IDC_LANGUAGE), CB_GETCURSEL, 0, 0),
+                 ComboIndexFromLanguage(language));
+}
+
+void ChooseLanguage(int index) {
+    const HWND main = MainWindow();
+    const HWND combo = GetDlgItem(main, IDC_LANGUAGE);
+    SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    SendMessageW(main, WM_COMMAND, MAKEWPARAM(IDC_LANGUAGE, CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(combo));
+    CheckTexts(LanguageFromComboIndex(index));
+}
+
+void CheckDrives(const std::vector<std::string>& letters) {
+    const HWND main = MainWindow();
+    const HWND combo = GetDlgItem(main, IDC_DRIVE);
+    std::string listed;
+    const LRESULT count = SendMessageW(combo, CB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        wchar_t entry[256] = {};
+        SendMessageW(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(entry));
+        if (i > 0) listed += '|';
+        listed += Narrow(entry);
+    }
+    std::string expected;
+    for (const std::string& letter : letters) {
+        if (!expected.empty()) expected += '|';
+        expected += letter;
+        expected += ":\\ (Removable Disk)";
+    }
+    Expect("drive list", listed, expected);
+    ExpectNumber("Copy button enabled", IsWindowEnabled(GetDlgItem(main, IDC_COPY)) ? 1 : 0,
+                 letters.empty() ? 0 : 1);
+}
+
+void SendVolume(const std::string& event, char letter) {
+    DEV_BROADCAST_VOLUME volume{};
+    volume.dbcv_size = sizeof(volume);
+    volume.dbcv_devicetype = DBT_DEVTYP_VOLUME;
+    volume.dbcv_unitmask = 1u << (letter - 'A');
+    const WPARAM code = event == "arrival" ? DBT_DEVICEARRIVAL : DBT_DEVICEREMOVECOMPLETE;
+    SendMessageW(MainWindow(), WM_DEVICECHANGE, code, reinterpret_cast<LPARAM>(&volume));
+    std::printf("ok: volume %s of %c: sent\n", event.c_str(), letter);
+}
+
+// Clicks a button with a posted message: its handler may run a modal loop of its own.
+void Press(HWND dialog, int control) {
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(control, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, control)));
+}
+
+void CheckCopyDialog(LanguageId language, const std::string& name, int position) {
+    const HWND dialog = WaitFor("copy dialog", [] {
+        const auto found = DialogsWithControl(IDC_PROGRESS);
+        return found.empty() ? nullptr : found.front();
+    });
+    Expect("copy dialog caption", TextOf(dialog), LocalText(TXT_COPY_CAPTION, language));
+    Expect("copy dialog file name", TextOf(GetDlgItem(dialog, IDC_FILE_NAME)), name);
+    ExpectNumber("copy dialog progress",
+                 SendMessageW(GetDlgItem(dialog, IDC_PROGRESS), PBM_GETPOS, 0, 0), position);
+}
+
+void CheckBox(const std::string& caption, const std::string& text) {
+    const HWND box = MessageBoxWindow();
+    Expect("message box caption", TextOf(box), caption);
+    Expect("message box text", TextOf(GetDlgItem(box, kMessageBoxTextId)), text);
+}
+
+void WaitUntilGone(const std::string& what, HWND window) {
+    WaitFor(what + " to close", [&] { return IsWindow(window) ? nullptr : GetDesktopWindow(); });
+    std::printf("ok: %s closed\n", what.c_str());
+}
+
+void Run(const std::vector<std::string>& args) {
+    const std::string command = args.empty() ? "" : args[0];
+    auto argument = [&](std::size_t i) {
+        if (i >= args.size()) throw Failure("command " + command + " lacks an argument");
+        return args[i];
+    };
+    if (command == "texts") {
+        CheckTexts(std::stoi(argument(1)));
+    } else if (command == "choose-language") {
+        ChooseLanguage(std::stoi(argument(1)));
+    } else if (command == "drives") {
+        CheckDrives({args.begin() + 1, args.end()});
+    } else if (command == "volume") {
+        SendVolume(argument(1), argument(2).at(0));
+    } else if (command == "press") {
+        Press(MainWindow(), std::stoi(argument(1)));
+    } else if (command == "copy-dialog") {
+        CheckCopyDialog(std::stoi(argument(1)), argument(2), std::stoi(argument(3)));
+    } else if (command == "box") {
+        CheckBox(argument(1), argument(2));
+    } else if (command == "box-completed") {
+        CheckBox("", LocalText(TXT_COPY_DONE, std::stoi(argument(1))));
+    } else if (command == "answer") {
+        const HWND box = MessageBoxWindow();
+        Press(box, IDOK);
+        WaitUntilGone("message box", box);
+    } else if (command == "exit") {
+        const HWND main = MainWindow();
+        Press(main, IDCANCEL);
+        WaitUntilGone("main window", main);
+    } else {
+        throw Failure("unknown command \"" + command + "\"");
+    }
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.push_back(Narrow(argv[i]));
+    try {
+        Run(args);
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "FAIL: %s\n", error.what());
+        return 1;
+    }
+}
