@@ -60,22 +60,24 @@ std::string ClassOf(HWND window) {
     return Narrow(name);
 }
 
+struct DialogSearch {
+    int id;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectDialog(HWND window, LPARAM data) {
+    auto* search = reinterpret_cast<DialogSearch*>(data);
+    if (IsWindowVisible(window) && ClassOf(window) == "#32770" &&
+        GetDlgItem(window, search->id) != nullptr) {
+        search->found.push_back(window);
+    }
+    return TRUE;
+}
+
 // Visible dialog windows (main window, copy dialog, message boxes) that have a control `id`.
 std::vector<HWND> DialogsWithControl(int id) {
-    struct Search {
-        int id;
-        std::vector<HWND> found;
-    } search{id, {}};
-    EnumWindows(
-        [](HWND window, LPARAM data) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(data);
-            if (IsWindowVisible(window) && ClassOf(window) == "#32770" &&
-                GetDlgItem(window, s->id) != nullptr) {
-                s->found.push_back(window);
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    DialogSearch search{id, {}};
+    EnumWindows(&CollectDialog, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 
