@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test test-unit test-sanitize test-clang build-windows test-win32 format
+.PHONY: deps build run test test-unit test-sanitize test-clang bench build-windows test-win32 format
 
 deps:
 	tools/install-deps.sh
@@ -30,6 +30,13 @@ test-sanitize: deps
 test-clang: deps
 	cmake -S . -B $(BUILD)-clang -DCMAKE_CXX_COMPILER=clang++-16 -DCMAKE_BUILD_TYPE=Debug
 	cmake --build $(BUILD)-clang -j$(JOBS)
+
+# Copies a 256 MiB file on tmpfs with the program's copier, a bare 512-byte loop and cp, and prints
+# the ratios and each copy's peak memory.
+bench: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j$(JOBS) --target copy_bench
+	$(BUILD)/bench/copy_bench
 
 # The Windows program, cross-built with mingw-w64: the 32-bit program as shipped, and a 64-bit one
 # (the one Wine runs here). Each lands in its folder's Quintrel/ with PROG/ and the manuals.

@@ -15,5 +15,23 @@ public:
     void SetSourceDir(std::string dir);  // application directory, ending with a backslash
     void SetDestRoot(std::string root);  // drive root such as E:\ (three characters)
 
+    // Reads the manifest at `manifestPath` into names[1], names[2], ... (names[0] holds
+    // "verup.inf" already). Returns the slots in use, or 0 after showing why the manifest could
+    // not be read.
+    int ReadUpdateList(std::string manifestPath, std::string* names);
+
+protected:
+    bool OnInitDialog() override;
+    layer::MessageMap GetMessageMap() override;
+
+private:
+    void OnTimer();
+    void OnStartCopy();
+
+    std::string m_strSourceDir;
+    std::string m_strDestRoot;
+    std::string m_strFileName;  // the label's text when the dialog starts
+
+public:
     LanguageId m_nLanguage = LNG_EN;  // selects the caption; assigned by the creator
 };

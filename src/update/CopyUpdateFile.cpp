@@ -1,0 +1,36 @@
+#include "update/CopyUpdateFile.h"
+
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "platform/File.h"
+#include "update/PumpWaitingMessages.h"
+
+int CopyUpdateFile(std::string source, std::string dest) {
+    layer::File from;
+    if (!from.Open(source, layer::File::Mode::Read)) return COPY_ERR_OPEN_SOURCE;
+    // One spare byte beyond the block, zeroed and never written.
+    const std::unique_ptr<char[]> buffer(new (std::nothrow) char[COPY_BLOCK_SIZE + 1]);
+    if (!buffer) return COPY_ERR_NO_BUFFER;
+    layer::File to;
+    if (!to.Open(dest, layer::File::Mode::CreateWrite)) return COPY_ERR_OPEN_DEST;
+
+    // On a failure the file objects close whatever is still open.
+    try {
+        std::size_t count = 0;
+        do {
+            PumpWaitingMessages();
+            std::memset(buffer.get(), 0, COPY_BLOCK_SIZE + 1);
+            count = from.Read(buffer.get(), COPY_BLOCK_SIZE);
+            to.Write(buffer.get(), count);
+        } while (count == COPY_BLOCK_SIZE);
+        from.Close();
+        to.Flush();
+        to.Close();
+    } catch (const layer::FileError& error) {
+        return error.Cause() == layer::FileErrorCause::DiskFull ? COPY_ERR_DISK_FULL
+                                                                : COPY_ERR_FILE;
+    }
+    return COPY_OK;
+}

@@ -1,0 +1,27 @@
+#include "update/ListedName.h"
+
+namespace {
+
+bool IsSeparator(char c) {
+    return c == '\\' || c == '/';
+}
+
+bool HasParentComponent(std::string_view name) {
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        std::size_t end = start;
+        while (end < name.size() && !IsSeparator(name[end])) ++end;
+        if (name.substr(start, end - start) == "..") return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool IsNameInsideFolder(std::string_view name) {
+    if (name.find(':') != std::string_view::npos) return false;
+    if (name.starts_with('/')) return false;
+    if (name.size() >= 2 && IsSeparator(name[0]) && IsSeparator(name[1])) return false;
+    return !HasParentComponent(name);
+}

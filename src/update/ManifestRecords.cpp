@@ -1,0 +1,77 @@
+#include "update/ManifestRecords.h"
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+#include "platform/AnsiText.h"
+#include "update/ListedName.h"
+#include "update/UpdateList.h"
+
+namespace {
+
+constexpr std::int64_t kHeaderSize = 8;
+constexpr std::int64_t kMaxNameField = 255;
+
+struct RecordKind {
+    std::int32_t kind;
+    std::int64_t fixedPart;  // header and skipped bytes before the name field
+    bool named;
+};
+
+constexpr std::array<RecordKind, 4> kKinds = {{
+    {1, kHeaderSize, false},
+    {2, 16, true},
+    {4, 16, true},
+    {8, 12, true},
+}};
+
+const RecordKind* FindKind(std::int32_t kind) {
+    for (const RecordKind& known : kKinds) {
+        if (known.kind == kind) return &known;
+    }
+    return nullptr;
+}
+
+// A little-endian 32-bit field; bytes that the file no longer has read as zero.
+std::int32_t ReadInt32(layer::File& file) {
+    std::array<unsigned char, 4> bytes{};
+    file.Read(bytes.data(), bytes.size());
+    const std::uint32_t value = bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) |
+                                (static_cast<std::uint32_t>(bytes[3]) << 24);
+    return static_cast<std::int32_t>(value);
+}
+
+// The name field's text up to its first zero byte, converted from 8-bit text.
+std::string ReadNameField(layer::File& file, std::int64_t length) {
+    std::array<char, kMaxNameField + 1> field{};
+    file.Read(field.data(), static_cast<std::size_t>(length));
+    return layer::AnsiToUtf8(std::string_view(field.data(), std::strlen(field.data())));
+}
+
+}  // namespace
+
+ManifestReading ReadManifestRecords(layer::File& manifest, std::string* names) {
+    manifest.Seek(0, layer::File::SeekFrom::Begin);
+    int next = 1;
+    while (manifest.GetPosition() < manifest.GetLength()) {
+        const std::int64_t size = ReadInt32(manifest);
+        const RecordKind* kind = FindKind(ReadInt32(manifest));
+        if (kind == nullptr) return {ManifestStatus::UnknownKind, next};
+        // A size below the fixed part would seek backwards or read a negative length.
+        if (size < kind->fixedPart) return {ManifestStatus::Broken, next};
+        if (!kind->named) {
+            manifest.Seek(size - kHeaderSize, layer::File::SeekFrom::Current);
+            continue;
+        }
+        const std::int64_t fieldLength = size - kind->fixedPart;
+        if (fieldLength > kMaxNameField || next >= MAX_UPDATE_FILES) {
+            return {ManifestStatus::Broken, next};
+        }
+        manifest.Seek(kind->fixedPart - kHeaderSize, layer::File::SeekFrom::Current);
+        std::string name = ReadNameField(manifest, fieldLength);
+        if (!IsNameInsideFolder(name)) return {ManifestStatus::Broken, next};
+        names[next++] = std::move(name);
+    }
+    return {ManifestStatus::Complete, next};
+}

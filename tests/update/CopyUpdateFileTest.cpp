@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "platform/headless/Headless.h"
+#include "support/FullDiskFolder.h"
+#include "support/TempDir.h"
+#include "update/CopyUpdateFile.h"
+
+namespace {
+
+// Bytes that differ from block to block and include zeros.
+std::string Pattern(std::size_t size) {
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 7 + i / 512) % 251);
+    return bytes;
+}
+
+// The pump shows the busy cursor once per call, and it is called once before every read.
+long PumpCalls() {
+    const auto& history = headless::BusyCursorHistory();
+    return std::count(history.begin(), history.end(), true);
+}
+
+class CopyUpdateFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { headless::Reset(); }
+
+    std::string Path(const std::string& relative) const { return dir_.ProgramPath() + relative; }
+
+    TempDir dir_;
+};
+
+TEST_F(CopyUpdateFileTest, CopiesByteForByteInBlocksOverAnExistingFile) {
+    for (const std::size_t size : {0, 511, 512, 1000, 1024, 2561}) {
+        SCOPED_TRACE(size);
+        headless::Reset();
+        const std::string source = Pattern(size);
+        dir_.Write("src.bin", source);
+        dir_.Write("dest.bin", std::string(3000, 'o'));
+        EXPECT_EQ(CopyUpdateFile(Path("src.bin"), Path("dest.bin")), COPY_OK);
+        EXPECT_EQ(dir_.Read("dest.bin"), source);
+        EXPECT_EQ(PumpCalls(), static_cast<long>(size / COPY_BLOCK_SIZE + 1));
+        EXPECT_EQ(dir_.Read("src.bin"), source);
+    }
+}
+
+TEST_F(CopyUpdateFileTest, DispatchesWaitingMessagesBeforeTheFirstBlock) {
+    for (const std::size_t size : {0, 1000}) {
+        SCOPED_TRACE(size);
+        headless::Reset();
+        dir_.Write("src.bin", Pattern(size));
+        std::filesystem::remove(dir_.Path() / "dest.bin");
+        bool ran = false;
+        std::uintmax_t destSizeSeen = 1;
+        headless::PostTask([&] {
+            ran = true;
+            destSizeSeen = std::filesystem::file_size(dir_.Path() / "dest.bin");
+        });
+        EXPECT_EQ(CopyUpdateFile(Path("src.bin"), Path("dest.bin")), COPY_OK);
+        EXPECT_TRUE(ran);
+        EXPECT_EQ(destSizeSeen, 0u);
+        EXPECT_EQ(headless::WaitingMessageCount(), 0u);
+    }
+}
+
+TEST_F(CopyUpdateFileTest, OpenFailuresLeaveThePackageAndTheDriveAlone) {
+    dir_.Write("PROG/a.bin", "package data");
+    std::filesystem::create_directories(dir_.Path() / "PROG/folder");
+    // A drive that is the package folder itself: the destination is the open source.
+    headless::SetDrive('E', DRIVE_REMOVABLE, (dir_.Path() / "PROG").string());
+
+    EXPECT_EQ(CopyUpdateFile(Path("PROG\\missing.bin"), Path("out1.bin")), COPY_ERR_OPEN_SOURCE);
+    EXPECT_FALSE(dir_.Exists("out1.bin"));
+    EXPECT_EQ(CopyUpdateFile(Path("PROG\\folder"), Path("out2.bin")), COPY_ERR_OPEN_SOURCE);
+    EXPECT_FALSE(dir_.Exists("out2.bin"));
+    EXPECT_EQ(CopyUpdateFile(Path("PROG\\a.bin"), Path("no\\such\\a.bin")), COPY_ERR_OPEN_DEST);
+    EXPECT_EQ(CopyUpdateFile(Path("PROG\\a.bin"), "E:\\a.bin"), COPY_ERR_OPEN_DEST);
+    EXPECT_EQ(dir_.Read("PROG/a.bin"), "package data");
+}
+
+TEST_F(CopyUpdateFileTest, FullDiskKeepsThePartialFile) {
+    FullDiskFolder disk(dir_.Path() / "stick");
+    if (!disk.Mounted()) GTEST_SKIP() << disk.Reason();
+    const std::string source = Pattern(200 * 1024);
+    dir_.Write("src.bin", source);
+    EXPECT_EQ(CopyUpdateFile(Path("src.bin"), Path("stick\\big.bin")), COPY_ERR_DISK_FULL);
+    const std::string partial = dir_.Read("stick/big.bin");
+    EXPECT_GT(partial.size(), 0u);
+    EXPECT_LT(partial.size(), source.size());
+    EXPECT_EQ(partial, source.substr(0, partial.size()));
+}
+
+TEST_F(CopyUpdateFileTest, WriteFailuresTellAFullDiskFromOtherCauses) {
+    dir_.Write("src.bin", Pattern(1000));
+    EXPECT_EQ(CopyUpdateFile(Path("src.bin"), "/dev/full"), COPY_ERR_DISK_FULL);
+    // Writes to /dev/null succeed, its flush to a device does not.
+    EXPECT_EQ(CopyUpdateFile(Path("src.bin"), "/dev/null"), COPY_ERR_FILE);
+}
+
+}  // namespace
