@@ -107,12 +107,13 @@ grep -q 'TorvixQuintrel_GE.pdf' "$work/opened.txt" 2>/dev/null ||
   fail "Instructions did not open the German manual (opened: $(cat "$work/opened.txt" 2>/dev/null))"
 echo "ok: Instructions opened $(cat "$work/opened.txt")"
 
-map_drive f "$work/stick2"
-sleep 2
+# A stick arrives at F: and is pulled again. Wine sends no volume notifications of its own here, so
+# the driver sends them, as the system would.
+mkdir -p "$work/stick2"
+drive mount F "$work/stick2"
 drive volume arrival F
 drive drives E F
-unmap_drive f
-sleep 2
+drive unmount F
 drive volume removal F
 drive drives E
 

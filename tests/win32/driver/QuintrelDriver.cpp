@@ -5,6 +5,8 @@
 //   choose-language INDEX       picks a language combo box entry; checks the re-labelling
 //   drives [LETTER...]          the drive list holds exactly these drives; Copy enabled iff any
 //   volume arrival|removal L    sends the volume notification for drive L to the main window
+//   mount L FOLDER              maps drive L to a folder of this machine, as a removable drive
+//   unmount L                   removes drive L
 //   press CONTROL               clicks a main window button
 //   copy-dialog LANGUAGE NAME POSITION   the copy dialog shows its caption, NAME and the bar
 //   box CAPTION TEXT            a message box of the program shows this caption and text
@@ -16,7 +18,9 @@
 // After windows.h, which they need.
 #include <commctrl.h>
 #include <dbt.h>
+#include <winioctl.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -175,6 +179,48 @@ void SendVolume(const std::string& event, char letter) {
     std::printf("ok: volume %s of %c: sent\n", event.c_str(), letter);
 }
 
+// A request to Wine's mount manager, which defines or removes a drive letter as Wine's own
+// configuration tool does. A letter changed this way is seen at once by every process, while a
+// letter mapped behind Wine's back is not.
+struct WineUnixDrive {
+    ULONG size;
+    ULONG type;
+    ULONG fsType;
+    DWORD serial;
+    ULONGLONG unixDevice;
+    WCHAR letter;
+    USHORT mountPointOffset;  // a Unix path after the structure; 0 removes the letter
+    USHORT deviceOffset;
+    USHORT labelOffset;
+};
+constexpr DWORD kDefineUnixDrive =
+    CTL_CODE('m', 32, METHOD_BUFFERED, FILE_READ_ACCESS | FILE_WRITE_ACCESS);
+
+void DefineDrive(char letter, const std::string& folder) {
+    const HANDLE manager =
+        CreateFileW(L"\\\\.\\MountPointManager", GENERIC_READ | GENERIC_WRITE,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (manager == INVALID_HANDLE_VALUE) throw Failure("cannot reach Wine's mount manager");
+    std::vector<char> request(sizeof(WineUnixDrive) + folder.size() + (folder.empty() ? 0 : 1));
+    auto* drive = reinterpret_cast<WineUnixDrive*>(request.data());
+    drive->size = static_cast<ULONG>(request.size());
+    drive->type = folder.empty() ? DRIVE_NO_ROOT_DIR : DRIVE_REMOVABLE;
+    drive->letter = static_cast<WCHAR>(std::tolower(letter));
+    if (!folder.empty()) {
+        drive->mountPointOffset = sizeof(WineUnixDrive);
+        folder.copy(request.data() + sizeof(WineUnixDrive), folder.size());
+    }
+    DWORD returned = 0;
+    const BOOL done =
+        DeviceIoControl(manager, kDefineUnixDrive, request.data(),
+                        static_cast<DWORD>(request.size()), nullptr, 0, &returned, nullptr);
+    CloseHandle(manager);
+    if (!done) throw Failure("Wine's mount manager refused drive " + std::string(1, letter));
+    const wchar_t root[] = {static_cast<wchar_t>(letter), L':', L'\\', 0};
+    ExpectNumber(std::string("drive type of ") + letter + ":", GetDriveTypeW(root),
+                 folder.empty() ? DRIVE_NO_ROOT_DIR : DRIVE_REMOVABLE);
+}
+
 // Clicks a button with a posted message: its handler may run a modal loop of its own.
 void Press(HWND dialog, int control) {
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(control, BN_CLICKED),
@@ -217,6 +263,10 @@ void Run(const std::vector<std::string>& args) {
         CheckDrives({args.begin() + 1, args.end()});
     } else if (command == "volume") {
         SendVolume(argument(1), argument(2).at(0));
+    } else if (command == "mount") {
+        DefineDrive(argument(1).at(0), argument(2));
+    } else if (command == "unmount") {
+        DefineDrive(argument(1).at(0), "");
     } else if (command == "press") {
         Press(MainWindow(), std::stoi(argument(1)));
     } else if (command == "copy-dialog") {
