@@ -27,9 +27,12 @@ mkdir -p "$work"
 
 program_pid=""
 xvfb_pid=""
+sudo=""
+[[ $(id -u) -ne 0 ]] && sudo="sudo"
 cleanup() {
   [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null || true
   wineserver -k 2>/dev/null || true
+  mountpoint -q "$work/full-stick" 2>/dev/null && $sudo umount "$work/full-stick"
   [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
 }
 trap cleanup EXIT
@@ -156,5 +159,23 @@ wait_program_end
 [[ $(cd "$work/stick" && ls | sort | tr '\n' ' ') == "KERNEL.IMG SYSTEM.BIN verup.inf " ]] ||
   fail "E: after the failure holds: $(ls "$work/stick")"
 echo "ok: the files before the missing one are on E:, no later one"
+
+step "a full stick: E: is a 48 KiB file system, the package's second file is 70000 bytes"
+app=$work/app
+mkdir -p "$work/full-stick"
+$sudo mount -t tmpfs -o size=48k tmpfs "$work/full-stick" || fail "cannot mount a small tmpfs"
+map_drive e "$work/full-stick"
+start_program "$app"
+drive texts 5
+drive press 1001
+drive box Error 'Disk full while accessing E:\SYSTEM.BIN'
+drive copy-dialog 5 SYSTEM.BIN 40
+drive answer
+drive box "Writing onto Media" "Media writing could not be completed."
+drive answer
+drive exit
+wait_program_end
+cmp "$app/PROG/verup.inf" "$work/full-stick/verup.inf" || fail "the manifest on the full stick differs"
+echo "ok: the manifest was written before the stick ran full"
 
 echo "PASS: Wine end-to-end test (screenshots in $work)"
