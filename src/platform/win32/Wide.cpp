@@ -4,14 +4,18 @@
 
 namespace win32 {
 
-std::wstring Widen(std::string_view text) {
+std::wstring WidenFrom(unsigned codePage, std::string_view text) {
     if (text.empty()) return {};
     const int length =
-        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+        MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
     std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(),
+    MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()), wide.data(),
                         length);
     return wide;
+}
+
+std::wstring Widen(std::string_view text) {
+    return WidenFrom(CP_UTF8, text);
 }
 
 std::string Narrow(std::wstring_view text) {

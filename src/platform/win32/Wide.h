@@ -9,4 +9,7 @@ namespace win32 {
 std::wstring Widen(std::string_view text);
 std::string Narrow(std::wstring_view text);
 
+// 8-bit text in a code page of the system (CP_THREAD_ACP, ...) as UTF-16.
+std::wstring WidenFrom(unsigned codePage, std::string_view text);
+
 }  // namespace win32

@@ -31,6 +31,7 @@
 
 #include "lang/LanguageTable.h"
 #include "platform/ResourceIds.h"
+#include "platform/win32/Wide.h"
 
 namespace {
 
@@ -41,15 +42,7 @@ struct Failure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-std::string Narrow(const std::wstring& text) {
-    if (text.empty()) return {};
-    const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                           nullptr, 0, nullptr, nullptr);
-    std::string narrow(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), narrow.data(),
-                        length, nullptr, nullptr);
-    return narrow;
-}
+using win32::Narrow;
 
 // The text of a window of another process: asked with WM_GETTEXT, which the system carries over.
 std::string TextOf(HWND window) {
