@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/WaitCursor.h"
 #include "update/CopyUpdateFile.h"
 
 namespace {
@@ -50,7 +51,9 @@ int SystemCopy(const std::string& from, const std::string& to) {
     return 127;
 }
 
+// Under the wait cursor that the copy run holds, as the copy dialog calls it.
 int UpdateCopy(const std::string& from, const std::string& to) {
+    const layer::WaitCursor wait;
     return CopyUpdateFile(from, to) == COPY_OK ? 0 : 1;
 }
 

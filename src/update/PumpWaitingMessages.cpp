@@ -4,8 +4,8 @@
 #include "platform/WaitCursor.h"
 
 void PumpWaitingMessages() {
-    layer::BeginWaitCursor();
+    // Ends the wait cursor also when a handler run from here raises.
+    const layer::WaitCursor wait;
     while (layer::DispatchOneWaitingMessage()) {
     }
-    layer::EndWaitCursor();
 }

@@ -91,6 +91,7 @@ TEST_F(ReadUpdateListTest, ListsTheNamesOfNameRecordsInFileOrder) {
          {std::string(255, 'L')}},
         {"99 name records", NameRecords(99).Bytes(), NumberedNames(99)},
         {"single leading backslash", ManifestBuilder().Name(2, "\\x.bin\0"s).Bytes(), {"\\x.bin"}},
+        {"dots inside names", ManifestBuilder().Name(2, "a..b\\.cfg\0"s).Bytes(), {"a..b\\.cfg"}},
         {"Windows-1252 name",
          ManifestBuilder().Name(2, "\x80 Caf\xE9.txt\0"s).Bytes(),
          {"\u20AC Caf\u00E9.txt"}},
@@ -135,6 +136,8 @@ TEST_F(ReadUpdateListTest, RejectsTheWholeManifestWithOneMessage) {
         {"C:x", WithName("C:x").Bytes(), kBroken, MB_ICONWARNING},
         {"\\\\s\\x", WithName("\\\\s\\x").Bytes(), kBroken, MB_ICONWARNING},
         {"/etc/x", WithName("/etc/x").Bytes(), kBroken, MB_ICONWARNING},
+        {"x\\.. \\y", WithName("x\\.. \\y").Bytes(), kBroken, MB_ICONWARNING},
+        {"...\\y", WithName("...\\y").Bytes(), kBroken, MB_ICONWARNING},
     };
     for (const RejectedCase& c : cases) {
         SCOPED_TRACE(c.what);
