@@ -17,6 +17,24 @@ namespace win32 {
 
 namespace {
 
+// The messages whose result a dialog procedure returns itself instead of storing it.
+bool ReturnsResultItself(UINT message) {
+    switch (message) {
+        case WM_CHARTOITEM:
+        case WM_COMPAREITEM:
+        case WM_CTLCOLORBTN:
+        case WM_CTLCOLORDLG:
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORLISTBOX:
+        case WM_CTLCOLORSCROLLBAR:
+        case WM_CTLCOLORSTATIC:
+        case WM_QUERYDRAGICON:
+        case WM_VKEYTOITEM:
+            return true;
+    }
+    return false;
+}
+
 class DialogWindow : public layer::WindowPeer {
 public:
     explicit DialogWindow(layer::Dialog& dialog) : dialog_(dialog) {}
@@ -144,12 +162,7 @@ private:
         const bool outerPassedOn = std::exchange(passedOn_, false);
         const std::intptr_t result = dialog_.Dispatch(message, wParam, lParam);
         if (std::exchange(passedOn_, outerPassedOn)) return FALSE;
-        // The few messages whose result a dialog procedure returns itself.
-        if (message == WM_QUERYDRAGICON || message == WM_CTLCOLORSTATIC ||
-            message == WM_CTLCOLORDLG || message == WM_CTLCOLORBTN) {
-            return result;
-        }
-        return Result(result);
+        return ReturnsResultItself(message) ? result : Result(result);
     }
 
     INT_PTR Result(LRESULT result) const {
