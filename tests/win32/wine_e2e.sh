@@ -103,6 +103,7 @@ start_program "$app"
 drive texts 2
 shot main-window
 drive drives E
+drive about
 
 drive press 1000
 for _ in $(seq 50); do [[ -s $work/opened.txt ]] && break; sleep 0.2; done

@@ -12,6 +12,8 @@
 //   box CAPTION TEXT            a message box of the program shows this caption and text
 //   box-completed LANGUAGE      the completion box of that language is shown
 //   answer                      presses OK on the program's message box
+//   about                       opens the About box from the system menu, checks it and the
+//                               disabled main window, closes it
 //   exit                        presses Exit; the main window goes
 
 #include <windows.h>
@@ -242,6 +244,17 @@ void WaitUntilGone(const std::string& what, HWND window) {
     std::printf("ok: %s closed\n", what.c_str());
 }
 
+void CheckAboutBox() {
+    const HWND main = MainWindow();
+    PostMessageW(main, WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
+    const HWND about =
+        WaitFor("About box", [] { return FindWindowW(L"#32770", L"About Ombry_Quintrel"); });
+    ExpectNumber("main window enabled under the About box", IsWindowEnabled(main), 0);
+    Press(about, IDOK);
+    WaitUntilGone("About box", about);
+    ExpectNumber("main window enabled again", IsWindowEnabled(main) ? 1 : 0, 1);
+}
+
 void Run(const std::vector<std::string>& args) {
     const std::string command = args.empty() ? "" : args[0];
     auto argument = [&](std::size_t i) {
@@ -272,6 +285,8 @@ void Run(const std::vector<std::string>& args) {
         const HWND box = MessageBoxWindow();
         Press(box, IDOK);
         WaitUntilGone("message box", box);
+    } else if (command == "about") {
+        CheckAboutBox();
     } else if (command == "exit") {
         const HWND main = MainWindow();
         Press(main, IDCANCEL);
