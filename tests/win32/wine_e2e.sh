@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# End-to-end test of the real Quintrel.exe under Wine: the main window's texts and language switch,
-# the drive list following volume notifications, the Instructions command, a complete copy to a
-# removable drive E: and a failing copy, checked through the program's windows (by the test driver,
-# a Win32 program run under Wine) and through the files it writes.
+# Tests under Wine: the Windows platform's files and settings file on real files, then end to end
+# the real Quintrel.exe: the main window's texts and language switch, the About box, the drive list
+# following volume notifications, the Instructions command, a complete copy to a removable drive E:,
+# a failing copy and a full stick, checked through the program's windows (by the test driver, a
+# Win32 program run under Wine) and through the files it writes.
 #
 # usage: wine_e2e.sh WINDOWS_BUILD_FOLDER
 # The folder is a 64-bit mingw-w64 build holding Quintrel/ (the runnable folder) and the driver.
@@ -21,7 +22,8 @@ fail() {
 }
 step() { echo "--- $*"; }
 
-[[ -x $run_dir/Quintrel.exe && -f $driver ]] || fail "build $build lacks Quintrel.exe or the driver"
+[[ -x $run_dir/Quintrel.exe && -f $driver && -f $build/tests/win32/Win32LayerCheck.exe ]] ||
+  fail "build $build lacks Quintrel.exe or the test programs"
 rm -rf "$work"
 mkdir -p "$work"
 
@@ -92,6 +94,10 @@ lay_out_app() {
   mkdir -p "$app"
   cp -r "$run_dir/Quintrel.exe" "$run_dir/PROG" "$run_dir"/*.pdf "$app/"
 }
+
+step "the platform's files, settings file and executable path"
+mkdir -p "$work/layer"
+timeout 60 wine "$build/tests/win32/Win32LayerCheck.exe" "Z:${work//\//\\}\\layer" || fail "platform checks"
 
 step "a complete copy, starting in German"
 app=$work/app
