@@ -6,161 +6,152 @@ namespace {
 
 using TextTable = std::array<const char*, LNG_COUNT>;
 
+// The copy dialog's caption and the Copy button share their texts.
+constexpr TextTable kCopyTexts = {
+    "Copy",      // English
+    "Copie",     // French
+    "Kopie",     // German
+    "Copia",     // Spanish
+    "Copia",     // Italian
+    "Kopiëren",  // Dutch
+    "Cópia",     // Portuguese
+    "Kopia",     // Polish
+    "Kopiera",   // Swedish
+    "Kopioi",    // Finnish
+    "копия",     // Russian
+};
+
 // One table per TextId, in TextId order; one slot per LanguageId. "\u00A0" is a no-break space.
 constexpr std::array<TextTable, TXT_COUNT> kTexts = {{
     // TXT_COPY_CAPTION
-    {{
-        "Copy",  // English
-        "Copie",  // French
-        "Kopie",  // German
-        "Copia",  // Spanish
-        "Copia",  // Italian
-        "Kopiëren",  // Dutch
-        "Cópia",  // Portuguese
-        "Kopia",  // Polish
-        "Kopiera",  // Swedish
-        "Kopioi",  // Finnish
-        "копия",  // Russian
-    }},
+    kCopyTexts,
     // TXT_STEP1
     {{
-        "Please read the instructions and important notice.",  // English
-        "S'il vous plaît\u00A0lire les instructions et\u00A0l'avis important.",  // French
-        "Bitte lesen Sie die\u00A0Anweisungen\u00A0und wichtigen Hinweise.",  // German
-        "Por favor, lea\u00A0las instrucciones y\u00A0avisos importantes.",  // Spanish
+        "Please read the instructions and important notice.",                            // English
+        "S'il vous plaît\u00A0lire les instructions et\u00A0l'avis important.",          // French
+        "Bitte lesen Sie die\u00A0Anweisungen\u00A0und wichtigen Hinweise.",             // German
+        "Por favor, lea\u00A0las instrucciones y\u00A0avisos importantes.",              // Spanish
         "Si prega di leggere\u00A0le istruzioni e\u00A0comunicazione\u00A0importante.",  // Italian
-        "Lees de instructies en belangrijke mededelingen.",  // Dutch
-        "Por favor, leia\u00A0as instruções e\u00A0aviso importante.",  // Portuguese
-        "Proszę przeczytać instrukcję\u00A0i\u00A0ważna informacja.",  // Polish
-        "Läs instruktionerna\u00A0och viktiga\u00A0meddelande.",  // Swedish
-        "Lue ohjeet\u00A0ja tärkeä huomautus.",  // Finnish
+        "Lees de instructies en belangrijke mededelingen.",                              // Dutch
+        "Por favor, leia\u00A0as instruções e\u00A0aviso importante.",           // Portuguese
+        "Proszę przeczytać instrukcję\u00A0i\u00A0ważna informacja.",            // Polish
+        "Läs instruktionerna\u00A0och viktiga\u00A0meddelande.",                 // Swedish
+        "Lue ohjeet\u00A0ja tärkeä huomautus.",                                  // Finnish
         "Пожалуйста, прочтите\u00A0инструкции и\u00A0важные\u00A0уведомления.",  // Russian
     }},
     // TXT_STEP2
     {{
-        "Insert USB flash drive into your PC.",  // English
-        "Insérer\u00A0une clé USB\u00A0dans votre PC.",  // French
+        "Insert USB flash drive into your PC.",              // English
+        "Insérer\u00A0une clé USB\u00A0dans votre PC.",      // French
         "Stecken Sie den USB-Stick in\u00A0Ihren\u00A0PC.",  // German
         "Inserte\u00A0una memoria USB\u00A0en su\u00A0PC.",  // Spanish
-        "Inserire\u00A0l'unità flash USB\u00A0nel PC.",  // Italian
-        "Plaats de USB stick in de computer.",  // Dutch
-        "Inserir\u00A0unidade flash USB em\u00A0seu PC.",  // Portuguese
-        "Włóż\u00A0pamięć USB do\u00A0komputera.",  // Polish
-        "Sätt in\u00A0USB-minne\u00A0i datorn.",  // Swedish
-        "Aseta\u00A0USB-muistitikun\u00A0tietokoneeseen.",  // Finnish
-        "Подключите USB\u00A0флэш-диск в\u00A0компьютер.",  // Russian
+        "Inserire\u00A0l'unità flash USB\u00A0nel PC.",      // Italian
+        "Plaats de USB stick in de computer.",               // Dutch
+        "Inserir\u00A0unidade flash USB em\u00A0seu PC.",    // Portuguese
+        "Włóż\u00A0pamięć USB do\u00A0komputera.",           // Polish
+        "Sätt in\u00A0USB-minne\u00A0i datorn.",             // Swedish
+        "Aseta\u00A0USB-muistitikun\u00A0tietokoneeseen.",   // Finnish
+        "Подключите USB\u00A0флэш-диск в\u00A0компьютер.",   // Russian
     }},
     // TXT_STEP3
     {{
-        "Select the USB flash drive.",  // English
-        "Sélectionner la clé USB.",  // French
-        "Wählen Sie den\u00A0USB-Stick.",  // German
-        "Seleccione\u00A0la memoria USB.",  // Spanish
-        "Selezionare l'unità\u00A0flash USB.",  // Italian
-        "Selecteer de USB stick.",  // Dutch
-        "Selecione\u00A0a unidade flash USB.",  // Portuguese
-        "Wybierz\u00A0dysk flash USB.",  // Polish
-        "Välj USB-flash-enhet.",  // Swedish
-        "Valitse\u00A0USB-muistitikku.",  // Finnish
+        "Select the USB flash drive.",                // English
+        "Sélectionner la clé USB.",                   // French
+        "Wählen Sie den\u00A0USB-Stick.",             // German
+        "Seleccione\u00A0la memoria USB.",            // Spanish
+        "Selezionare l'unità\u00A0flash USB.",        // Italian
+        "Selecteer de USB stick.",                    // Dutch
+        "Selecione\u00A0a unidade flash USB.",        // Portuguese
+        "Wybierz\u00A0dysk flash USB.",               // Polish
+        "Välj USB-flash-enhet.",                      // Swedish
+        "Valitse\u00A0USB-muistitikku.",              // Finnish
         "Выберите диск,\u00A0USB\u00A0флэш-памяти.",  // Russian
     }},
     // TXT_STEP4
     {{
-        "Copy the \"update data\" to the USB flash drive.",  // English
-        "Copier le fichier \"données de mise à jour\" sur la clé USB.",  // French
-        "Kopieren Sie die \"Daten aktualisieren\", auf den USB-Stick.",  // German
-        "Copie la \"actualización de datos\" en la memoria USB.",  // Spanish
+        "Copy the \"update data\" to the USB flash drive.",                     // English
+        "Copier le fichier \"données de mise à jour\" sur la clé USB.",         // French
+        "Kopieren Sie die \"Daten aktualisieren\", auf den USB-Stick.",         // German
+        "Copie la \"actualización de datos\" en la memoria USB.",               // Spanish
         "Rendere il\u00A0sistema di aggiornamento\u00A0USB\u00A0flash drive.",  // Italian
-        "Kopieer de \"update files\" naar de USB stick.",  // Dutch
-        "Tornar o sistema\u00A0de atualização\u00A0USB\u00A0flash drive.",  // Portuguese
-        "Dokonaj\u00A0aktualizacji systemu\u00A0pamięci flash USB.",  // Polish
-        "Göra systemet\u00A0uppdaterar\u00A0USB-minne.",  // Swedish
-        "Tee\u00A0järjestelmän\u00A0päivitys\u00A0USB-muistitikun.",  // Finnish
-        "Сделайте\u00A0обновление системы\u00A0USB\u00A0флэш-диск.",  // Russian
+        "Kopieer de \"update files\" naar de USB stick.",                       // Dutch
+        "Tornar o sistema\u00A0de atualização\u00A0USB\u00A0flash drive.",      // Portuguese
+        "Dokonaj\u00A0aktualizacji systemu\u00A0pamięci flash USB.",            // Polish
+        "Göra systemet\u00A0uppdaterar\u00A0USB-minne.",                        // Swedish
+        "Tee\u00A0järjestelmän\u00A0päivitys\u00A0USB-muistitikun.",            // Finnish
+        "Сделайте\u00A0обновление системы\u00A0USB\u00A0флэш-диск.",            // Russian
     }},
     // TXT_STEP5
     {{
-        "Remove the USB flash drive and insert into Torvix.",  // English
-        "Retirer la clé USB et insérer dans la Torvix.",  // French
+        "Remove the USB flash drive and insert into Torvix.",                    // English
+        "Retirer la clé USB et insérer dans la Torvix.",                         // French
         "Entfernen Sie den USB-Stick und setzen Sie diesen in die Torvix ein.",  // German
-        "Extraiga la memoria USB e inserte en Torvix.",  // Spanish
-        "Remove the USB flash drive and insert into Torvix.",  // Italian
-        "Verwijder de USB stick van de computer en plaats deze in de Torvix.",  // Dutch
-        "Remove the USB flash drive and insert into Torvix.",  // Portuguese
-        "Remove the USB flash drive and insert into Torvix.",  // Polish
-        "Remove the USB flash drive and insert into Torvix.",  // Swedish
-        "Remove the USB flash drive and insert into Torvix.",  // Finnish
-        "Remove the USB flash drive and insert into Torvix.",  // Russian
+        "Extraiga la memoria USB e inserte en Torvix.",                          // Spanish
+        "Remove the USB flash drive and insert into Torvix.",                    // Italian
+        "Verwijder de USB stick van de computer en plaats deze in de Torvix.",   // Dutch
+        "Remove the USB flash drive and insert into Torvix.",                    // Portuguese
+        "Remove the USB flash drive and insert into Torvix.",                    // Polish
+        "Remove the USB flash drive and insert into Torvix.",                    // Swedish
+        "Remove the USB flash drive and insert into Torvix.",                    // Finnish
+        "Remove the USB flash drive and insert into Torvix.",                    // Russian
     }},
     // TXT_STEP6
     {{
-        "Start up your Torvix in Update Mode.",  // English
-        "Démarrer votre Torvix en mode mise à jour.",  // French
-        "Starten Sie Ihre\u00A0Torvix\u00A0im Update-Modus.",  // German
-        "Inicie su\u00A0Torvix\u00A0en\u00A0modo de actualización.",  // Spanish
+        "Start up your Torvix in Update Mode.",                            // English
+        "Démarrer votre Torvix en mode mise à jour.",                      // French
+        "Starten Sie Ihre\u00A0Torvix\u00A0im Update-Modus.",              // German
+        "Inicie su\u00A0Torvix\u00A0en\u00A0modo de actualización.",       // Spanish
         "Avviare il\u00A0Torvix\u00A0in\u00A0modalità di aggiornamento.",  // Italian
-        "Zet de Torvix aan in de \"update mode\".",  // Dutch
-        "Inicie o seu\u00A0Torvix\u00A0no modo\u00A0Update.",  // Portuguese
-        "Uruchom\u00A0Torvix\u00A0w trybie\u00A0Update.",  // Polish
-        "Starta din\u00A0Torvix\u00A0i Update-läge.",  // Swedish
-        "Käynnistä\u00A0Torvix\u00A0in\u00A0Update Mode.",  // Finnish
-        "Запустите\u00A0Torvix\u00A0в режиме обновления.",  // Russian
+        "Zet de Torvix aan in de \"update mode\".",                        // Dutch
+        "Inicie o seu\u00A0Torvix\u00A0no modo\u00A0Update.",              // Portuguese
+        "Uruchom\u00A0Torvix\u00A0w trybie\u00A0Update.",                  // Polish
+        "Starta din\u00A0Torvix\u00A0i Update-läge.",                      // Swedish
+        "Käynnistä\u00A0Torvix\u00A0in\u00A0Update Mode.",                 // Finnish
+        "Запустите\u00A0Torvix\u00A0в режиме обновления.",                 // Russian
     }},
     // TXT_INSTRUCTIONS_BUTTON
     {{
-        "Instructions",  // English
-        "Instructions",  // French
-        "Anleitung",  // German
+        "Instructions",   // English
+        "Instructions",   // French
+        "Anleitung",      // German
         "Instrucciones",  // Spanish
-        "istruzione",  // Italian
-        "Instructies",  // Dutch
-        "instrução",  // Portuguese
-        "instrukcja",  // Polish
-        "instruktion",  // Swedish
-        "opetus",  // Finnish
-        "инструкция",  // Russian
+        "istruzione",     // Italian
+        "Instructies",    // Dutch
+        "instrução",      // Portuguese
+        "instrukcja",     // Polish
+        "instruktion",    // Swedish
+        "opetus",         // Finnish
+        "инструкция",     // Russian
     }},
     // TXT_COPY_BUTTON
-    {{
-        "Copy",  // English
-        "Copie",  // French
-        "Kopie",  // German
-        "Copia",  // Spanish
-        "Copia",  // Italian
-        "Kopiëren",  // Dutch
-        "Cópia",  // Portuguese
-        "Kopia",  // Polish
-        "Kopiera",  // Swedish
-        "Kopioi",  // Finnish
-        "копия",  // Russian
-    }},
+    kCopyTexts,
     // TXT_LANGUAGE_LABEL
     {{
-        "Language : ",  // English
-        "Langue : ",  // French
-        "Sprache : ",  // German
-        "Lenguaje : ",  // Spanish
-        "Lingua : ",  // Italian
-        "Taal : ",  // Dutch
+        "Language : ",   // English
+        "Langue : ",     // French
+        "Sprache : ",    // German
+        "Lenguaje : ",   // Spanish
+        "Lingua : ",     // Italian
+        "Taal : ",       // Dutch
         "Linguagem : ",  // Portuguese
-        "Język : ",  // Polish
-        "Språk : ",  // Swedish
-        "Kieli : ",  // Finnish
-        "язык : ",  // Russian
+        "Język : ",      // Polish
+        "Språk : ",      // Swedish
+        "Kieli : ",      // Finnish
+        "язык : ",       // Russian
     }},
     // TXT_EXIT_BUTTON
     {{
-        "Exit",  // English
-        "Sortir",  // French
-        "Beenden",  // German
-        "Salida",  // Spanish
-        "Uscita",  // Italian
-        "Einde",  // Dutch
-        "Saída",  // Portuguese
-        "Wyjście",  // Polish
-        "Utgång",  // Swedish
+        "Exit",         // English
+        "Sortir",       // French
+        "Beenden",      // German
+        "Salida",       // Spanish
+        "Uscita",       // Italian
+        "Einde",        // Dutch
+        "Saída",        // Portuguese
+        "Wyjście",      // Polish
+        "Utgång",       // Swedish
         "Poistuminen",  // Finnish
-        "выход",  // Russian
+        "выход",        // Russian
     }},
     // TXT_MANUAL_FILE
     {{
@@ -178,60 +169,62 @@ constexpr std::array<TextTable, TXT_COUNT> kTexts = {{
     }},
     // TXT_WINDOW_TITLE
     {{
-        "System Update for Torvix",  // English
-        "Mise à jour système\u00A0pour\u00A0Torvix",  // French
-        "System Update\u00A0für\u00A0Torvix",  // German
-        "Actualización del sistema\u00A0para Torvix",  // Spanish
+        "System Update for Torvix",                        // English
+        "Mise à jour système\u00A0pour\u00A0Torvix",       // French
+        "System Update\u00A0für\u00A0Torvix",              // German
+        "Actualización del sistema\u00A0para Torvix",      // Spanish
         "Aggiornamento del sistema\u00A0per\u00A0Torvix",  // Italian
-        "Systeem update voor de Torvix",  // Dutch
-        "Atualização para o\u00A0sistema\u00A0Torvix",  // Portuguese
-        "System Update\u00A0dla\u00A0Torvix",  // Polish
-        "System\u00A0Uppdatering för\u00A0Torvix",  // Swedish
-        "Järjestelmän\u00A0päivitys\u00A0Torvix",  // Finnish
-        "Обновление системы\u00A0для\u00A0Torvix",  // Russian
+        "Systeem update voor de Torvix",                   // Dutch
+        "Atualização para o\u00A0sistema\u00A0Torvix",     // Portuguese
+        "System Update\u00A0dla\u00A0Torvix",              // Polish
+        "System\u00A0Uppdatering för\u00A0Torvix",         // Swedish
+        "Järjestelmän\u00A0päivitys\u00A0Torvix",          // Finnish
+        "Обновление системы\u00A0для\u00A0Torvix",         // Russian
     }},
     // TXT_COPY_DONE
     {{
-        "Copying was completed.",  // English
-        "Copie a été achevée.",  // French
+        "Copying was completed.",         // English
+        "Copie a été achevée.",           // French
         "Kopieren abgeschlossen wurde.",  // German
-        "Copia se ha completado.",  // Spanish
-        "Completo.",  // Italian
-        "Het kopiëren voltooid.",  // Dutch
-        "Encerrado.",  // Portuguese
-        "Zakończone.",  // Polish
-        "Färdigt.",  // Swedish
-        "Valmis.",  // Finnish
-        "Завершено.",  // Russian
+        "Copia se ha completado.",        // Spanish
+        "Completo.",                      // Italian
+        "Het kopiëren voltooid.",         // Dutch
+        "Encerrado.",                     // Portuguese
+        "Zakończone.",                    // Polish
+        "Färdigt.",                       // Swedish
+        "Valmis.",                        // Finnish
+        "Завершено.",                     // Russian
     }},
     // TXT_ERROR_CAPTION
     {{
-        "Error",  // English
+        "Error",   // English
         "Erreur",  // French
         "Fehler",  // German
-        "Error",  // Spanish
-        "Error",  // Italian
-        "Fout",  // Dutch
-        "Error",  // Portuguese
-        "Error",  // Polish
-        "Error",  // Swedish
-        "Error",  // Finnish
-        "Error",  // Russian
+        "Error",   // Spanish
+        "Error",   // Italian
+        "Fout",    // Dutch
+        "Error",   // Portuguese
+        "Error",   // Polish
+        "Error",   // Swedish
+        "Error",   // Finnish
+        "Error",   // Russian
     }},
     // TXT_PDF_FAILED
-    {{
-        "Could not open a PDF file.\n\nTo view the documents in PDF,\nAdobe Reader is required.",  // English
-        "Impossible d'ouvrir un fichier PDF.",  // French
-        "Konnte nicht geöffnet werden eine PDF-Datei.",  // German
-        "No se pudo abrir un archivo PDF.",  // Spanish
-        "Failed to open the PDF in Adobe Reader.",  // Italian
-        "Kon het niet openen een PDF-bestand.",  // Dutch
-        "Failed to open the PDF in Adobe Reader.",  // Portuguese
-        "Failed to open the PDF in Adobe Reader.",  // Polish
-        "Failed to open the PDF in Adobe Reader.",  // Swedish
-        "Failed to open the PDF in Adobe Reader.",  // Finnish
-        "Failed to open the PDF in Adobe Reader.",  // Russian
-    }},
+    {
+        {
+            "Could not open a PDF file.\n\nTo view the documents in PDF,\nAdobe Reader is "
+            "required.",                                     // English
+            "Impossible d'ouvrir un fichier PDF.",           // French
+            "Konnte nicht geöffnet werden eine PDF-Datei.",  // German
+            "No se pudo abrir un archivo PDF.",              // Spanish
+            "Failed to open the PDF in Adobe Reader.",       // Italian
+            "Kon het niet openen een PDF-bestand.",          // Dutch
+            "Failed to open the PDF in Adobe Reader.",       // Portuguese
+            "Failed to open the PDF in Adobe Reader.",       // Polish
+            "Failed to open the PDF in Adobe Reader.",       // Swedish
+            "Failed to open the PDF in Adobe Reader.",       // Finnish
+            "Failed to open the PDF in Adobe Reader.",       // Russian
+        }},
 }};
 
 constexpr std::array<const char*, LANGUAGE_COMBO_COUNT> kComboEntries = {
@@ -241,7 +234,9 @@ constexpr std::array<const char*, LANGUAGE_COMBO_COUNT> kComboEntries = {
 constexpr std::array<LanguageId, LANGUAGE_COMBO_COUNT> kComboLanguages = {LNG_EN, LNG_FR, LNG_DE,
                                                                           LNG_ES, LNG_NL};
 
-bool IsValidLanguage(LanguageId language) { return language >= 0 && language < LNG_COUNT; }
+bool IsValidLanguage(LanguageId language) {
+    return language >= 0 && language < LNG_COUNT;
+}
 
 }  // namespace
 
@@ -249,7 +244,9 @@ const char* LocalText(TextId text, LanguageId language) {
     return kTexts.at(text)[IsValidLanguage(language) ? language : LNG_EN];
 }
 
-const char* LanguageComboEntry(int index) { return kComboEntries.at(index); }
+const char* LanguageComboEntry(int index) {
+    return kComboEntries.at(index);
+}
 
 LanguageId LanguageFromComboIndex(int index) {
     return index >= 0 && index < LANGUAGE_COMBO_COUNT ? kComboLanguages[index] : LNG_EN;
@@ -257,10 +254,15 @@ LanguageId LanguageFromComboIndex(int index) {
 
 int ComboIndexFromLanguage(LanguageId language) {
     switch (language) {
-        case LNG_FR: return 1;
-        case LNG_DE: return 2;
-        case LNG_ES: return 3;
-        case LNG_NL: return 4;
-        default: return 0;  // English, Italian, 6 to 10 and ids outside the tables
+        case LNG_FR:
+            return 1;
+        case LNG_DE:
+            return 2;
+        case LNG_ES:
+            return 3;
+        case LNG_NL:
+            return 4;
+        default:
+            return 0;  // English, Italian, 6 to 10 and ids outside the tables
     }
 }

@@ -21,6 +21,7 @@ struct MessageBoxRecord {
     std::string text;
     std::string caption;
     unsigned type;  // buttons | icon
+    bool operator==(const MessageBoxRecord&) const = default;
 };
 // Decides the answer of every message box from now on. Without one, a box with Retry/Cancel is
 // answered IDCANCEL and any other IDOK. The owner is disabled while the answer is decided.
@@ -64,6 +65,9 @@ void RemoveDrive(char letter);
 // Sends WM_DEVICECHANGE with a volume block for the letter to every open dialog; returns the
 // results in order.
 std::vector<std::intptr_t> SendVolumeNotification(unsigned event, char letter);
+// Sends WM_DEVICECHANGE with this data block (nullptr: a notification without one) to every open
+// dialog; returns the results in order.
+std::vector<std::intptr_t> SendDeviceChange(unsigned event, const layer::VolumeBroadcast* block);
 
 void SetShellOpenResult(bool succeeds);
 const std::vector<std::string>& OpenedDocuments();

@@ -93,10 +93,14 @@ void RemoveDrive(char letter) {
 }
 
 std::vector<std::intptr_t> SendVolumeNotification(unsigned event, char letter) {
-    layer::VolumeBroadcast block{sizeof(layer::VolumeBroadcast), DBT_DEVTYP_VOLUME, 0,
-                                 1u << (std::toupper(letter) - 'A'), 0};
+    const layer::VolumeBroadcast block{sizeof(layer::VolumeBroadcast), DBT_DEVTYP_VOLUME, 0,
+                                       1u << (std::toupper(letter) - 'A'), 0};
+    return SendDeviceChange(event, &block);
+}
+
+std::vector<std::intptr_t> SendDeviceChange(unsigned event, const layer::VolumeBroadcast* block) {
     return layer::Dialog::SendToAllOpenDialogs(WM_DEVICECHANGE, event,
-                                               reinterpret_cast<std::intptr_t>(&block));
+                                               reinterpret_cast<std::intptr_t>(block));
 }
 
 void SetShellOpenResult(bool succeeds) { GetState().shellSucceeds = succeeds; }

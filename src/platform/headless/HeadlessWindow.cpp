@@ -84,7 +84,14 @@ public:
     void PostToWindow(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override {
         GetState().queue.push_back({&dialog_, message, wParam, lParam, {}});
     }
-    std::intptr_t DefaultProcessing(unsigned, std::uintptr_t, std::intptr_t) override { return 0; }
+    // The system's default for the close box (and Alt+F4) is the dialog's Cancel command.
+    std::intptr_t DefaultProcessing(unsigned message, std::uintptr_t wParam,
+                                    std::intptr_t) override {
+        if (message == WM_SYSCOMMAND && (wParam & 0xFFF0u) == SC_CLOSE) {
+            return dialog_.Dispatch(WM_COMMAND, layer::CommandParam(IDCANCEL, BN_CLICKED), 0);
+        }
+        return 0;
+    }
 
     int ShowMessageBox(std::string_view text, std::string_view caption, unsigned type) override {
         State& state = GetState();

@@ -1,0 +1,5 @@
+#include "ui/AboutDlg.h"
+
+#include "platform/ResourceIds.h"
+
+CAboutDlg::CAboutDlg(layer::Dialog* parent) : layer::Dialog(IDD_ABOUTBOX, parent) {}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/Dialog.h"
+
+// The About box (template IDD_ABOUTBOX): the icon, the program's name and version, OK. It keeps no
+// state; the dialog's default handling ends it with OK, Escape or its close box.
+class CAboutDlg : public layer::Dialog {
+public:
+    explicit CAboutDlg(layer::Dialog* parent);
+};

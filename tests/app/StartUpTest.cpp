@@ -1,0 +1,219 @@
+// The application's start-up: the settings file beside the executable, the main window run
+// modally, the language stored when it closes; and one whole run that copies an update.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+#include "app/QuintrelApp.h"
+#include "platform/ResourceIds.h"
+#include "platform/headless/Headless.h"
+#include "support/TempDir.h"
+#include "ui/PackageFixture.h"
+
+namespace {
+
+// What the user does in the main window before it closes; the main window is the top dialog.
+using UserActions = std::function<void(layer::Dialog& window)>;
+
+void PressExit(layer::Dialog& window) {
+    headless::ClickButton(window, IDCANCEL);
+}
+void PressEnter(layer::Dialog& window) {
+    // The dialog manager turns Enter, with the focus on no push button, into the command IDOK.
+    window.Dispatch(WM_COMMAND, layer::CommandParam(IDOK, BN_CLICKED), 0);
+}
+void CloseBox(layer::Dialog& window) {
+    headless::ChooseSystemCommand(window, SC_CLOSE);
+}
+void PickLanguage(layer::Dialog& window, int entry) {
+    headless::PickComboEntry(window, IDC_LANGUAGE, entry);
+}
+
+class StartUpTest : public ::testing::Test {
+protected:
+    void SetUp() override { headless::Reset(); }
+
+    // Runs the program with the executable `name` in the temporary folder.
+    void RunProgram(const std::string& name, const UserActions& actions) {
+        headless::SetExecutablePath((dir_.Path() / name).string());
+        headless::WhenIdle([actions] { actions(*headless::TopDialog()); });
+        EXPECT_FALSE(theApp.InitInstance());
+        EXPECT_EQ(headless::TopDialog(), nullptr);
+    }
+
+    TempDir dir_;
+};
+
+struct RunCase {
+    const char* name;
+    std::optional<std::string> settingsBefore;  // nullopt: no settings file
+    std::string captionShown;
+    UserActions actions;
+    std::optional<std::string> settingsAfter;
+};
+
+class StartUpRunTest : public StartUpTest, public ::testing::WithParamInterface<RunCase> {};
+
+TEST_P(StartUpRunTest, ReadsShowsAndStoresTheLanguage) {
+    const RunCase& c = GetParam();
+    if (c.settingsBefore) dir_.Write("Quintrel.ini", *c.settingsBefore);
+    std::string caption;
+    RunProgram("Quintrel.exe", [&](layer::Dialog& window) {
+        caption = window.GetText();
+        c.actions(window);
+    });
+    EXPECT_EQ(caption, c.captionShown);
+    ASSERT_EQ(dir_.Exists("Quintrel.ini"), c.settingsAfter.has_value());
+    if (c.settingsAfter) {
+        EXPECT_EQ(dir_.Read("Quintrel.ini"), *c.settingsAfter);
+    }
+}
+
+const std::string kEnglish = "System Update for Torvix";
+const std::string kGerman = "System Update\u00A0f\u00FCr\u00A0Torvix";
+const std::string kFrench = "Mise \u00E0 jour syst\u00E8me\u00A0pour\u00A0Torvix";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartUpRunTest,
+    ::testing::Values(RunCase{"FirstRunWritesEnglishOnExit", std::nullopt, kEnglish, PressExit,
+                              "[LANGUAGE]\nSLCT_LANG=0\n"},
+                      RunCase{"GermanKeptThroughTheCloseBox", "[LANGUAGE]\nSLCT_LANG=2\n", kGerman,
+                              CloseBox, "[LANGUAGE]\nSLCT_LANG=2\n"},
+                      RunCase{"DutchChosenIsStored", std::nullopt, kEnglish,
+                              [](layer::Dialog& w) {
+                                  PickLanguage(w, 4);
+                                  PressExit(w);
+                              },
+                              "[LANGUAGE]\nSLCT_LANG=5\n"},
+                      RunCase{"EnterStoresLikeExit", "[LANGUAGE]\nSLCT_LANG=1\n", kFrench,
+                              [](layer::Dialog& w) {
+                                  PickLanguage(w, 2);
+                                  PressEnter(w);
+                              },
+                              "[LANGUAGE]\nSLCT_LANG=2\n"},
+                      RunCase{"FailedWindowWritesNothing", "[LANGUAGE]\nSLCT_LANG=1\n", kFrench,
+                              [](layer::Dialog& w) {
+                                  PickLanguage(w, 2);
+                                  w.EndDialog(-1);
+                              },
+                              "[LANGUAGE]\nSLCT_LANG=1\n"},
+                      RunCase{"FailedWindowCreatesNoFile", std::nullopt, kEnglish,
+                              [](layer::Dialog& w) { w.EndDialog(-1); }, std::nullopt},
+                      RunCase{"OutOfRangeShowsAndStoresEnglish", "[LANGUAGE]\nSLCT_LANG=42\n",
+                              kEnglish, PressExit, "[LANGUAGE]\nSLCT_LANG=0\n"},
+                      RunCase{"EverythingElseSurvives",
+                              "; Quintrel\r\n[Window]\r\nX=10 ; "
+                              "left\r\n\r\n[language]\r\nslct_lang = 2\r\nOther=a\r\n",
+                              kGerman,
+                              [](layer::Dialog& w) {
+                                  PickLanguage(w, 3);
+                                  PressExit(w);
+                              },
+                              "; Quintrel\r\n[Window]\r\nX=10 ; "
+                              "left\r\n\r\n[language]\r\nslct_lang =3\r\nOther=a\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StartUpTest, SettingsFileChangesOnlyWhenTheWindowCloses) {
+    dir_.Write("Quintrel.ini", "[LANGUAGE]\nSLCT_LANG=1\n");
+    RunProgram("Quintrel.exe", [&](layer::Dialog& window) {
+        PickLanguage(window, 2);
+        EXPECT_EQ(dir_.Read("Quintrel.ini"), "[LANGUAGE]\nSLCT_LANG=1\n");
+        PressExit(window);
+    });
+    EXPECT_EQ(dir_.Read("Quintrel.ini"), "[LANGUAGE]\nSLCT_LANG=2\n");
+}
+
+TEST_F(StartUpTest, SettingsFileFollowsTheExecutableName) {
+    struct NameCase {
+        std::string executable;
+        std::string settings;
+    };
+    for (const NameCase& c : {NameCase{"X.exe", "X.ini"}, NameCase{"quintrel", "quintrel.ini"}}) {
+        SCOPED_TRACE(c.executable);
+        dir_.Write("Quintrel.ini", "[LANGUAGE]\nSLCT_LANG=1\n");
+        dir_.Write(c.settings, "[LANGUAGE]\nSLCT_LANG=3\n");
+        std::string caption;
+        RunProgram(c.executable, [&](layer::Dialog& window) {
+            caption = window.GetText();
+            PickLanguage(window, 2);
+            PressExit(window);
+        });
+        EXPECT_EQ(caption, "Actualizaci\u00F3n del sistema\u00A0para Torvix");
+        EXPECT_EQ(dir_.Read(c.settings), "[LANGUAGE]\nSLCT_LANG=2\n");
+        EXPECT_EQ(dir_.Read("Quintrel.ini"), "[LANGUAGE]\nSLCT_LANG=1\n");
+    }
+}
+
+// The tests run as root, whom permission bits do not stop: there the program runs in a child
+// process as an unprivileged user, on a settings file that user may read but not write.
+TEST_F(StartUpTest, SettingsFileThatCannotBeWrittenIsLeftAsItWas) {
+    const std::string before = "[LANGUAGE]\nSLCT_LANG=1\n";
+    dir_.Write("Quintrel.ini", before);
+    const bool asRoot = ::geteuid() == 0;
+    std::filesystem::permissions(dir_.Path(), std::filesystem::perms(0755));
+    std::filesystem::permissions(dir_.Path() / "Quintrel.ini",
+                                 std::filesystem::perms(asRoot ? 0644 : 0444));
+    headless::SetExecutablePath((dir_.Path() / "Quintrel.exe").string());
+    headless::WhenIdle([] {
+        PickLanguage(*headless::TopDialog(), 2);
+        PressExit(*headless::TopDialog());
+    });
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (asRoot && (::setresgid(kNobody, kNobody, kNobody) != 0 ||
+                       ::setresuid(kNobody, kNobody, kNobody) != 0)) {
+            ::_exit(2);
+        }
+        try {
+            theApp.InitInstance();
+        } catch (...) {
+            ::_exit(3);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0)
+        << "the program did not run to its end as an unprivileged user";
+    EXPECT_EQ(dir_.Read("Quintrel.ini"), before);
+}
+
+// The whole job: the program beside its package, a stick, Copy, the completion message, Exit.
+TEST_F(StartUpTest, CopiesTheUpdateToAStickAndStoresTheLanguage) {
+    const PackageFiles files = SamplePackageFiles();
+    const std::string manifest = WritePackage(dir_, files);
+    dir_.Write("Quintrel.ini", "[LANGUAGE]\nSLCT_LANG=5\n");
+    const auto stick = dir_.Path() / "stick";
+    std::filesystem::create_directories(stick);
+    headless::SetDrive('E', DRIVE_REMOVABLE, stick.string());
+
+    RunProgram("Quintrel.exe", [&](layer::Dialog& window) {
+        headless::PickComboEntry(window, IDC_LANGUAGE, 2);
+        headless::ClickButton(window, IDC_COPY);
+        PressExit(window);
+    });
+
+    ASSERT_EQ(headless::MessageBoxes().size(), 1u);
+    EXPECT_EQ(headless::MessageBoxes()[0].text, "Kopieren abgeschlossen wurde.");
+    EXPECT_EQ(TempDir::ReadFile(stick / "verup.inf"), manifest);
+    for (const auto& [name, content] : files)
+        EXPECT_EQ(TempDir::ReadFile(stick / name), content) << name;
+    // The label names each file as it is copied, after the empty text it starts with.
+    std::vector<std::string> shown = headless::TextHistory(IDD_COPY_DIALOG, IDC_FILE_NAME);
+    std::erase(shown, "");
+    std::vector<std::string> copied = {"verup.inf"};
+    for (const auto& file : files) copied.push_back(file.first);
+    EXPECT_EQ(shown, copied) << "the manifest first, then the files in manifest order";
+    EXPECT_EQ(dir_.Read("Quintrel.ini"), "[LANGUAGE]\nSLCT_LANG=2\n");
+}
+
+}  // namespace

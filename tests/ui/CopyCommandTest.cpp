@@ -1,0 +1,134 @@
+// The Copy command: the drive's test, the copy dialog, the outcome and the rebuilt drive list.
+
+#include <filesystem>
+
+#include "ui/MainWindowFixture.h"
+#include "ui/PackageFixture.h"
+
+namespace {
+
+const headless::MessageBoxRecord kNotAccessibleE{
+    IDD_MAIN_DIALOG, "E:\\ is not accessible.\n\nThe device is not ready.", "Writing onto Media",
+    MB_RETRYCANCEL | MB_ICONERROR};
+const headless::MessageBoxRecord kCompleted{IDD_MAIN_DIALOG, "Copying was completed.", "",
+                                            MB_OK | MB_ICONINFORMATION};
+
+class CopyCommandTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        manifest_ = WritePackage(dir_, files_);
+    }
+
+    // Every package file, manifest included, is on the drive folder byte for byte.
+    void ExpectPackageOn(const std::string& folder) const {
+        EXPECT_EQ(TempDir::ReadFile(std::filesystem::path(folder) / "verup.inf"), manifest_);
+        for (const auto& [name, content] : files_) {
+            EXPECT_EQ(TempDir::ReadFile(std::filesystem::path(folder) / name), content) << name;
+        }
+    }
+    static bool IsEmptyFolder(const std::string& folder) {
+        return std::filesystem::is_empty(folder);
+    }
+
+    PackageFiles files_ = SamplePackageFiles();
+    std::string manifest_;
+};
+
+TEST_F(CopyCommandTest, WithNothingSelectedAsksForAStick) {
+    CQuintrelDlg window;
+    Run(window, LNG_DE, [&] {
+        // The button is disabled with an empty list; the command itself still guards.
+        window.Dispatch(WM_COMMAND, layer::CommandParam(IDC_COPY, BN_CLICKED), 0);
+    });
+    ASSERT_EQ(headless::MessageBoxes().size(), 1u);
+    EXPECT_EQ(headless::MessageBoxes()[0],
+              (headless::MessageBoxRecord{IDD_MAIN_DIALOG, "Please Insert USB Memory.",
+                                          "Writing onto Media", MB_OK | MB_ICONINFORMATION}));
+}
+
+TEST_F(CopyCommandTest, RetryAfterTheMediumIsBackCopies) {
+    const std::string e = AddDrive('E');
+    headless::AnswerMessageBoxes([](const headless::MessageBoxRecord& box) {
+        if (box.text != kNotAccessibleE.text) return IDOK;
+        headless::SetDriveAccessible('E', true);
+        return IDRETRY;
+    });
+    CQuintrelDlg window;
+    Run(window, LNG_EN, [&] {
+        headless::SetDriveAccessible('E', false);
+        headless::ClickButton(window, IDC_COPY);
+    });
+    ASSERT_EQ(headless::MessageBoxes().size(), 2u);
+    EXPECT_EQ(headless::MessageBoxes()[0], kNotAccessibleE);
+    EXPECT_EQ(headless::MessageBoxes()[1], kCompleted);
+    ExpectPackageOn(e);
+}
+
+TEST_F(CopyCommandTest, CancelCopiesNothingAndKeepsTheList) {
+    const std::string e = AddDrive('E');
+    AddDrive('G');
+    CQuintrelDlg window;
+    Run(window, LNG_EN, [&] {
+        headless::SetDriveAccessible('E', false);
+        headless::RemoveDrive('G');  // unnoticed: a rebuilt list would drop it
+        headless::ClickButton(window, IDC_COPY);
+        EXPECT_EQ(ListedLetters(window), "EG");
+        EXPECT_EQ(window.Combo(IDC_DRIVE).GetCurSel(), 0);
+    });
+    ASSERT_EQ(headless::MessageBoxes().size(), 1u);
+    EXPECT_EQ(headless::MessageBoxes()[0], kNotAccessibleE);
+    EXPECT_TRUE(IsEmptyFolder(e));
+}
+
+TEST_F(CopyCommandTest, CopiesToTheChosenDriveThenSelectsTheLowest) {
+    const std::string e = AddDrive('E');
+    const std::string g = AddDrive('G');
+    CQuintrelDlg window;
+    Run(window, LNG_DE, [&] {
+        headless::PickComboEntry(window, IDC_DRIVE, 1);
+        headless::ClickButton(window, IDC_COPY);
+        EXPECT_EQ(ListedLetters(window), "EG");
+        EXPECT_EQ(window.Combo(IDC_DRIVE).GetCurSel(), 0);
+        EXPECT_TRUE(window.IsWindowEnabled());
+    });
+    ASSERT_EQ(headless::MessageBoxes().size(), 1u);
+    EXPECT_EQ(headless::MessageBoxes()[0],
+              (headless::MessageBoxRecord{IDD_MAIN_DIALOG, "Kopieren abgeschlossen wurde.", "",
+                                          MB_OK | MB_ICONINFORMATION}));
+    ExpectPackageOn(g);
+    EXPECT_TRUE(IsEmptyFolder(e));
+}
+
+TEST_F(CopyCommandTest, DrivePulledDuringTheCompletionMessageIsNotListed) {
+    const std::string e = AddDrive('E');
+    headless::AnswerMessageBoxes([](const headless::MessageBoxRecord&) {
+        headless::RemoveDrive('E');
+        return IDOK;
+    });
+    CQuintrelDlg window;
+    Run(window, LNG_EN, [&] {
+        headless::ClickButton(window, IDC_COPY);
+        EXPECT_EQ(ListedLetters(window), "");
+        EXPECT_FALSE(window.IsItemEnabled(IDC_COPY));
+    });
+    ExpectPackageOn(e);
+}
+
+TEST_F(CopyCommandTest, FailedCopyIsReportedInEnglishAndTheListRebuilt) {
+    AddDrive('E');
+    std::filesystem::remove(dir_.Path() / "PROG" / "KERNEL.IMG");
+    CQuintrelDlg window;
+    Run(window, LNG_FR, [&] {
+        AddDrive('H');  // unnoticed until the list is rebuilt
+        headless::ClickButton(window, IDC_COPY);
+        EXPECT_EQ(ListedLetters(window), "EH");
+    });
+    ASSERT_GE(headless::MessageBoxes().size(), 2u)
+        << "the copy dialog's own message, then the outcome";
+    EXPECT_EQ(headless::MessageBoxes().back(),
+              (headless::MessageBoxRecord{IDD_MAIN_DIALOG, "Media writing could not be completed.",
+                                          "Writing onto Media", MB_OK | MB_ICONERROR}));
+}
+
+}  // namespace
