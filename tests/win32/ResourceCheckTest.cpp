@@ -18,6 +18,7 @@
 #include "ResourceFormats.h"
 #include "platform/DialogTemplate.h"
 #include "platform/ResourceIds.h"
+#include "platform/Resources.h"
 
 namespace {
 
@@ -86,9 +87,11 @@ TEST(ExecutableResources, DialogTemplatesEqualTheTemplateData) {
     }
 }
 
-TEST(ExecutableResources, AboutEntryString) {
-    EXPECT_EQ(DecodeTableString(ResourceOf(kStringType, IDS_ABOUTBOX / 16 + 1), IDS_ABOUTBOX),
-              "&About Ombry_Quintrel...");
+TEST(ExecutableResources, AboutEntryStringEqualsTheOtherFrontEnds) {
+    const std::string text =
+        DecodeTableString(ResourceOf(kStringType, IDS_ABOUTBOX / 16 + 1), IDS_ABOUTBOX);
+    EXPECT_EQ(text, "&About Ombry_Quintrel...");
+    EXPECT_EQ(text, layer::LoadResourceString(IDS_ABOUTBOX));
 }
 
 TEST(ExecutableResources, IconHoldsTheGeneratedImages) {
