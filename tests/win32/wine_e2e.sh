@@ -146,14 +146,17 @@ tr -d '\r' < "$app/Quintrel.ini" | grep -qx 'SLCT_LANG=5' || fail "settings file
 tr -d '\r' < "$app/Quintrel.ini" | grep -qx 'KEEP=7' || fail "settings file lost a key: $(cat "$app/Quintrel.ini")"
 echo "ok: the settings file holds SLCT_LANG=5 and kept its other section"
 
-step "a failing copy: a listed file is missing from the package"
+step "a missing manual, and a failing copy: a listed file is missing from the package"
 app=$work/app-broken
 lay_out_app "$app"
-rm "$app/PROG/FONTS.DAT"
+rm "$app/PROG/FONTS.DAT" "$app/TorvixQuintrel_EN.pdf"
 rm -rf "$work/stick"
 map_drive e "$work/stick"
 start_program "$app"
 drive texts 0
+drive press 1000
+drive box-manual-failed 0
+drive answer
 drive press 1001
 drive box Error "Copying FONTS.DAT is failed."
 drive copy-dialog 0 FONTS.DAT 80

@@ -11,6 +11,7 @@
 //   copy-dialog LANGUAGE NAME POSITION   the copy dialog shows its caption, NAME and the bar
 //   box CAPTION TEXT            a message box of the program shows this caption and text
 //   box-completed LANGUAGE      the completion box of that language is shown
+//   box-manual-failed LANGUAGE  the box of a manual that failed to open, in that language
 //   answer                      presses OK on the program's message box
 //   about                       opens the About box from the system menu, checks it and the
 //                               disabled main window, closes it
@@ -281,6 +282,9 @@ void Run(const std::vector<std::string>& args) {
         CheckBox(argument(1), argument(2));
     } else if (command == "box-completed") {
         CheckBox("", LocalText(TXT_COPY_DONE, std::stoi(argument(1))));
+    } else if (command == "box-manual-failed") {
+        const LanguageId language = std::stoi(argument(1));
+        CheckBox(LocalText(TXT_ERROR_CAPTION, language), LocalText(TXT_PDF_FAILED, language));
     } else if (command == "answer") {
         const HWND box = MessageBoxWindow();
         Press(box, IDOK);
