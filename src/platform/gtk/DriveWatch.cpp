@@ -1,0 +1,26 @@
+#include "platform/gtk/DriveWatch.h"
+
+#include <cstdlib>
+
+namespace gtkui {
+
+namespace {
+
+std::vector<std::string> FoldersFromEnvironment() {
+    const char* list = std::getenv(kDriveFoldersVariable);
+    return list != nullptr ? SplitFolderList(list) : std::vector<std::string>{};
+}
+
+}  // namespace
+
+DriveWatch::DriveWatch()
+    : letters_(layer::DriveMap::Instance(),
+               [this](unsigned event, char letter) {
+                   if (started_) BroadcastVolumeChange(event, letter);
+               }),
+      folders_(letters_, FoldersFromEnvironment()),
+      volumes_(letters_) {
+    started_ = true;
+}
+
+}  // namespace gtkui

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/gtk/DriveLetters.h"
+#include "platform/gtk/FolderDrives.h"
+#include "platform/gtk/VolumeWatch.h"
+
+namespace gtkui {
+
+// The program's removable drives in the letter map while it lives: the folders named in the
+// environment, then the removable mounts. Those present at the start are mapped quietly; each later
+// change is sent to every open window.
+class DriveWatch {
+public:
+    DriveWatch();
+
+private:
+    bool started_ = false;
+    DriveLetters letters_;
+    FolderDrives folders_;
+    VolumeWatch volumes_;
+};
+
+}  // namespace gtkui

@@ -1,0 +1,86 @@
+#include "platform/gtk/GtkCombo.h"
+
+#include <cstdlib>
+
+#include "platform/DriveMap.h"
+
+namespace gtkui {
+
+GtkCombo::GtkCombo(bool sorted, std::function<void()> picked)
+    : layer::ComboBoxModel(sorted), widget_(gtk_combo_box_text_new()), picked_(std::move(picked)) {
+    g_signal_connect(widget_, "changed", G_CALLBACK(OnChanged), this);
+    g_signal_connect(widget_, "notify::popup-shown", G_CALLBACK(OnPopupShown), this);
+    gtk_widget_set_has_tooltip(widget_, TRUE);
+    g_signal_connect(widget_, "query-tooltip", G_CALLBACK(OnQueryTooltip), this);
+}
+
+void GtkCombo::Changed() {
+    mirroring_ = true;
+    GtkComboBoxText* box = GTK_COMBO_BOX_TEXT(widget_);
+    if (Entries() != shown_) {
+        gtk_combo_box_text_remove_all(box);
+        for (const std::string& entry : Entries())
+            gtk_combo_box_text_append_text(box, entry.c_str());
+        shown_ = Entries();
+    }
+    gtk_combo_box_set_active(GTK_COMBO_BOX(widget_), GetCurSel());
+    mirroring_ = false;
+}
+
+void GtkCombo::OnChanged(GtkComboBox* box, gpointer self) {
+    auto* combo = static_cast<GtkCombo*>(self);
+    if (combo->mirroring_) return;
+    combo->mirroring_ = true;
+    combo->layer::ComboBoxModel::SetCurSel(gtk_combo_box_get_active(box));
+    combo->mirroring_ = false;
+    combo->reportedSincePopup_ = true;
+    combo->picked_();
+}
+
+// GTK reports no change when the entry already shown is picked again; the popup menu's own
+// activation does, so it is watched while the popup is open.
+void GtkCombo::OnPopupShown(GObject*, GParamSpec*, gpointer self) {
+    auto* combo = static_cast<GtkCombo*>(self);
+    gboolean shown = FALSE;
+    g_object_get(combo->widget_, "popup-shown", &shown, nullptr);
+    if (shown) {
+        combo->reportedSincePopup_ = false;
+        combo->ConnectPopupMenu();
+    }
+}
+
+void GtkCombo::ConnectPopupMenu() {
+    AtkObject* accessible = gtk_combo_box_get_popup_accessible(GTK_COMBO_BOX(widget_));
+    GtkWidget* menu =
+        accessible != nullptr ? gtk_accessible_get_widget(GTK_ACCESSIBLE(accessible)) : nullptr;
+    if (menu == nullptr || menu == popupMenu_) return;
+    if (g_signal_lookup("menu-activate", G_OBJECT_TYPE(menu)) == 0) return;
+    popupMenu_ = menu;
+    g_signal_connect(menu, "menu-activate", G_CALLBACK(OnMenuActivate), this);
+}
+
+void GtkCombo::OnMenuActivate(GtkWidget*, gchar* path, gpointer self) {
+    auto* combo = static_cast<GtkCombo*>(self);
+    // The combo box's own handler ran first; a change has been reported already.
+    if (combo->reportedSincePopup_ || path == nullptr) return;
+    if (std::atoi(path) != combo->GetCurSel()) return;
+    combo->reportedSincePopup_ = true;
+    combo->picked_();
+}
+
+gboolean GtkCombo::OnQueryTooltip(GtkWidget*, gint, gint, gboolean, GtkTooltip* tooltip,
+                                  gpointer self) {
+    std::string text;
+    for (const std::string& entry : static_cast<GtkCombo*>(self)->Entries()) {
+        if (entry.size() < 3 || entry[1] != ':' || entry[2] != '\\') continue;
+        const auto folder = layer::DriveMap::Instance().Folder(entry[0]);
+        if (!folder) continue;
+        if (!text.empty()) text += '\n';
+        text += entry.substr(0, 3) + "  " + *folder;
+    }
+    if (text.empty()) return FALSE;
+    gtk_tooltip_set_text(tooltip, text.c_str());
+    return TRUE;
+}
+
+}  // namespace gtkui

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <gtk/gtk.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ComboBoxModel.h"
+
+namespace gtkui {
+
+// A drop-down list: the shared combo box rules, mirrored into a GtkComboBoxText. Every entry the
+// user picks is reported, also the one already shown, and a selection changed from the keyboard.
+// Entries that begin with a mapped drive root ("E:") show the folder it stands for in the tooltip.
+class GtkCombo : public layer::ComboBoxModel {
+public:
+    GtkCombo(bool sorted, std::function<void()> picked);
+    GtkCombo(const GtkCombo&) = delete;
+    GtkCombo& operator=(const GtkCombo&) = delete;
+
+    GtkWidget* Widget() const { return widget_; }
+
+protected:
+    void Changed() override;
+
+private:
+    static void OnChanged(GtkComboBox* box, gpointer self);
+    static void OnPopupShown(GObject* box, GParamSpec* spec, gpointer self);
+    static void OnMenuActivate(GtkWidget* menu, gchar* path, gpointer self);
+    static gboolean OnQueryTooltip(GtkWidget* widget, gint x, gint y, gboolean keyboard,
+                                   GtkTooltip* tooltip, gpointer self);
+    void ConnectPopupMenu();
+
+    GtkWidget* widget_;
+    std::function<void()> picked_;
+    std::vector<std::string> shown_;
+    bool mirroring_ = false;
+    bool reportedSincePopup_ = false;
+    GtkWidget* popupMenu_ = nullptr;
+};
+
+}  // namespace gtkui

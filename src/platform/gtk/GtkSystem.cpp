@@ -1,0 +1,44 @@
+// The system services of the GTK platform: the message pump, the busy cursor and the shell.
+
+#include <gtk/gtk.h>
+
+#include "platform/DriveMap.h"
+#include "platform/MessageQueue.h"
+#include "platform/Shell.h"
+#include "platform/WaitCursor.h"
+#include "platform/gtk/GtkWindowPeer.h"
+#include "platform/gtk/WindowLook.h"
+
+namespace layer {
+
+bool DispatchOneWaitingMessage() {
+    return g_main_context_iteration(nullptr, FALSE) != FALSE;
+}
+
+void ShowBusyCursor(bool busy) {
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* item = windows; item != nullptr; item = item->next) {
+        gtkui::ShowBusyCursorOver(GTK_WIDGET(item->data), busy);
+    }
+    g_list_free(windows);
+    gdk_display_flush(gdk_display_get_default());
+}
+
+bool OpenDocument(Dialog& owner, const std::string& path) {
+    const auto native = DriveMap::Instance().NativePath(path);
+    if (!native) return false;
+    GFile* file = g_file_new_for_path(native->c_str());
+    // A missing file fails here rather than in a viewer that starts and then complains.
+    const bool exists =
+        g_file_query_file_type(file, G_FILE_QUERY_INFO_NONE, nullptr) == G_FILE_TYPE_REGULAR;
+    gchar* uri = g_file_get_uri(file);
+    g_object_unref(file);
+    bool opened = false;
+    if (exists)
+        opened =
+            gtk_show_uri_on_window(gtkui::WindowOf(owner), uri, GDK_CURRENT_TIME, nullptr) != FALSE;
+    g_free(uri);
+    return opened;
+}
+
+}  // namespace layer

@@ -1,0 +1,482 @@
+#include "platform/gtk/GtkWindowPeer.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/DialogTemplate.h"
+#include "platform/ResourceIds.h"
+#include "platform/gtk/AppIcon.h"
+#include "platform/gtk/DialogFont.h"
+#include "platform/gtk/DriveWatch.h"
+#include "platform/gtk/GtkCombo.h"
+#include "platform/gtk/GtkProgress.h"
+#include "platform/gtk/MessageBox.h"
+#include "platform/gtk/Mnemonic.h"
+#include "platform/gtk/WindowLook.h"
+
+namespace gtkui {
+
+namespace {
+
+enum class ControlKind { PushButton, Label, Icon, Combo, Progress };
+
+struct Control {
+    ControlKind kind;
+    GtkWidget* widget;
+    std::string text;
+    std::unique_ptr<GtkCombo> combo;
+    std::unique_ptr<GtkProgress> progress;
+    bool noPrefix = false;  // a static that shows `&` as it is
+};
+
+struct Timer {
+    class GtkWindowPeer* peer;
+    std::uintptr_t id;
+    guint source;
+};
+
+struct PostedMessage {
+    layer::Dialog* target;
+    unsigned message;
+    std::uintptr_t wParam;
+    std::intptr_t lParam;
+};
+
+bool IsOpen(const layer::Dialog* dialog) {
+    const auto& open = layer::Dialog::OpenDialogs();
+    return std::find(open.begin(), open.end(), dialog) != open.end();
+}
+
+ControlKind KindOf(const layer::ControlTemplate& control) {
+    if (control.windowClass == layer::kComboBoxClass) return ControlKind::Combo;
+    if (control.windowClass == layer::kProgressClass) return ControlKind::Progress;
+    if (control.windowClass == layer::kButtonClass) return ControlKind::PushButton;
+    if ((control.style & 0x1F) == SS_ICON) return ControlKind::Icon;
+    return ControlKind::Label;
+}
+
+class GtkWindowPeer : public layer::WindowPeer {
+public:
+    explicit GtkWindowPeer(layer::Dialog& dialog) : dialog_(dialog) {}
+    ~GtkWindowPeer() override { Destroy(); }
+
+    GtkWindow* Window() const { return window_ != nullptr ? GTK_WINDOW(window_) : nullptr; }
+
+    std::intptr_t RunModal() override {
+        const layer::DialogTemplate* dialogTemplate =
+            layer::FindDialogTemplate(dialog_.TemplateId());
+        if (dialogTemplate == nullptr || window_ != nullptr) return -1;
+        layer::Dialog* owner = Owner();
+        Create(*dialogTemplate, owner != nullptr ? WindowOf(*owner) : nullptr);
+        // The program's first window follows the drives for as long as it is open.
+        std::unique_ptr<DriveWatch> driveWatch;
+        if (owner == nullptr) driveWatch = std::make_unique<DriveWatch>();
+        const bool ownerWasEnabled = owner != nullptr && owner->IsWindowEnabled();
+        if (owner != nullptr) owner->EnableWindow(false);
+        ended_ = false;
+        if (dialog_.HandleInitDialog()) FocusFirstTabStop();
+        if (!ended_) gtk_widget_show_all(window_);
+        while (!ended_) g_main_context_iteration(nullptr, TRUE);
+        StopAllTimers();
+        if (owner != nullptr && ownerWasEnabled) owner->EnableWindow(true);
+        driveWatch.reset();
+        Destroy();
+        return endCode_;
+    }
+
+    void End(std::intptr_t code) override {
+        ended_ = true;
+        endCode_ = code;
+    }
+
+    void SetCaption(std::string_view text) override {
+        caption_ = text;
+        if (window_ == nullptr) return;
+        gtk_window_set_title(Window(), caption_.c_str());
+        gtk_header_bar_set_title(GTK_HEADER_BAR(titleBar_), caption_.c_str());
+    }
+    std::string Caption() const override { return caption_; }
+
+    bool Enable(bool enable) override {
+        const bool wasDisabled = !enabled_;
+        enabled_ = enable;
+        if (shield_ != nullptr) gtk_event_box_set_above_child(GTK_EVENT_BOX(shield_), !enable);
+        if (menuButton_ != nullptr) gtk_widget_set_sensitive(menuButton_, enable);
+        return wasDisabled;
+    }
+    bool IsEnabled() const override { return enabled_; }
+
+    void CenterOnOwner() override {
+        if (window_ == nullptr) return;
+        gtk_window_set_position(Window(), gtk_window_get_transient_for(Window()) != nullptr
+                                              ? GTK_WIN_POS_CENTER_ON_PARENT
+                                              : GTK_WIN_POS_CENTER);
+    }
+
+    void StartTimer(std::uintptr_t id, unsigned milliseconds) override {
+        StopTimer(id);
+        auto timer = std::make_unique<Timer>(Timer{this, id, 0});
+        timer->source = g_timeout_add(milliseconds, OnTimer, timer.get());
+        timers_[id] = std::move(timer);
+    }
+    void StopTimer(std::uintptr_t id) override {
+        const auto found = timers_.find(id);
+        if (found == timers_.end()) return;
+        g_source_remove(found->second->source);
+        timers_.erase(found);
+    }
+
+    void PostToWindow(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override {
+        g_idle_add_full(G_PRIORITY_DEFAULT, OnPosted,
+                        new PostedMessage{&dialog_, message, wParam, lParam},
+                        [](gpointer posted) { delete static_cast<PostedMessage*>(posted); });
+    }
+
+    std::intptr_t DefaultProcessing(unsigned message, std::uintptr_t wParam,
+                                    std::intptr_t) override {
+        // The close box and Alt+F4 close a dialog as its Cancel command does.
+        if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_CLOSE) {
+            dialog_.Dispatch(WM_COMMAND, layer::CommandParam(IDCANCEL, BN_CLICKED), 0);
+        }
+        return 0;
+    }
+
+    int ShowMessageBox(std::string_view text, std::string_view caption, unsigned type) override {
+        const bool wasDisabled = Enable(false);
+        const int answer = RunMessageBox(Window(), text, caption, type);
+        Enable(!wasDisabled);
+        return answer;
+    }
+
+    void SetItemText(int id, std::string_view text) override {
+        Control& control = Item(id);
+        control.text = text;
+        ShowText(control);
+    }
+    std::string ItemText(int id) const override {
+        return const_cast<GtkWindowPeer*>(this)->Item(id).text;
+    }
+    void EnableItem(int id, bool enable) override {
+        gtk_widget_set_sensitive(Item(id).widget, enable);
+    }
+    bool IsItemEnabled(int id) const override {
+        return gtk_widget_get_sensitive(const_cast<GtkWindowPeer*>(this)->Item(id).widget);
+    }
+    layer::ComboBox& Combo(int id) override {
+        Control& control = Item(id);
+        if (!control.combo)
+            throw std::out_of_range("control " + std::to_string(id) + " is not a combo box");
+        return *control.combo;
+    }
+    layer::ProgressBar& Progress(int id) override {
+        Control& control = Item(id);
+        if (!control.progress)
+            throw std::out_of_range("control " + std::to_string(id) + " is not a progress bar");
+        return *control.progress;
+    }
+
+    bool HasSystemMenu() const override { return systemMenu_ != nullptr; }
+    void AppendSystemMenuSeparator() override { AppendToSystemMenu(gtk_separator_menu_item_new()); }
+    void AppendSystemMenuItem(unsigned command, std::string_view text) override {
+        GtkWidget* item = gtk_menu_item_new_with_mnemonic(GtkMnemonic(text).c_str());
+        g_object_set_data(G_OBJECT(item), "quintrel-command", GUINT_TO_POINTER(command));
+        g_signal_connect(item, "activate", G_CALLBACK(OnSystemCommand), this);
+        AppendToSystemMenu(item);
+        gtk_widget_show(menuButton_);
+    }
+    void SetIcon(layer::IconHandle icon, bool big) override {
+        const auto* images = static_cast<const AppIcon*>(icon);
+        if (images == nullptr || window_ == nullptr) return;
+        (big ? bigIcon_ : smallIcon_) = big ? images->large : images->small;
+        GList* list = nullptr;
+        if (bigIcon_ != nullptr) list = g_list_append(list, bigIcon_);
+        if (smallIcon_ != nullptr) list = g_list_append(list, smallIcon_);
+        gtk_window_set_icon_list(Window(), list);
+        g_list_free(list);
+        if (!big && menuButton_ != nullptr) {
+            gtk_button_set_image(GTK_BUTTON(menuButton_), gtk_image_new_from_pixbuf(smallIcon_));
+        }
+    }
+    bool IsIconic() const override { return iconic_; }
+    layer::Size IconSize() const override { return {32, 32}; }
+    layer::Size ClientSize() const override {
+        if (shield_ == nullptr) return {};
+        return {gtk_widget_get_allocated_width(shield_), gtk_widget_get_allocated_height(shield_)};
+    }
+    // The desktop draws a minimised window from its icon list; there is nothing to paint.
+    void PaintIconic(layer::IconHandle, int, int) override {}
+
+private:
+    void Create(const layer::DialogTemplate& dialogTemplate, GtkWindow* owner) {
+        window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+        caption_ = dialogTemplate.caption;
+        const bool hasSystemMenu = (dialogTemplate.style & WS_SYSMENU) != 0;
+        titleBar_ = UseTitleBar(Window(), caption_, hasSystemMenu);
+        gtk_window_set_resizable(Window(), (dialogTemplate.style & WS_THICKFRAME) != 0);
+        if (owner != nullptr) {
+            gtk_window_set_transient_for(Window(), owner);
+            gtk_window_set_modal(Window(), TRUE);
+            gtk_window_set_skip_taskbar_hint(Window(),
+                                             (dialogTemplate.exStyle & WS_EX_APPWINDOW) == 0);
+        }
+        if (hasSystemMenu) {
+            systemMenu_ = gtk_menu_new();
+            menuButton_ = gtk_menu_button_new();
+            gtk_menu_button_set_popup(GTK_MENU_BUTTON(menuButton_), systemMenu_);
+            gtk_widget_set_no_show_all(menuButton_, TRUE);
+            gtk_header_bar_pack_start(GTK_HEADER_BAR(titleBar_), menuButton_);
+        }
+        // The windows' templates stand at 0,0 and are centred when first shown.
+        CenterOnOwner();
+
+        shield_ = gtk_event_box_new();
+        gtk_event_box_set_visible_window(GTK_EVENT_BOX(shield_), FALSE);
+        gtk_container_add(GTK_CONTAINER(window_), shield_);
+        GtkWidget* fixed = gtk_fixed_new();
+        gtk_container_add(GTK_CONTAINER(shield_), fixed);
+
+        const DialogFont font = DialogFontOf(dialogTemplate);
+        const BaseUnits units = MeasureBaseUnits(fixed, font);
+        const PixelRect client =
+            DialogUnitsToPixels(0, 0, dialogTemplate.cx, dialogTemplate.cy, units);
+        gtk_widget_set_size_request(fixed, client.width, client.height);
+        for (const layer::ControlTemplate& control : dialogTemplate.controls) {
+            const PixelRect place =
+                DialogUnitsToPixels(control.x, control.y, control.cx, control.cy, units);
+            GtkWidget* widget = AddControl(control, place.height);
+            // A drop-down list's template height includes its open list.
+            gtk_widget_set_size_request(widget, place.width,
+                                        KindOf(control) == ControlKind::Combo ? -1 : place.height);
+            gtk_fixed_put(GTK_FIXED(fixed), widget, place.x, place.y);
+        }
+        ApplyDialogFont(fixed, font);
+
+        g_signal_connect(window_, "key-press-event", G_CALLBACK(OnKeyPress), this);
+        g_signal_connect(window_, "delete-event", G_CALLBACK(OnDelete), this);
+        g_signal_connect(window_, "window-state-event", G_CALLBACK(OnWindowState), this);
+        gtk_widget_add_events(shield_,
+                              GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_SCROLL_MASK);
+        for (const char* signal : {"button-press-event", "button-release-event", "scroll-event"}) {
+            g_signal_connect(shield_, signal, G_CALLBACK(OnBlockedInput), this);
+        }
+        enabled_ = true;
+    }
+
+    GtkWidget* AddControl(const layer::ControlTemplate& control, int height) {
+        Control created{KindOf(control), nullptr, std::string(control.text),
+                        nullptr,         nullptr, false};
+        switch (created.kind) {
+            case ControlKind::PushButton:
+                created.widget = gtk_button_new_with_mnemonic("");
+                g_object_set_data(G_OBJECT(created.widget), "quintrel-id",
+                                  GINT_TO_POINTER(control.id));
+                g_signal_connect(created.widget, "clicked", G_CALLBACK(OnButtonClicked), this);
+                pushButtons_.push_back(created.widget);
+                break;
+            case ControlKind::Label:
+                created.widget = gtk_label_new(nullptr);
+                gtk_label_set_line_wrap(GTK_LABEL(created.widget), TRUE);
+                gtk_label_set_xalign(GTK_LABEL(created.widget),
+                                     (control.style & 0x1F) == SS_RIGHT ? 1.0f : 0.0f);
+                gtk_label_set_yalign(GTK_LABEL(created.widget), 0.0f);
+                gtk_label_set_max_width_chars(GTK_LABEL(created.widget), 1);
+                break;
+            case ControlKind::Icon:
+                created.widget = control.text == std::to_string(IDR_MAINFRAME)
+                                     ? gtk_image_new_from_pixbuf(ApplicationIcon().large)
+                                     : gtk_image_new();
+                gtk_widget_set_halign(created.widget, GTK_ALIGN_START);
+                gtk_widget_set_valign(created.widget, GTK_ALIGN_START);
+                break;
+            case ControlKind::Combo: {
+                const int id = control.id;
+                created.combo =
+                    std::make_unique<GtkCombo>((control.style & CBS_SORT) != 0, [this, id] {
+                        if (enabled_)
+                            dialog_.Dispatch(WM_COMMAND, layer::CommandParam(id, CBN_SELCHANGE), 0);
+                    });
+                created.widget = created.combo->Widget();
+                break;
+            }
+            case ControlKind::Progress:
+                created.progress = std::make_unique<GtkProgress>();
+                created.progress->SetBarHeight(height);
+                created.widget = created.progress->Widget();
+                break;
+        }
+        created.noPrefix = (control.style & SS_NOPREFIX) != 0;
+        GtkWidget* widget = created.widget;
+        ShowText(created);
+        if (control.id != -1 && !controls_.contains(control.id)) {
+            controls_.emplace(control.id, std::move(created));
+        } else {
+            anonymous_.push_back(std::move(created));
+        }
+        if (control.id != -1 && (control.style & WS_TABSTOP) != 0) tabStops_.push_back(widget);
+        return widget;
+    }
+
+    static void ShowText(const Control& control) {
+        if (control.kind == ControlKind::PushButton) {
+            gtk_button_set_label(GTK_BUTTON(control.widget), GtkMnemonic(control.text).c_str());
+            gtk_button_set_use_underline(GTK_BUTTON(control.widget), TRUE);
+        } else if (control.kind == ControlKind::Label && control.noPrefix) {
+            gtk_label_set_text(GTK_LABEL(control.widget), control.text.c_str());
+        } else if (control.kind == ControlKind::Label) {
+            gtk_label_set_text_with_mnemonic(GTK_LABEL(control.widget),
+                                             GtkMnemonic(control.text).c_str());
+        }
+    }
+
+    void FocusFirstTabStop() {
+        for (GtkWidget* widget : tabStops_) {
+            if (gtk_widget_get_sensitive(widget)) {
+                gtk_widget_grab_focus(widget);
+                return;
+            }
+        }
+    }
+
+    void AppendToSystemMenu(GtkWidget* item) {
+        if (systemMenu_ == nullptr) return;
+        gtk_widget_show(item);
+        gtk_menu_shell_append(GTK_MENU_SHELL(systemMenu_), item);
+    }
+
+    layer::Dialog* Owner() const {
+        if (dialog_.Parent() != nullptr) return dialog_.Parent();
+        const auto& open = layer::Dialog::OpenDialogs();
+        return open.size() >= 2 ? open[open.size() - 2] : nullptr;
+    }
+
+    Control& Item(int id) {
+        const auto found = controls_.find(id);
+        if (found == controls_.end()) throw std::out_of_range("no control " + std::to_string(id));
+        return found->second;
+    }
+
+    void StopAllTimers() {
+        for (const auto& entry : timers_) g_source_remove(entry.second->source);
+        timers_.clear();
+    }
+
+    void Destroy() {
+        StopAllTimers();
+        if (window_ == nullptr) return;
+        gtk_widget_destroy(window_);
+        window_ = shield_ = titleBar_ = systemMenu_ = menuButton_ = nullptr;
+        controls_.clear();
+        anonymous_.clear();
+        pushButtons_.clear();
+        tabStops_.clear();
+        bigIcon_ = smallIcon_ = nullptr;
+    }
+
+    static gboolean OnTimer(gpointer data) {
+        const auto* timer = static_cast<Timer*>(data);
+        // The handler may stop or restart this very timer.
+        layer::Dialog& dialog = timer->peer->dialog_;
+        dialog.Dispatch(WM_TIMER, timer->id, 0);
+        return G_SOURCE_CONTINUE;
+    }
+
+    static gboolean OnPosted(gpointer data) {
+        const auto* posted = static_cast<PostedMessage*>(data);
+        // A message for a window that has gone is dropped, as the system drops it.
+        if (IsOpen(posted->target))
+            posted->target->Dispatch(posted->message, posted->wParam, posted->lParam);
+        return G_SOURCE_REMOVE;
+    }
+
+    static void OnButtonClicked(GtkButton* button, gpointer self) {
+        auto* peer = static_cast<GtkWindowPeer*>(self);
+        if (!peer->enabled_) return;
+        const int id = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(button), "quintrel-id"));
+        peer->dialog_.Dispatch(WM_COMMAND, layer::CommandParam(id, BN_CLICKED), 0);
+    }
+
+    static void OnSystemCommand(GtkMenuItem* item, gpointer self) {
+        auto* peer = static_cast<GtkWindowPeer*>(self);
+        if (!peer->enabled_) return;
+        const unsigned command =
+            GPOINTER_TO_UINT(g_object_get_data(G_OBJECT(item), "quintrel-command"));
+        peer->dialog_.Dispatch(WM_SYSCOMMAND, command, 0);
+    }
+
+    // Enter presses the focused push button and elsewhere sends IDOK; Escape sends IDCANCEL. A
+    // disabled window takes no keys at all.
+    static gboolean OnKeyPress(GtkWidget*, GdkEventKey* event, gpointer self) {
+        auto* peer = static_cast<GtkWindowPeer*>(self);
+        if (!peer->enabled_) return TRUE;
+        int command = 0;
+        if (event->keyval == GDK_KEY_Escape) {
+            command = IDCANCEL;
+        } else if (event->keyval == GDK_KEY_Return || event->keyval == GDK_KEY_KP_Enter ||
+                   event->keyval == GDK_KEY_ISO_Enter) {
+            GtkWidget* focus = gtk_window_get_focus(peer->Window());
+            const auto& buttons = peer->pushButtons_;
+            if (std::find(buttons.begin(), buttons.end(), focus) != buttons.end()) return FALSE;
+            command = IDOK;
+        }
+        if (command == 0) return FALSE;
+        peer->dialog_.Dispatch(WM_COMMAND, layer::CommandParam(command, BN_CLICKED), 0);
+        return TRUE;
+    }
+
+    // The window manager's close request: refused while the window is disabled or has no close box.
+    static gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer self) {
+        auto* peer = static_cast<GtkWindowPeer*>(self);
+        if (peer->enabled_ && peer->systemMenu_ != nullptr)
+            peer->dialog_.Dispatch(WM_SYSCOMMAND, SC_CLOSE, 0);
+        return TRUE;
+    }
+
+    static gboolean OnBlockedInput(GtkWidget*, GdkEvent*, gpointer self) {
+        return !static_cast<GtkWindowPeer*>(self)->enabled_;
+    }
+
+    static gboolean OnWindowState(GtkWidget*, GdkEventWindowState* event, gpointer self) {
+        static_cast<GtkWindowPeer*>(self)->iconic_ =
+            (event->new_window_state & GDK_WINDOW_STATE_ICONIFIED) != 0;
+        return FALSE;
+    }
+
+    layer::Dialog& dialog_;
+    GtkWidget* window_ = nullptr;
+    GtkWidget* titleBar_ = nullptr;
+    GtkWidget* shield_ = nullptr;  // lies over the controls and swallows their input while disabled
+    GtkWidget* systemMenu_ = nullptr;
+    GtkWidget* menuButton_ = nullptr;
+    GdkPixbuf* bigIcon_ = nullptr;
+    GdkPixbuf* smallIcon_ = nullptr;
+    std::string caption_;
+    bool enabled_ = true;
+    bool ended_ = false;
+    bool iconic_ = false;
+    std::intptr_t endCode_ = 0;
+    std::map<std::uintptr_t, std::unique_ptr<Timer>> timers_;
+    std::map<int, Control> controls_;
+    std::vector<Control> anonymous_;
+    std::vector<GtkWidget*> pushButtons_;
+    std::vector<GtkWidget*> tabStops_;
+};
+
+}  // namespace
+
+GtkWindow* WindowOf(const layer::Dialog& dialog) {
+    return static_cast<const GtkWindowPeer&>(dialog.Peer()).Window();
+}
+
+}  // namespace gtkui
+
+namespace layer {
+
+std::unique_ptr<WindowPeer> CreateWindowPeer(Dialog& dialog) {
+    return std::make_unique<gtkui::GtkWindowPeer>(dialog);
+}
+
+}  // namespace layer

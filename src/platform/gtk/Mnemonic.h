@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace gtkui {
+
+// A control or menu text with an `&` access key in GTK's form: every `_` doubled, `&x` turned into
+// `_x`, and `&&` into a plain `&`.
+std::string GtkMnemonic(std::string_view text);
+
+}  // namespace gtkui

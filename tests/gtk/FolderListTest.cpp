@@ -1,0 +1,16 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/gtk/FolderDrives.h"
+
+namespace {
+
+TEST(FolderList, SplitsOnColonsAndMakesFoldersAbsolute) {
+    const std::string here = std::filesystem::current_path().string();
+    EXPECT_EQ(gtkui::SplitFolderList("/tmp/a:/tmp/b/::rel/c/"),
+              (std::vector<std::string>{"/tmp/a", "/tmp/b", here + "/rel/c"}));
+    EXPECT_TRUE(gtkui::SplitFolderList("").empty());
+}
+
+}  // namespace
