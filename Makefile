@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test test-unit test-faults test-sanitize test-clang test-fuzz bench format
+.PHONY: deps build run test test-unit test-faults test-sanitize test-clang test-fuzz bench build-windows test-win32 format
 
 deps:
 	tools/install-deps.sh
@@ -15,7 +15,7 @@ build: deps
 run: build
 	tools/run.sh $(BUILD)
 
-test: test-unit test-faults test-sanitize test-clang test-fuzz
+test: test-unit test-faults test-sanitize test-clang test-fuzz test-win32
 
 test-unit: build
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
@@ -55,6 +55,25 @@ bench: deps
 	bench/throttled-stick.sh $(BUILD)/bench/run_bench
 	$(BUILD)/bench/pump_bench
 	bench/gtk-bench.sh $(BUILD)
+
+# The Windows program, cross-built with mingw-w64: the 32-bit program as shipped, and a 64-bit one
+# (the one Wine runs here). Each lands in its folder's Quintrel/ with PROG/ and the manuals.
+WIN32_BUILD ?= $(BUILD)-win32
+WIN64_BUILD ?= $(BUILD)-win64
+
+build-windows: deps
+	cmake -S . -B $(WIN32_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(WIN32_BUILD) -j$(JOBS)
+	cmake -S . -B $(WIN64_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(WIN64_BUILD) -j$(JOBS)
+
+# The resources of both Windows builds, read from the files; then the 64-bit program under Wine.
+test-win32: build build-windows
+	QUINTREL_EXE=$(WIN32_BUILD)/Quintrel/Quintrel.exe QUINTREL_EXE_ARCH=x86 \
+	  $(BUILD)/tests/win32/win32_resource_check
+	QUINTREL_EXE=$(WIN64_BUILD)/Quintrel/Quintrel.exe QUINTREL_EXE_ARCH=amd64 \
+	  $(BUILD)/tests/win32/win32_resource_check
+	tests/win32/wine_e2e.sh $(WIN64_BUILD)
 
 format:
 	find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -1,0 +1,102 @@
+// Checks of the Windows platform's files, settings file and executable path against the contracts
+// of the layer, run under Wine on real files. usage: Win32LayerCheck FOLDER (an empty folder, in
+// the program's path shape). Prints each failed check and exits with 1 when any failed.
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/AppPath.h"
+#include "platform/File.h"
+#include "platform/ProfileFile.h"
+
+namespace {
+
+int failures = 0;
+
+void Check(bool passed, const std::string& what) {
+    std::printf("%s: %s\n", passed ? "ok" : "FAIL", what.c_str());
+    if (!passed) ++failures;
+}
+
+// The cause of the FileError that `operation` raises; nothing when it raises none.
+std::string RaisedCause(const std::function<void()>& operation) {
+    try {
+        operation();
+    } catch (const layer::FileError& error) {
+        return error.Cause() == layer::FileErrorCause::DiskFull ? "disk full" : "other";
+    }
+    return "nothing";
+}
+
+void CheckFiles(const std::string& folder) {
+    using layer::File;
+    const std::string path = folder + "data.bin";
+    File writer;
+    Check(writer.Open(path, File::Mode::CreateWrite), "a new file opens for writing");
+    writer.Write("0123456789", 10);
+    File second;
+    Check(!second.Open(path, File::Mode::Read), "a file held open cannot be opened again");
+    Check(!second.Open(path, File::Mode::CreateWrite), "nor truncated by a second writer");
+    Check(writer.GetLength() == 10, "the written length is 10");
+    Check(writer.Seek(20, File::SeekFrom::Begin) == 20, "a seek may pass the end");
+    writer.Write("X", 1);
+    writer.Flush();
+    writer.Close();
+
+    File reader;
+    Check(reader.Open(path, File::Mode::Read), "the written file opens for reading");
+    Check(reader.GetLength() == 21, "writing past the end extends the file");
+    char buffer[32] = {};
+    Check(reader.Read(buffer, 4) == 4 && std::string(buffer, 4) == "0123", "reads the first bytes");
+    Check(reader.GetPosition() == 4, "the position follows the read");
+    Check(reader.Read(buffer, sizeof(buffer)) == 17, "a read at the end returns the bytes left");
+    Check(RaisedCause([&] { reader.Write("Y", 1); }) == "other", "writing a read-only file fails");
+    reader.Close();
+
+    File rewriter;
+    Check(rewriter.Open(path, File::Mode::CreateWrite) && rewriter.GetLength() == 0,
+          "opening for writing truncates an existing file");
+    rewriter.Close();
+
+    File folderFile;
+    Check(!folderFile.Open(folder, File::Mode::Read), "a folder does not open as a file");
+    Check(!folderFile.Open(folder + "missing.bin", File::Mode::Read),
+          "a missing file does not open");
+    Check(RaisedCause([&] { folderFile.Read(buffer, 1); }) == "other", "a closed file raises");
+}
+
+void CheckProfile(const std::string& folder) {
+    const std::string path = folder + "settings.ini";
+    Check(layer::ReadProfileInt(path, "LANGUAGE", "SLCT_LANG", 0) == 0, "a missing file reads 0");
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::fputs("[OTHER]\r\nKEEP=7\r\n", file);
+    std::fclose(file);
+    Check(layer::WriteProfileInt(path, "LANGUAGE", "SLCT_LANG", -3), "the key is written");
+    Check(layer::ReadProfileInt(path, "LANGUAGE", "SLCT_LANG", 0) == -3, "it reads back, sign too");
+    Check(layer::ReadProfileInt(path, "OTHER", "KEEP", 0) == 7, "other sections are kept");
+    Check(!layer::WriteProfileInt(folder + "no such folder\\x.ini", "LANGUAGE", "SLCT_LANG", 1),
+          "a file that cannot be written reports false");
+}
+
+void CheckExecutablePath() {
+    const std::string path = layer::ExecutablePath();
+    Check(path.size() > 3 && path[1] == ':' && path.ends_with("\\Win32LayerCheck.exe"),
+          "the executable path is a full path: " + path);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: Win32LayerCheck FOLDER\n");
+        return 2;
+    }
+    std::string folder = argv[1];
+    if (!folder.ends_with("\\")) folder += "\\";
+    CheckFiles(folder);
+    CheckProfile(folder);
+    CheckExecutablePath();
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,191 @@
+#!/usr/bin/env bash
+# Tests under Wine: the Windows platform's files and settings file on real files, then end to end
+# the real Quintrel.exe: the main window's texts and language switch, the About box, the drive list
+# following volume notifications, the Instructions command, a complete copy to a removable drive E:,
+# a failing copy and a full stick, checked through the program's windows (by the test driver, a
+# Win32 program run under Wine) and through the files it writes.
+#
+# usage: wine_e2e.sh WINDOWS_BUILD_FOLDER
+# The folder is a 64-bit mingw-w64 build holding Quintrel/ (the runnable folder) and the driver.
+# Screenshots land in WINDOWS_BUILD_FOLDER/wine-e2e/*.png.
+set -euo pipefail
+
+build=$(realpath "$1")
+run_dir=$build/Quintrel
+driver=$build/tests/win32/QuintrelDriver.exe
+work=$build/wine-e2e
+export WINEPREFIX=$build/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+step() { echo "--- $*"; }
+
+[[ -x $run_dir/Quintrel.exe && -f $driver && -f $build/tests/win32/Win32LayerCheck.exe ]] ||
+  fail "build $build lacks Quintrel.exe or the test programs"
+rm -rf "$work"
+mkdir -p "$work"
+
+program_pid=""
+xvfb_pid=""
+sudo=""
+[[ $(id -u) -ne 0 ]] && sudo="sudo"
+cleanup() {
+  [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null || true
+  wineserver -k 2>/dev/null || true
+  mountpoint -q "$work/full-stick" 2>/dev/null && $sudo umount "$work/full-stick"
+  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+# A display of our own.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+[[ -s $work/display ]] || fail "Xvfb did not start"
+export DISPLAY=:$(cat "$work/display")
+
+# A Wine prefix inside the build folder, made once; Wine draws the window frames itself, so that
+# screenshots show captions without a window manager.
+if [[ ! -f $WINEPREFIX/system.reg ]]; then
+  step "creating the Wine prefix"
+  timeout 300 wineboot -i >/dev/null 2>&1 || fail "wineboot failed"
+fi
+timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+# Shell "open" of a document ends at xdg-open: a stub records what it was asked to open.
+mkdir -p "$work/bin"
+printf '#!/bin/sh\necho "$@" >> "%s"\n' "$work/opened.txt" > "$work/bin/xdg-open"
+chmod +x "$work/bin/xdg-open"
+export PATH=$work/bin:$PATH
+
+# Drive letter L maps to a folder and is typed removable; Wine reads the type from the registry.
+map_drive() {
+  local letter=$1 folder=$2
+  mkdir -p "$folder"
+  timeout 60 wine reg add 'HKLM\Software\Wine\Drives' /v "$letter:" /d floppy /f >/dev/null 2>&1
+  ln -sfn "$folder" "$WINEPREFIX/dosdevices/$letter:"
+}
+unmap_drive() {
+  local letter=$1
+  timeout 60 wine reg delete 'HKLM\Software\Wine\Drives' /v "$letter:" /f >/dev/null 2>&1
+  rm -f "$WINEPREFIX/dosdevices/$letter:"
+}
+for letter in e f; do
+  [[ -e $WINEPREFIX/dosdevices/$letter: ]] && unmap_drive $letter
+done
+
+drive() { timeout 60 wine "$driver" "$@" || fail "driver: $*"; }
+shot() { import -window root "$work/$1.png" || fail "screenshot $1"; }
+
+start_program() {
+  local app=$1
+  (cd "$app" && exec timeout 300 wine Quintrel.exe) &
+  program_pid=$!
+}
+wait_program_end() {
+  for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.2; done
+  kill -0 "$program_pid" 2>/dev/null && fail "the program did not end"
+  wait "$program_pid" || true
+  program_pid=""
+}
+lay_out_app() {
+  local app=$1
+  mkdir -p "$app"
+  cp -r "$run_dir/Quintrel.exe" "$run_dir/PROG" "$run_dir"/*.pdf "$app/"
+}
+
+step "the platform's files, settings file and executable path"
+mkdir -p "$work/layer"
+timeout 60 wine "$build/tests/win32/Win32LayerCheck.exe" "Z:${work//\//\\}\\layer" || fail "platform checks"
+
+step "a complete copy, starting in German"
+app=$work/app
+lay_out_app "$app"
+printf '[OTHER]\r\nKEEP=7\r\n[LANGUAGE]\r\nSLCT_LANG=2\r\n' > "$app/Quintrel.ini"
+map_drive e "$work/stick"
+wineserver -k 2>/dev/null || true
+start_program "$app"
+drive texts 2
+shot main-window
+drive drives E
+drive about
+
+drive press 1000
+for _ in $(seq 50); do [[ -s $work/opened.txt ]] && break; sleep 0.2; done
+grep -q 'TorvixQuintrel_GE.pdf' "$work/opened.txt" 2>/dev/null ||
+  fail "Instructions did not open the German manual (opened: $(cat "$work/opened.txt" 2>/dev/null))"
+echo "ok: Instructions opened $(cat "$work/opened.txt")"
+
+# A stick arrives at F: and is pulled again. Wine sends no volume notifications of its own here, so
+# the driver sends them, as the system would.
+mkdir -p "$work/stick2"
+drive mount F "$work/stick2"
+drive volume arrival F
+drive drives E F
+drive unmount F
+drive volume removal F
+drive drives E
+
+drive choose-language 4
+drive press 1001
+drive box-completed 5
+shot completed
+drive answer
+drive drives E
+drive exit
+wait_program_end
+
+for file in "$app"/PROG/*; do
+  name=$(basename "$file")
+  cmp "$file" "$work/stick/$name" || fail "$name on E: differs from the package"
+done
+[[ $(ls "$work/stick" | wc -l) -eq $(ls "$app/PROG" | wc -l) ]] || fail "E: holds other files: $(ls "$work/stick")"
+echo "ok: every package file is on E: byte for byte"
+tr -d '\r' < "$app/Quintrel.ini" | grep -qx 'SLCT_LANG=5' || fail "settings file: $(cat "$app/Quintrel.ini")"
+tr -d '\r' < "$app/Quintrel.ini" | grep -qx 'KEEP=7' || fail "settings file lost a key: $(cat "$app/Quintrel.ini")"
+echo "ok: the settings file holds SLCT_LANG=5 and kept its other section"
+
+step "a missing manual, and a failing copy: a listed file is missing from the package"
+app=$work/app-broken
+lay_out_app "$app"
+rm "$app/PROG/FONTS.DAT" "$app/TorvixQuintrel_EN.pdf"
+rm -rf "$work/stick"
+map_drive e "$work/stick"
+start_program "$app"
+drive texts 0
+drive press 1000
+drive box-manual-failed 0
+drive answer
+drive press 1001
+drive box Error "Copying FONTS.DAT is failed."
+drive copy-dialog 0 FONTS.DAT 80
+shot copy-failed
+drive answer
+drive box "Writing onto Media" "Media writing could not be completed."
+drive answer
+drive exit
+wait_program_end
+[[ $(cd "$work/stick" && ls | sort | tr '\n' ' ') == "KERNEL.IMG SYSTEM.BIN verup.inf " ]] ||
+  fail "E: after the failure holds: $(ls "$work/stick")"
+echo "ok: the files before the missing one are on E:, no later one"
+
+step "a full stick: E: is a 48 KiB file system, the package's second file is 70000 bytes"
+app=$work/app
+mkdir -p "$work/full-stick"
+$sudo mount -t tmpfs -o size=48k tmpfs "$work/full-stick" || fail "cannot mount a small tmpfs"
+map_drive e "$work/full-stick"
+start_program "$app"
+drive texts 5
+drive press 1001
+drive box Error 'Disk full while accessing E:\SYSTEM.BIN'
+drive copy-dialog 5 SYSTEM.BIN 40
+drive answer
+drive box "Writing onto Media" "Media writing could not be completed."
+drive answer
+drive exit
+wait_program_end
+cmp "$app/PROG/verup.inf" "$work/full-stick/verup.inf" || fail "the manifest on the full stick differs"
+echo "ok: the manifest was written before the stick ran full"
+
+echo "PASS: Wine end-to-end test (screenshots in $work)"
