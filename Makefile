@@ -15,7 +15,8 @@ build: deps
 run: build
 	tools/run.sh $(BUILD)
 
-test: test-unit test-faults test-sanitize test-clang test-fuzz test-win32
+# The main build's test summary comes last.
+test: test-clang test-fuzz test-win32 test-faults test-sanitize test-unit
 
 test-unit: build
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
