@@ -210,21 +210,20 @@ constexpr std::array<TextTable, TXT_COUNT> kTexts = {{
         "Error",   // Russian
     }},
     // TXT_PDF_FAILED
-    {
-        {
-            "Could not open a PDF file.\n\nTo view the documents in PDF,\nAdobe Reader is "
-            "required.",                                     // English
-            "Impossible d'ouvrir un fichier PDF.",           // French
-            "Konnte nicht geöffnet werden eine PDF-Datei.",  // German
-            "No se pudo abrir un archivo PDF.",              // Spanish
-            "Failed to open the PDF in Adobe Reader.",       // Italian
-            "Kon het niet openen een PDF-bestand.",          // Dutch
-            "Failed to open the PDF in Adobe Reader.",       // Portuguese
-            "Failed to open the PDF in Adobe Reader.",       // Polish
-            "Failed to open the PDF in Adobe Reader.",       // Swedish
-            "Failed to open the PDF in Adobe Reader.",       // Finnish
-            "Failed to open the PDF in Adobe Reader.",       // Russian
-        }},
+    {{
+        "Could not open a PDF file.\n\nTo view the documents in PDF,\nAdobe Reader is "
+        "required.",                                     // English
+        "Impossible d'ouvrir un fichier PDF.",           // French
+        "Konnte nicht geöffnet werden eine PDF-Datei.",  // German
+        "No se pudo abrir un archivo PDF.",              // Spanish
+        "Failed to open the PDF in Adobe Reader.",       // Italian
+        "Kon het niet openen een PDF-bestand.",          // Dutch
+        "Failed to open the PDF in Adobe Reader.",       // Portuguese
+        "Failed to open the PDF in Adobe Reader.",       // Polish
+        "Failed to open the PDF in Adobe Reader.",       // Swedish
+        "Failed to open the PDF in Adobe Reader.",       // Finnish
+        "Failed to open the PDF in Adobe Reader.",       // Russian
+    }},
 }};
 
 constexpr std::array<const char*, LANGUAGE_COMBO_COUNT> kComboEntries = {

@@ -14,8 +14,9 @@ unsigned char Folded(char c) {
 }
 
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Folded(x) == Folded(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return Folded(x) == Folded(y);
+           });
 }
 
 }  // namespace
@@ -35,7 +36,9 @@ int ComboBoxModel::AddString(std::string_view text) {
     return position;
 }
 
-int ComboBoxModel::GetCount() const { return static_cast<int>(entries_.size()); }
+int ComboBoxModel::GetCount() const {
+    return static_cast<int>(entries_.size());
+}
 
 int ComboBoxModel::SetCurSel(int position) {
     selection_ = position >= 0 && position < GetCount() ? position : CB_ERR;
@@ -43,7 +46,9 @@ int ComboBoxModel::SetCurSel(int position) {
     return selection_;
 }
 
-int ComboBoxModel::GetCurSel() const { return selection_; }
+int ComboBoxModel::GetCurSel() const {
+    return selection_;
+}
 
 std::string ComboBoxModel::GetLBText(int position) const {
     return position >= 0 && position < GetCount() ? entries_[position] : std::string();

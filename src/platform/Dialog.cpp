@@ -27,17 +27,31 @@ std::intptr_t Dialog::DoModal() {
     return peer_->RunModal();
 }
 
-void Dialog::EndDialog(std::intptr_t code) { peer_->End(code); }
+void Dialog::EndDialog(std::intptr_t code) {
+    peer_->End(code);
+}
 
-void Dialog::SetText(std::string_view text) { peer_->SetCaption(text); }
-std::string Dialog::GetText() const { return peer_->Caption(); }
-bool Dialog::EnableWindow(bool enable) { return peer_->Enable(enable); }
-bool Dialog::IsWindowEnabled() const { return peer_->IsEnabled(); }
-void Dialog::CenterWindow() { peer_->CenterOnOwner(); }
+void Dialog::SetText(std::string_view text) {
+    peer_->SetCaption(text);
+}
+std::string Dialog::GetText() const {
+    return peer_->Caption();
+}
+bool Dialog::EnableWindow(bool enable) {
+    return peer_->Enable(enable);
+}
+bool Dialog::IsWindowEnabled() const {
+    return peer_->IsEnabled();
+}
+void Dialog::CenterWindow() {
+    peer_->CenterOnOwner();
+}
 void Dialog::SetTimer(std::uintptr_t id, unsigned milliseconds) {
     peer_->StartTimer(id, milliseconds);
 }
-void Dialog::KillTimer(std::uintptr_t id) { peer_->StopTimer(id); }
+void Dialog::KillTimer(std::uintptr_t id) {
+    peer_->StopTimer(id);
+}
 void Dialog::Post(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
     peer_->PostToWindow(message, wParam, lParam);
 }
@@ -45,14 +59,28 @@ int Dialog::ShowMessageBox(std::string_view text, std::string_view caption, unsi
     return peer_->ShowMessageBox(text, caption, type);
 }
 
-void Dialog::SetItemText(int id, std::string_view text) { peer_->SetItemText(id, text); }
-std::string Dialog::ItemText(int id) const { return peer_->ItemText(id); }
-void Dialog::EnableItem(int id, bool enable) { peer_->EnableItem(id, enable); }
-bool Dialog::IsItemEnabled(int id) const { return peer_->IsItemEnabled(id); }
-ComboBox& Dialog::Combo(int id) { return peer_->Combo(id); }
-ProgressBar& Dialog::Progress(int id) { return peer_->Progress(id); }
+void Dialog::SetItemText(int id, std::string_view text) {
+    peer_->SetItemText(id, text);
+}
+std::string Dialog::ItemText(int id) const {
+    return peer_->ItemText(id);
+}
+void Dialog::EnableItem(int id, bool enable) {
+    peer_->EnableItem(id, enable);
+}
+bool Dialog::IsItemEnabled(int id) const {
+    return peer_->IsItemEnabled(id);
+}
+ComboBox& Dialog::Combo(int id) {
+    return peer_->Combo(id);
+}
+ProgressBar& Dialog::Progress(int id) {
+    return peer_->Progress(id);
+}
 
-bool Dialog::HandleInitDialog() { return OnInitDialog(); }
+bool Dialog::HandleInitDialog() {
+    return OnInitDialog();
+}
 
 std::intptr_t Dialog::Dispatch(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
     dispatching_.push_back({message, wParam, lParam});
@@ -61,11 +89,12 @@ std::intptr_t Dialog::Dispatch(unsigned message, std::uintptr_t wParam, std::int
         ~Done() { stack.pop_back(); }
     } done{dispatching_};
 
-    const auto entry = std::find_if(messageMap_.begin(), messageMap_.end(), [&](const MessageEntry& e) {
-        return e.message == message &&
-               (message != WM_COMMAND || (e.controlId == CommandId(wParam) &&
-                                          e.notification == CommandNotification(wParam)));
-    });
+    const auto entry =
+        std::find_if(messageMap_.begin(), messageMap_.end(), [&](const MessageEntry& e) {
+            return e.message == message &&
+                   (message != WM_COMMAND || (e.controlId == CommandId(wParam) &&
+                                              e.notification == CommandNotification(wParam)));
+        });
     if (entry != messageMap_.end()) return entry->handler(wParam, lParam);
     if (message == WM_COMMAND && CommandNotification(wParam) == BN_CLICKED) {
         if (CommandId(wParam) == IDOK) {
@@ -86,7 +115,9 @@ std::intptr_t Dialog::Default() {
     return peer_->DefaultProcessing(current.message, current.wParam, current.lParam);
 }
 
-const std::vector<Dialog*>& Dialog::OpenDialogs() { return openDialogs; }
+const std::vector<Dialog*>& Dialog::OpenDialogs() {
+    return openDialogs;
+}
 
 std::vector<std::intptr_t> Dialog::SendToAllOpenDialogs(unsigned message, std::uintptr_t wParam,
                                                         std::intptr_t lParam) {

@@ -63,8 +63,9 @@ constexpr std::array<DialogTemplate, 3> kTemplates = {{
     {IDD_MAIN_DIALOG, "Title", 0, 0, 286, 215,
      WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | DS_SETFONT, WS_EX_APPWINDOW,
      "MS UI Gothic", 10, 400, false, 128, kMainControls},
-    {IDD_COPY_DIALOG, "Dialog", 0, 0, 203, 62, WS_POPUP | WS_CAPTION | DS_MODALFRAME | DS_SETFONT | DS_FIXEDSYS,
-     0, "MS Shell Dlg", 10, 400, false, 1, kCopyControls},
+    {IDD_COPY_DIALOG, "Dialog", 0, 0, 203, 62,
+     WS_POPUP | WS_CAPTION | DS_MODALFRAME | DS_SETFONT | DS_FIXEDSYS, 0, "MS Shell Dlg", 10, 400,
+     false, 1, kCopyControls},
 }};
 
 constexpr std::array<int, kTemplates.size()> kIds = {IDD_ABOUTBOX, IDD_MAIN_DIALOG,
@@ -79,6 +80,8 @@ const DialogTemplate* FindDialogTemplate(int id) {
     return nullptr;
 }
 
-std::span<const int> DialogTemplateIds() { return kIds; }
+std::span<const int> DialogTemplateIds() {
+    return kIds;
+}
 
 }  // namespace layer

@@ -6,9 +6,13 @@ namespace layer {
 
 namespace {
 
-char Upper(char letter) { return static_cast<char>(std::toupper(static_cast<unsigned char>(letter))); }
+char Upper(char letter) {
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+}
 
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
 }  // namespace
 
@@ -16,7 +20,9 @@ void DriveMap::Map(char letter, std::string folder) {
     if (IsLetter(letter)) folders_[Upper(letter)] = std::move(folder);
 }
 
-void DriveMap::Unmap(char letter) { folders_.erase(Upper(letter)); }
+void DriveMap::Unmap(char letter) {
+    folders_.erase(Upper(letter));
+}
 
 std::optional<std::string> DriveMap::Folder(char letter) const {
     const auto found = folders_.find(Upper(letter));

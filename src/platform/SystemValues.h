@@ -120,7 +120,9 @@ constexpr std::uintptr_t CommandParam(int controlId, unsigned notification) {
     return (static_cast<std::uintptr_t>(notification & 0xFFFFu) << 16) |
            (static_cast<std::uintptr_t>(controlId) & 0xFFFFu);
 }
-constexpr int CommandId(std::uintptr_t wParam) { return static_cast<int>(wParam & 0xFFFFu); }
+constexpr int CommandId(std::uintptr_t wParam) {
+    return static_cast<int>(wParam & 0xFFFFu);
+}
 constexpr unsigned CommandNotification(std::uintptr_t wParam) {
     return static_cast<unsigned>((wParam >> 16) & 0xFFFFu);
 }

@@ -14,6 +14,8 @@ void EndWaitCursor() {
     if (depth > 0 && --depth == 0) ShowBusyCursor(false);
 }
 
-int WaitCursorDepth() { return depth; }
+int WaitCursorDepth() {
+    return depth;
+}
 
 }  // namespace layer

@@ -48,7 +48,8 @@ TEST(LanguageTable, IdsOutsideTheTablesReadAsEnglish) {
 }
 
 TEST(LanguageTable, ComboMappingsAreNotInverse) {
-    const char* entries[] = {" English", " Fran\u00E7aise", " Deutsch", " Espa\u00F1ol", " Nederlands"};
+    const char* entries[] = {" English", " Fran\u00E7aise", " Deutsch", " Espa\u00F1ol",
+                             " Nederlands"};
     const LanguageId chosen[] = {LNG_EN, LNG_FR, LNG_DE, LNG_ES, LNG_NL};
     for (int index = 0; index < LANGUAGE_COMBO_COUNT; ++index) {
         EXPECT_STREQ(LanguageComboEntry(index), entries[index]);

@@ -33,7 +33,8 @@ TEST(ComboBoxModel, SelectionOutsideTheListMeansNone) {
 
 TEST(ComboBoxModel, FindExactIsCaseBlindWholeTextFromTheTop) {
     layer::ComboBoxModel combo(true);
-    for (const char* text : {"E:\\ (Removable Disk)", "E:\\ (Removable Disk)", "G:\\ (Removable Disk)"}) {
+    for (const char* text :
+         {"E:\\ (Removable Disk)", "E:\\ (Removable Disk)", "G:\\ (Removable Disk)"}) {
         combo.AddString(text);
     }
     EXPECT_EQ(combo.FindStringExact(-1, "e:\\ (removable disk)"), 0);

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/headless/Headless.h"
-#include "support/TmpfsMount.h"
 #include "support/TempDir.h"
+#include "support/TmpfsMount.h"
 #include "update/CopyUpdateFile.h"
 
 namespace {

@@ -23,9 +23,13 @@ void ScriptMessageBoxAnswers(std::vector<int> answers) {
     GetState().scriptedAnswers.assign(answers.begin(), answers.end());
 }
 
-const std::vector<MessageBoxRecord>& MessageBoxes() { return GetState().messageBoxes; }
+const std::vector<MessageBoxRecord>& MessageBoxes() {
+    return GetState().messageBoxes;
+}
 
-void WhenIdle(std::function<void()> action) { GetState().idleActions.push_back(std::move(action)); }
+void WhenIdle(std::function<void()> action) {
+    GetState().idleActions.push_back(std::move(action));
+}
 
 void ClickButton(layer::Dialog& dialog, int controlId) {
     if (!dialog.IsWindowEnabled() || !dialog.IsItemEnabled(controlId)) return;
@@ -52,7 +56,9 @@ void PostTask(std::function<void()> task) {
     GetState().queue.push_back({nullptr, 0, 0, 0, std::move(task)});
 }
 
-std::size_t WaitingMessageCount() { return GetState().queue.size(); }
+std::size_t WaitingMessageCount() {
+    return GetState().queue.size();
+}
 
 std::vector<int> ProgressHistory(int templateId, int controlId) {
     std::vector<int> positions;
@@ -74,9 +80,13 @@ std::vector<std::string> TextHistory(int templateId, int controlId) {
     return texts;
 }
 
-const std::vector<bool>& BusyCursorHistory() { return GetState().busyHistory; }
+const std::vector<bool>& BusyCursorHistory() {
+    return GetState().busyHistory;
+}
 
-std::vector<std::string> SystemMenuItems(int templateId) { return GetState().systemMenus[templateId]; }
+std::vector<std::string> SystemMenuItems(int templateId) {
+    return GetState().systemMenus[templateId];
+}
 
 void SetDrive(char letter, unsigned type, std::string folder, bool accessible) {
     layer::DriveMap::Instance().Map(letter, std::move(folder));
@@ -103,10 +113,16 @@ std::vector<std::intptr_t> SendDeviceChange(unsigned event, const layer::VolumeB
                                                reinterpret_cast<std::intptr_t>(block));
 }
 
-void SetShellOpenResult(bool succeeds) { GetState().shellSucceeds = succeeds; }
+void SetShellOpenResult(bool succeeds) {
+    GetState().shellSucceeds = succeeds;
+}
 
-const std::vector<std::string>& OpenedDocuments() { return GetState().openedDocuments; }
+const std::vector<std::string>& OpenedDocuments() {
+    return GetState().openedDocuments;
+}
 
-void SetExecutablePath(std::string path) { GetState().executablePath = std::move(path); }
+void SetExecutablePath(std::string path) {
+    GetState().executablePath = std::move(path);
+}
 
 }  // namespace headless

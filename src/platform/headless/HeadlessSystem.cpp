@@ -33,7 +33,9 @@ bool DispatchOneWaitingMessage() {
     return true;
 }
 
-void ShowBusyCursor(bool busy) { headless::GetState().busyHistory.push_back(busy); }
+void ShowBusyCursor(bool busy) {
+    headless::GetState().busyHistory.push_back(busy);
+}
 
 std::uint32_t LogicalDriveMask() {
     std::uint32_t mask = 0;
@@ -44,7 +46,8 @@ std::uint32_t LogicalDriveMask() {
 unsigned DriveTypeOf(const std::string& root) {
     if (root.size() < 2 || root[1] != ':') return DRIVE_NO_ROOT_DIR;
     const auto& drives = headless::GetState().drives;
-    const auto found = drives.find(static_cast<char>(std::toupper(static_cast<unsigned char>(root[0]))));
+    const auto found =
+        drives.find(static_cast<char>(std::toupper(static_cast<unsigned char>(root[0]))));
     return found == drives.end() ? DRIVE_NO_ROOT_DIR : found->second.type;
 }
 
@@ -52,7 +55,8 @@ int AccessPath(const char* path) {
     const std::string_view text(path);
     if (text.size() >= 2 && text[1] == ':') {
         const auto& drives = headless::GetState().drives;
-        const auto found = drives.find(static_cast<char>(std::toupper(static_cast<unsigned char>(text[0]))));
+        const auto found =
+            drives.find(static_cast<char>(std::toupper(static_cast<unsigned char>(text[0]))));
         if (found == drives.end() || !found->second.accessible) return -1;
     }
     const auto native = DriveMap::Instance().NativePath(text);
@@ -64,7 +68,9 @@ bool OpenDocument(Dialog&, const std::string& path) {
     return headless::GetState().shellSucceeds;
 }
 
-std::string ExecutablePath() { return headless::GetState().executablePath; }
+std::string ExecutablePath() {
+    return headless::GetState().executablePath;
+}
 
 IconHandle LoadApplicationIcon() {
     static const char icon = 0;

@@ -14,7 +14,8 @@ namespace {
 
 class RecordingProgress : public layer::ProgressBar {
 public:
-    RecordingProgress(int templateId, int controlId) : templateId_(templateId), controlId_(controlId) {}
+    RecordingProgress(int templateId, int controlId)
+        : templateId_(templateId), controlId_(controlId) {}
     void SetRange(int lower, int upper) override {
         lower_ = lower;
         upper_ = upper;
@@ -48,7 +49,8 @@ public:
     explicit HeadlessWindow(layer::Dialog& dialog) : dialog_(dialog) {}
 
     std::intptr_t RunModal() override {
-        const layer::DialogTemplate* dialogTemplate = layer::FindDialogTemplate(dialog_.TemplateId());
+        const layer::DialogTemplate* dialogTemplate =
+            layer::FindDialogTemplate(dialog_.TemplateId());
         if (dialogTemplate == nullptr) return -1;
         Create(*dialogTemplate);
         layer::Dialog* owner = Owner();
@@ -95,7 +97,8 @@ public:
 
     int ShowMessageBox(std::string_view text, std::string_view caption, unsigned type) override {
         State& state = GetState();
-        MessageBoxRecord record{dialog_.TemplateId(), std::string(text), std::string(caption), type};
+        MessageBoxRecord record{dialog_.TemplateId(), std::string(text), std::string(caption),
+                                type};
         state.messageBoxes.push_back(record);
         const bool wasEnabled = enabled_;
         enabled_ = false;
@@ -112,7 +115,8 @@ public:
 
     void SetItemText(int id, std::string_view text) override {
         Item(id).text = text;
-        GetState().controlRecords.push_back({dialog_.TemplateId(), id, std::string(text), std::nullopt});
+        GetState().controlRecords.push_back(
+            {dialog_.TemplateId(), id, std::string(text), std::nullopt});
     }
     std::string ItemText(int id) const override { return Item(id).text; }
     void EnableItem(int id, bool enable) override { Item(id).enabled = enable; }
@@ -150,9 +154,11 @@ private:
             Control& created = controls_[control.id];
             created.text = control.text;
             if (control.windowClass == layer::kComboBoxClass) {
-                created.combo = std::make_unique<layer::ComboBoxModel>((control.style & CBS_SORT) != 0);
+                created.combo =
+                    std::make_unique<layer::ComboBoxModel>((control.style & CBS_SORT) != 0);
             } else if (control.windowClass == layer::kProgressClass) {
-                created.progress = std::make_unique<RecordingProgress>(dialog_.TemplateId(), control.id);
+                created.progress =
+                    std::make_unique<RecordingProgress>(dialog_.TemplateId(), control.id);
             }
         }
     }
@@ -182,7 +188,8 @@ private:
 
     Control& Item(int id) {
         const auto found = controls_.find(id);
-        if (found == controls_.end()) throw std::out_of_range("headless: no control " + std::to_string(id));
+        if (found == controls_.end())
+            throw std::out_of_range("headless: no control " + std::to_string(id));
         return found->second;
     }
     const Control& Item(int id) const { return const_cast<HeadlessWindow*>(this)->Item(id); }

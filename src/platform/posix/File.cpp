@@ -25,7 +25,7 @@ std::vector<FileIdentity> openFiles;
 
 FileErrorCause CauseOf(int error) {
     return error == ENOSPC || error == EDQUOT || error == EFBIG ? FileErrorCause::DiskFull
-                                                                 : FileErrorCause::Other;
+                                                                : FileErrorCause::Other;
 }
 
 [[noreturn]] void Raise(const char* operation) {
@@ -82,7 +82,9 @@ bool File::Open(const std::string& path, Mode mode) {
     return true;
 }
 
-bool File::IsOpen() const { return handle_ != nullptr; }
+bool File::IsOpen() const {
+    return handle_ != nullptr;
+}
 
 std::size_t File::Read(void* buffer, std::size_t count) {
     auto* bytes = static_cast<char*>(buffer);
@@ -110,7 +112,8 @@ void File::Write(const void* buffer, std::size_t count) {
 }
 
 std::uint64_t File::Seek(std::int64_t offset, SeekFrom from) {
-    const off_t position = ::lseek(Descriptor(handle_), offset, from == SeekFrom::Begin ? SEEK_SET : SEEK_CUR);
+    const off_t position =
+        ::lseek(Descriptor(handle_), offset, from == SeekFrom::Begin ? SEEK_SET : SEEK_CUR);
     if (position < 0) Raise("seek");
     return static_cast<std::uint64_t>(position);
 }
