@@ -29,6 +29,20 @@ std::string DesktopFontFamily() {
     return family != nullptr ? family : "Sans";
 }
 
+// Gives the widget and everything inside it the one parsed style sheet.
+void AddStyleToTree(GtkWidget* widget, GtkStyleProvider* provider) {
+    gtk_style_context_add_provider(gtk_widget_get_style_context(widget), provider,
+                                   GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    if (GTK_IS_CONTAINER(widget)) {
+        gtk_container_forall(
+            GTK_CONTAINER(widget),
+            [](GtkWidget* child, gpointer data) {
+                AddStyleToTree(child, static_cast<GtkStyleProvider*>(data));
+            },
+            provider);
+    }
+}
+
 }  // namespace
 
 DialogFont DialogFontOf(const layer::DialogTemplate& dialogTemplate) {
@@ -63,18 +77,8 @@ void ApplyDialogFont(GtkWidget* widget, const DialogFont& font) {
                             "progressbar trough, progressbar progress { min-height: 0; }\n";
     GtkCssProvider* provider = gtk_css_provider_new();
     gtk_css_provider_load_from_data(provider, css.c_str(), -1, nullptr);
-    gtk_style_context_add_provider(gtk_widget_get_style_context(widget),
-                                   GTK_STYLE_PROVIDER(provider),
-                                   GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    AddStyleToTree(widget, GTK_STYLE_PROVIDER(provider));
     g_object_unref(provider);
-    if (GTK_IS_CONTAINER(widget)) {
-        gtk_container_forall(
-            GTK_CONTAINER(widget),
-            [](GtkWidget* child, gpointer data) {
-                ApplyDialogFont(child, *static_cast<const DialogFont*>(data));
-            },
-            const_cast<DialogFont*>(&font));
-    }
 }
 
 }  // namespace gtkui

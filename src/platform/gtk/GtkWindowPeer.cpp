@@ -71,10 +71,11 @@ public:
             layer::FindDialogTemplate(dialog_.TemplateId());
         if (dialogTemplate == nullptr || window_ != nullptr) return -1;
         layer::Dialog* owner = Owner();
-        Create(*dialogTemplate, owner != nullptr ? WindowOf(*owner) : nullptr);
-        // The program's first window follows the drives for as long as it is open.
+        // The program's first window follows the drives for as long as it is open. The drives are
+        // read before the window is built, while the font configuration still loads on its thread.
         std::unique_ptr<DriveWatch> driveWatch;
         if (owner == nullptr) driveWatch = std::make_unique<DriveWatch>();
+        Create(*dialogTemplate, owner != nullptr ? WindowOf(*owner) : nullptr);
         const bool ownerWasEnabled = owner != nullptr && owner->IsWindowEnabled();
         if (owner != nullptr) owner->EnableWindow(false);
         ended_ = false;

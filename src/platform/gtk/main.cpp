@@ -6,6 +6,10 @@
 #include "platform/gtk/AppIcon.h"
 
 int main(int argc, char** argv) {
+    // Creating the font map starts loading the font configuration on a thread of its own, so it
+    // loads while GTK starts, the icons decode and the drives are read, rather than when text is
+    // first measured. GTK takes this same default font map for its widgets.
+    pango_cairo_font_map_get_default();
     gtk_init(&argc, &argv);
     const gtkui::AppIcon& icon = gtkui::ApplicationIcon();
     GList* icons = g_list_append(g_list_append(nullptr, icon.large), icon.small);
