@@ -68,8 +68,12 @@ constexpr std::array<DialogTemplate, 3> kTemplates = {{
      false, 1, kCopyControls},
 }};
 
-constexpr std::array<int, kTemplates.size()> kIds = {IDD_ABOUTBOX, IDD_MAIN_DIALOG,
-                                                     IDD_COPY_DIALOG};
+// The ids of the templates above, in their order.
+constexpr auto kIds = [] {
+    std::array<int, kTemplates.size()> ids{};
+    for (std::size_t i = 0; i < kTemplates.size(); ++i) ids[i] = kTemplates[i].id;
+    return ids;
+}();
 
 }  // namespace
 
