@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/WaitCursor.h"
-#include "update/PumpWaitingMessages.h"
+#include "update/CopyUpdateFile.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ double Best(long calls, Call call) {
 int RunPumpBench(const char* platform, int argc, char** argv) {
     const long calls = argc > 1 ? std::stol(argv[1]) : 2'000'000;
     // Under the wait cursor that the copy run holds, as the copier calls the pump.
-    const layer::WaitCursor wait;
+    const platform::WaitCursor wait;
     const double bare = Best(calls, [] { g_main_context_iteration(nullptr, FALSE); });
     const double pump = Best(calls, [] { PumpWaitingMessages(); });
     const std::string name = std::string("PumpWaitingMessages (") + platform + ")";

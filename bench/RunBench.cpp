@@ -15,7 +15,7 @@
 
 #include "BenchChild.h"
 #include "platform/SystemValues.h"
-#include "platform/headless/Headless.h"
+#include "platform/headless/TestScript.h"
 #include "support/ManifestBuilder.h"
 #include "update/CopyDlg.h"
 

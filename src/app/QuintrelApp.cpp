@@ -1,7 +1,7 @@
 #include "app/QuintrelApp.h"
 
 #include "platform/AppPath.h"
-#include "platform/ProfileFile.h"
+#include "platform/Settings.h"
 #include "platform/SystemValues.h"
 #include "ui/QuintrelDlg.h"
 
@@ -14,22 +14,22 @@ constexpr const char* kLanguageKey = "SLCT_LANG";
 
 // The executable's path with its extension replaced by ".ini" (appended when it has none).
 std::string SettingsPathOf(const std::string& executable) {
-    const layer::PathParts parts = layer::SplitPath(executable);
-    return layer::MakePath(parts.drive, parts.directory, parts.title, ".ini");
+    const platform::PathParts parts = platform::SplitPath(executable);
+    return platform::MakePath(parts.drive, parts.directory, parts.title, ".ini");
 }
 
 }  // namespace
 
 bool CQuintrelApp::InitInstance() {
-    const std::string settings = SettingsPathOf(layer::ExecutablePath());
+    const std::string settings = SettingsPathOf(platform::ExecutablePath());
 
     CQuintrelDlg dialog;
-    dialog.m_nLanguage = layer::ReadProfileInt(settings, kLanguageSection, kLanguageKey, LNG_EN);
+    dialog.m_nLanguage = platform::ReadProfileInt(settings, kLanguageSection, kLanguageKey, LNG_EN);
     const std::intptr_t result = dialog.DoModal();
     // A window that could not be created (-1) leaves the settings file alone; a file that cannot
     // be written is left as it was, without a message.
     if (result == IDOK || result == IDCANCEL) {
-        layer::WriteProfileInt(settings, kLanguageSection, kLanguageKey, dialog.m_nLanguage);
+        platform::WriteProfileInt(settings, kLanguageSection, kLanguageKey, dialog.m_nLanguage);
     }
     return false;
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace layer {
+namespace platform {
 
 // Full path of the running executable, in the program's path shape.
 std::string ExecutablePath();
@@ -19,4 +19,4 @@ PathParts SplitPath(const std::string& path);
 std::string MakePath(const std::string& drive, const std::string& directory,
                      const std::string& title, const std::string& extension);
 
-}  // namespace layer
+}  // namespace platform

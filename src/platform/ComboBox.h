@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace layer {
+namespace platform {
 
 // A drop-down list control, with the semantics of the system's combo box messages.
 class ComboBox {
@@ -29,4 +29,4 @@ public:
     virtual void ResetContent() = 0;
 };
 
-}  // namespace layer
+}  // namespace platform

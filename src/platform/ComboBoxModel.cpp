@@ -5,7 +5,7 @@
 
 #include "platform/SystemValues.h"
 
-namespace layer {
+namespace platform {
 
 namespace {
 
@@ -82,4 +82,4 @@ void ComboBoxModel::ResetContent() {
     Changed();
 }
 
-}  // namespace layer
+}  // namespace platform

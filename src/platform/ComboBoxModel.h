@@ -6,7 +6,7 @@
 
 #include "platform/ComboBox.h"
 
-namespace layer {
+namespace platform {
 
 // The combo box's rules written once for platforms whose own list widget lacks them: sorted
 // insertion, the exact case-blind find, deletion that returns the count left, a selection outside
@@ -39,4 +39,4 @@ private:
 // Orders two entry texts as a sorted list does: without regard to ASCII case.
 bool ComboTextLess(std::string_view a, std::string_view b);
 
-}  // namespace layer
+}  // namespace platform

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace layer {
+namespace platform {
 
 namespace {
 std::vector<Dialog*> openDialogs;
@@ -132,4 +132,4 @@ std::vector<std::intptr_t> Dialog::SendToAllOpenDialogs(unsigned message, std::u
     return results;
 }
 
-}  // namespace layer
+}  // namespace platform

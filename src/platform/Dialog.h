@@ -13,7 +13,7 @@
 #include "platform/SystemValues.h"
 #include "platform/WindowPeer.h"
 
-namespace layer {
+namespace platform {
 
 // One row of a window's message table: (message, control id, notification) -> handler. For
 // messages other than WM_COMMAND the id and the notification are not looked at.
@@ -101,4 +101,4 @@ private:
     bool running_ = false;
 };
 
-}  // namespace layer
+}  // namespace platform

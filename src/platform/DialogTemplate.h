@@ -6,7 +6,7 @@
 
 #include "platform/WindowStyles.h"
 
-namespace layer {
+namespace platform {
 
 // Window classes of the controls in the templates.
 inline constexpr std::string_view kButtonClass = "Button";
@@ -45,4 +45,4 @@ const DialogTemplate* FindDialogTemplate(int id);
 // The resource ids of the program's dialog templates.
 std::span<const int> DialogTemplateIds();
 
-}  // namespace layer
+}  // namespace platform

@@ -4,7 +4,7 @@
 #include "platform/ResourceIds.h"
 #include "platform/SystemValues.h"
 
-namespace layer {
+namespace platform {
 
 namespace {
 
@@ -88,4 +88,4 @@ std::span<const int> DialogTemplateIds() {
     return kIds;
 }
 
-}  // namespace layer
+}  // namespace platform

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-namespace layer {
+namespace platform {
 
 namespace {
 
@@ -70,4 +70,4 @@ DriveMap& DriveMap::Instance() {
     return map;
 }
 
-}  // namespace layer
+}  // namespace platform

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace layer {
+namespace platform {
 
 // Drive letters on a system without them: a letter stands for a folder (a mount or any folder the
 // platform treats as a drive). Program paths keep the Windows shape; NativePath turns them into
@@ -36,4 +36,4 @@ private:
     std::map<char, std::string> folders_;
 };
 
-}  // namespace layer
+}  // namespace platform

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace layer {
+namespace platform {
 
 // Bit i set for each existing drive letter A + i.
 std::uint32_t LogicalDriveMask();
@@ -13,4 +13,4 @@ unsigned DriveTypeOf(const std::string& root);
 // drive, no medium, device not ready): the existence test of the C runtime's _access(path, 0).
 int AccessPath(const char* path);
 
-}  // namespace layer
+}  // namespace platform

@@ -1,8 +1,8 @@
 #include "platform/File.h"
 
-namespace layer {
+namespace platform {
 
 FileError::FileError(FileErrorCause cause, int systemError, const std::string& what)
     : std::runtime_error(what), cause_(cause), systemError_(systemError) {}
 
-}  // namespace layer
+}  // namespace platform

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace layer {
+namespace platform {
 
 // Why a file operation failed: a full disk is told apart from every other failure.
 enum class FileErrorCause { DiskFull, Other };
@@ -63,4 +63,4 @@ private:
     Handle* handle_ = nullptr;
 };
 
-}  // namespace layer
+}  // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace layer {
+namespace platform {
 
 // A platform's icon, opaque to the program.
 using IconHandle = const void*;
@@ -8,4 +8,4 @@ using IconHandle = const void*;
 // The application icon (resource 128), loaded once and kept for the whole run.
 IconHandle LoadApplicationIcon();
 
-}  // namespace layer
+}  // namespace platform

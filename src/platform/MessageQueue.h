@@ -1,9 +1,9 @@
 #pragma once
 
-namespace layer {
+namespace platform {
 
 // Takes one waiting message of the program's user-interface thread from its queue and dispatches it
 // to its window. Returns false, without waiting, when no message waits.
 bool DispatchOneWaitingMessage();
 
-}  // namespace layer
+}  // namespace platform

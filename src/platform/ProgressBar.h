@@ -1,6 +1,6 @@
 #pragma once
 
-namespace layer {
+namespace platform {
 
 // A progress bar control.
 class ProgressBar {
@@ -11,4 +11,4 @@ public:
     virtual int GetPos() const = 0;
 };
 
-}  // namespace layer
+}  // namespace platform

@@ -2,9 +2,9 @@
 
 #include <string>
 
-namespace layer {
+namespace platform {
 
 // Text of a string resource (UTF-8); empty when there is none with that id.
 std::string LoadResourceString(unsigned id);
 
-}  // namespace layer
+}  // namespace platform

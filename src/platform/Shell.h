@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace layer {
+namespace platform {
 
 class Dialog;
 
@@ -10,4 +10,4 @@ class Dialog;
 // being `owner`. False for every failure: a missing file as much as a missing viewer.
 bool OpenDocument(Dialog& owner, const std::string& path);
 
-}  // namespace layer
+}  // namespace platform

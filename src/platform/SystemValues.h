@@ -113,7 +113,7 @@
 
 #include <cstdint>
 
-namespace layer {
+namespace platform {
 
 // wParam of WM_COMMAND: control id in the low word, notification in the high word.
 constexpr std::uintptr_t CommandParam(int controlId, unsigned notification) {
@@ -136,4 +136,4 @@ struct VolumeBroadcast {
     std::uint16_t dbcv_flags;
 };
 
-}  // namespace layer
+}  // namespace platform

@@ -1,6 +1,6 @@
 #include "platform/WaitCursor.h"
 
-namespace layer {
+namespace platform {
 
 namespace {
 int depth = 0;
@@ -18,4 +18,4 @@ int WaitCursorDepth() {
     return depth;
 }
 
-}  // namespace layer
+}  // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace layer {
+namespace platform {
 
 // The busy cursor over the program's windows, counted: it shows from the first Begin until the
 // matching last End.
@@ -21,4 +21,4 @@ public:
 // when it leaves or reaches zero.
 void ShowBusyCursor(bool busy);
 
-}  // namespace layer
+}  // namespace platform

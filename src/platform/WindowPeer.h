@@ -7,7 +7,7 @@
 
 #include "platform/Icon.h"
 
-namespace layer {
+namespace platform {
 
 class ComboBox;
 class Dialog;
@@ -74,4 +74,4 @@ public:
 // Implemented by each platform: the peer of a new dialog.
 std::unique_ptr<WindowPeer> CreateWindowPeer(Dialog& dialog);
 
-}  // namespace layer
+}  // namespace platform

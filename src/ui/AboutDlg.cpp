@@ -2,4 +2,4 @@
 
 #include "platform/ResourceIds.h"
 
-CAboutDlg::CAboutDlg(layer::Dialog* parent) : layer::Dialog(IDD_ABOUTBOX, parent) {}
+CAboutDlg::CAboutDlg(platform::Dialog* parent) : platform::Dialog(IDD_ABOUTBOX, parent) {}

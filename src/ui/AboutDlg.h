@@ -4,7 +4,7 @@
 
 // The About box (template IDD_ABOUTBOX): the icon, the program's name and version, OK. It keeps no
 // state; the dialog's default handling ends it with OK, Escape or its close box.
-class CAboutDlg : public layer::Dialog {
+class CAboutDlg : public platform::Dialog {
 public:
-    explicit CAboutDlg(layer::Dialog* parent);
+    explicit CAboutDlg(platform::Dialog* parent);
 };

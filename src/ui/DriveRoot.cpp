@@ -22,5 +22,5 @@ bool IsRootAccessible(const std::string& root) {
     char path[64] = {};
     std::strcpy(path, "C:\\");
     path[0] = root[0];
-    return layer::AccessPath(path) == 0;
+    return platform::AccessPath(path) == 0;
 }

@@ -4,11 +4,18 @@
 #include <utility>
 
 #include "platform/AppPath.h"
+#include "platform/Drives.h"
 #include "platform/ResourceIds.h"
 #include "platform/Resources.h"
+#include "platform/Shell.h"
+#include "platform/WaitCursor.h"
 #include "ui/AboutDlg.h"
+#include "ui/DriveRoot.h"
+#include "update/CopyDlg.h"
 
 namespace {
+
+constexpr const char* kWritingCaption = "Writing onto Media";
 
 // The statics that show the bound texts, in the order of the members that hold them.
 constexpr std::array<int, 7> kBoundStatics = {IDC_STEP1, IDC_STEP2, IDC_STEP3,         IDC_STEP4,
@@ -35,9 +42,9 @@ bool IsValidLanguage(LanguageId language) {
 }  // namespace
 
 CQuintrelDlg::CQuintrelDlg()
-    : layer::Dialog(IDD_MAIN_DIALOG, nullptr), m_hIcon(layer::LoadApplicationIcon()) {}
+    : platform::Dialog(IDD_MAIN_DIALOG, nullptr), m_hIcon(platform::LoadApplicationIcon()) {}
 
-layer::MessageMap CQuintrelDlg::GetMessageMap() {
+platform::MessageMap CQuintrelDlg::GetMessageMap() {
     const auto command = [](void (CQuintrelDlg::*handler)(), CQuintrelDlg* self) {
         return [handler, self](std::uintptr_t, std::intptr_t) -> std::intptr_t {
             (self->*handler)();
@@ -84,7 +91,7 @@ bool CQuintrelDlg::OnInitDialog() {
     UpdateData(false);
 
     if (Peer().HasSystemMenu()) {
-        const std::string about = layer::LoadResourceString(IDS_ABOUTBOX);
+        const std::string about = platform::LoadResourceString(IDS_ABOUTBOX);
         if (!about.empty()) {
             Peer().AppendSystemMenuSeparator();
             Peer().AppendSystemMenuItem(IDM_ABOUTBOX, about);
@@ -94,8 +101,8 @@ bool CQuintrelDlg::OnInitDialog() {
     Peer().SetIcon(m_hIcon, true);
     Peer().SetIcon(m_hIcon, false);
 
-    const layer::PathParts executable = layer::SplitPath(layer::ExecutablePath());
-    m_strAppDir = layer::MakePath(executable.drive, executable.directory, "", "");
+    const platform::PathParts executable = platform::SplitPath(platform::ExecutablePath());
+    m_strAppDir = platform::MakePath(executable.drive, executable.directory, "", "");
 
     for (int index = 0; index < LANGUAGE_COMBO_COUNT; ++index)
         m_cmbLanguage->AddString(LanguageComboEntry(index));
@@ -139,7 +146,118 @@ void CQuintrelDlg::OnPaint() {
         Default();
         return;
     }
-    const layer::Size icon = Peer().IconSize();
-    const layer::Size client = Peer().ClientSize();
+    const platform::Size icon = Peer().IconSize();
+    const platform::Size client = Peer().ClientSize();
     Peer().PaintIconic(m_hIcon, (client.cx - icon.cx + 1) / 2, (client.cy - icon.cy + 1) / 2);
+}
+
+// --- The drive list: the scan of the logical drives and the volume notifications ---
+
+char CQuintrelDlg::DriveLetterFromUnitMask(std::uint32_t unitMask) {
+    int bit = 0;
+    while (bit < 26 && (unitMask & (1u << bit)) == 0) ++bit;
+    return static_cast<char>('A' + bit);
+}
+
+void CQuintrelDlg::RefreshDriveList() {
+    int first = CB_ERR;
+    int confirmed = CB_ERR;
+    std::uint32_t mask = platform::LogicalDriveMask();
+    for (int bit = 0; mask != 0 && bit < 32; ++bit, mask >>= 1) {
+        if ((mask & 1u) == 0) continue;
+        const char letter = static_cast<char>('A' + bit);
+        const std::string root = DriveRootOf(letter);
+        // A to D are floppy and system drives, never offered.
+        if (letter <= 'D' || platform::DriveTypeOf(root) != DRIVE_REMOVABLE) continue;
+        const std::string entry = DriveEntryText(root);
+        if (!IsRootAccessible(DriveRootOfEntry(entry))) continue;
+        m_cmbDrive->AddString(entry);
+        if (first < 0) first = m_cmbDrive->GetCount() - 1;
+        if (confirmed < 0 && IsRootAccessible(root)) confirmed = m_cmbDrive->GetCount() - 1;
+    }
+    int selection = 0;
+    if (first > 0) selection = first;
+    if (confirmed > 0) selection = confirmed;
+    m_cmbDrive->SetCurSel(selection);
+    if (confirmed < 0) EnableItem(IDC_COPY, false);
+}
+
+std::intptr_t CQuintrelDlg::OnDeviceChange(std::uintptr_t event, std::intptr_t data) {
+    if (data == 0) return 0;
+    const auto& volume = *reinterpret_cast<const platform::VolumeBroadcast*>(data);
+    // While a dialog or message box of the window is open, the list stays as it is.
+    if (IsWindowEnabled() && volume.dbcv_devicetype == DBT_DEVTYP_VOLUME) {
+        const std::string root = DriveRootOf(DriveLetterFromUnitMask(volume.dbcv_unitmask));
+        if (event == DBT_DEVICEARRIVAL && !ListArrivedDrive(root)) return 0;
+        if (event == DBT_DEVICEREMOVECOMPLETE && !UnlistRemovedDrive(root)) return 0;
+    }
+    EnableItem(IDC_COPY, m_cmbDrive->GetCurSel() >= 0);
+    return Default();
+}
+
+bool CQuintrelDlg::ListArrivedDrive(const std::string& root) {
+    if (platform::DriveTypeOf(root) != DRIVE_REMOVABLE) return true;
+    if (m_cmbDrive->AddString(DriveEntryText(root)) < 0) return false;
+    // The last entry: the drive that arrived only when no listed drive has a higher letter.
+    m_cmbDrive->SetCurSel(m_cmbDrive->GetCount() - 1);
+    return true;
+}
+
+bool CQuintrelDlg::UnlistRemovedDrive(const std::string& root) {
+    const std::string selected = m_cmbDrive->GetLBText(m_cmbDrive->GetCurSel());
+    // A drive that still has a root (a card reader without its card) keeps its entry.
+    if (platform::DriveTypeOf(root) != DRIVE_NO_ROOT_DIR) return true;
+    const int position = m_cmbDrive->FindStringExact(CB_ERR, DriveEntryText(root));
+    if (position < 0) return false;
+    const int left = m_cmbDrive->DeleteString(position);
+    if (left < 0) return false;
+    // No entry is empty, so a removal while nothing was selected always takes the fallback.
+    const int kept = m_cmbDrive->FindStringExact(CB_ERR, selected);
+    m_cmbDrive->SetCurSel(kept >= 0 ? kept : (position < left ? position : left - 1));
+    return true;
+}
+
+// --- The Instructions and Copy commands ---
+
+void CQuintrelDlg::OnBnClickedInstructions() {
+    platform::WaitCursor wait;
+    OpenInstructionFile(m_strAppDir + LocalText(TXT_MANUAL_FILE, m_nLanguage));
+}
+
+void CQuintrelDlg::OpenInstructionFile(const std::string& path) {
+    if (!platform::OpenDocument(*this, path)) {
+        ShowMessageBox(LocalText(TXT_PDF_FAILED, m_nLanguage),
+                       LocalText(TXT_ERROR_CAPTION, m_nLanguage), MB_OK | MB_ICONWARNING);
+    }
+}
+
+void CQuintrelDlg::OnBnClickedCopy() {
+    UpdateData(true);
+    const int selected = m_cmbDrive->GetCurSel();
+    if (selected < 0) {
+        ShowMessageBox("Please Insert USB Memory.", kWritingCaption, MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    const std::string root = DriveRootOfEntry(m_cmbDrive->GetLBText(selected));
+    while (!IsRootAccessible(root)) {
+        const std::string notReady = root + " is not accessible.\n\nThe device is not ready.";
+        if (ShowMessageBox(notReady, kWritingCaption, MB_RETRYCANCEL | MB_ICONERROR) != IDRETRY)
+            return;
+    }
+
+    CCopyDlg copy;
+    copy.SetSourceDir(m_strAppDir);
+    copy.SetDestRoot(root);
+    copy.m_nLanguage = m_nLanguage;
+    EnableWindow(false);
+    const std::intptr_t result = copy.DoModal();
+    EnableWindow(true);
+    if (result == IDOK) {
+        ShowMessageBox(LocalText(TXT_COPY_DONE, m_nLanguage), "", MB_OK | MB_ICONINFORMATION);
+    } else {
+        ShowMessageBox("Media writing could not be completed.", kWritingCaption,
+                       MB_OK | MB_ICONERROR);
+    }
+    m_cmbDrive->ResetContent();
+    RefreshDriveList();
 }

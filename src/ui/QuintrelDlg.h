@@ -9,7 +9,7 @@
 // The main window (template IDD_MAIN_DIALOG): the six instruction steps in the chosen language, the
 // language choice, the list of removable drives that follows volume notifications, and the
 // Instructions and Copy commands.
-class CQuintrelDlg : public layer::Dialog {
+class CQuintrelDlg : public platform::Dialog {
 public:
     CQuintrelDlg();
 
@@ -23,7 +23,7 @@ public:
 protected:
     bool OnInitDialog() override;
     void OnOK() override;
-    layer::MessageMap GetMessageMap() override;
+    platform::MessageMap GetMessageMap() override;
 
 private:
     // Binds the combo boxes; loads the bound texts into their statics, or saves them back.
@@ -34,7 +34,7 @@ private:
     void OnCbnSelchangeLanguage();
     void OnSysCommand(std::uintptr_t command);
     void OnPaint();
-    layer::IconHandle OnQueryDragIcon() const { return m_hIcon; }
+    platform::IconHandle OnQueryDragIcon() const { return m_hIcon; }
 
     // Drive list.
     void RefreshDriveList();
@@ -48,10 +48,10 @@ private:
     void OpenInstructionFile(const std::string& path);
     void OnBnClickedCopy();
 
-    layer::IconHandle m_hIcon;
+    platform::IconHandle m_hIcon;
     std::string m_strAppDir;  // drive and directory of the executable, ending with a separator
     std::string m_strStep1, m_strStep2, m_strStep3, m_strStep4, m_strStep5, m_strStep6;
     std::string m_strLanguageLabel;
-    layer::ComboBox* m_cmbLanguage = nullptr;
-    layer::ComboBox* m_cmbDrive = nullptr;
+    platform::ComboBox* m_cmbLanguage = nullptr;
+    platform::ComboBox* m_cmbDrive = nullptr;
 };

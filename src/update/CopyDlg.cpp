@@ -3,18 +3,18 @@
 #include <array>
 
 #include "platform/DriveFlush.h"
+#include "platform/File.h"
 #include "platform/ResourceIds.h"
 #include "platform/WaitCursor.h"
-#include "update/CopyFailureMessage.h"
 #include "update/CopyUpdateFile.h"
-#include "update/UpdateList.h"
+#include "update/Manifest.h"
 
 namespace {
 constexpr std::uintptr_t kStartTimer = 1;
 constexpr unsigned kStartDelayMs = 50;
 }  // namespace
 
-CCopyDlg::CCopyDlg() : layer::Dialog(IDD_COPY_DIALOG, nullptr) {}
+CCopyDlg::CCopyDlg() : platform::Dialog(IDD_COPY_DIALOG, nullptr) {}
 
 void CCopyDlg::SetSourceDir(std::string dir) {
     m_strSourceDir = std::move(dir);
@@ -24,7 +24,7 @@ void CCopyDlg::SetDestRoot(std::string root) {
     m_strDestRoot = std::move(root);
 }
 
-layer::MessageMap CCopyDlg::GetMessageMap() {
+platform::MessageMap CCopyDlg::GetMessageMap() {
     return {
         {WM_TIMER, 0, 0,
          [this](std::uintptr_t, std::intptr_t) {
@@ -52,15 +52,15 @@ bool CCopyDlg::OnInitDialog() {
 // The run starts once, from the dialog's own modal loop, after the dialog is shown.
 void CCopyDlg::OnTimer() {
     KillTimer(kStartTimer);
-    Post(WM_COMMAND, layer::CommandParam(ID_START_COPY, 0), 0);
+    Post(WM_COMMAND, platform::CommandParam(ID_START_COPY, 0), 0);
 }
 
 void CCopyDlg::OnStartCopy() {
-    const layer::WaitCursor wait;
+    const platform::WaitCursor wait;
     EnableWindow(false);
     const std::string packageDir = m_strSourceDir + "PROG" + "\\";
     std::array<std::string, MAX_UPDATE_FILES> names;
-    names[0] = "verup.inf";
+    names[0] = kManifestName;
     std::string manifestPath = packageDir;
     AppendManifestName(manifestPath);
 
@@ -83,7 +83,55 @@ void CCopyDlg::OnStartCopy() {
             return;
         }
     }
-    layer::FlushDrive(m_strDestRoot);
+    platform::FlushDrive(m_strDestRoot);
     EnableWindow(true);
     EndDialog(IDOK);
+}
+
+int CCopyDlg::ReadUpdateList(std::string manifestPath, std::string* names) {
+    // The messages name the manifest alone, never its folder.
+    std::string manifestName;
+    AppendManifestName(manifestName);
+    const std::string brokenText = "There is an error in " + manifestName;
+
+    platform::File manifest;
+    if (!manifest.Open(manifestPath, platform::File::Mode::Read)) {
+        ShowMessageBox(manifestName + " is not found.", "Error", MB_OK);
+        return 0;
+    }
+    try {
+        const ManifestReading reading = ReadManifestRecords(manifest, names);
+        if (reading.status == ManifestStatus::UnknownKind) {
+            ShowMessageBox("Command Error", "Error", MB_ICONERROR);
+            manifest.Close();
+            return 0;
+        }
+        if (reading.status == ManifestStatus::Broken) {
+            ShowMessageBox(brokenText, "Error", MB_ICONWARNING);
+            return 0;
+        }
+        manifest.Close();
+        return reading.count;
+    } catch (const platform::FileError&) {
+        ShowMessageBox(brokenText, "Error", MB_ICONWARNING);
+        return 0;
+    }
+}
+
+CopyFailureMessage DescribeCopyFailure(int result, std::string_view listedName,
+                                       std::string_view destPath) {
+    if (result == COPY_ERR_DISK_FULL) {
+        return {"Disk full while accessing " + CollapseDoubleBackslashes(destPath), MB_ICONERROR};
+    }
+    return {"Copying " + std::string(listedName) + " is failed.", MB_ICONWARNING};
+}
+
+std::string CollapseDoubleBackslashes(std::string_view path) {
+    std::string result;
+    result.reserve(path.size());
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        result += path[i];
+        if (path[i] == '\\' && i + 1 < path.size() && path[i + 1] == '\\') ++i;
+    }
+    return result;
 }

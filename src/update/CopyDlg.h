@@ -1,14 +1,30 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "lang/LanguageTable.h"
 #include "platform/Dialog.h"
 
+// The message box that reports a failed file of a copy run.
+struct CopyFailureMessage {
+    std::string text;
+    unsigned icon;  // MB_ICON... flag
+};
+
+// For a COPY_ failure code: a full disk names the destination path, any other failure the name as
+// the manifest lists it.
+CopyFailureMessage DescribeCopyFailure(int result, std::string_view listedName,
+                                       std::string_view destPath);
+
+// Replaces each pair of consecutive backslashes by one, in one pass from the left (pairs do not
+// overlap): a listed name with a leading backslash joined to a drive root shows as E:\name.
+std::string CollapseDoubleBackslashes(std::string_view path);
+
 // The copy dialog (template IDD_COPY_DIALOG): writes the whole update package to a drive root,
 // manifest first, with the file name and a progress bar, and ends with IDOK after the last file or
 // with 0 after the first failure.
-class CCopyDlg : public layer::Dialog {
+class CCopyDlg : public platform::Dialog {
 public:
     CCopyDlg();
 
@@ -16,13 +32,13 @@ public:
     void SetDestRoot(std::string root);  // drive root such as E:\ (three characters)
 
     // Reads the manifest at `manifestPath` into names[1], names[2], ... (names[0] holds
-    // "verup.inf" already). Returns the slots in use, or 0 after showing why the manifest could
-    // not be read.
+    // the manifest's name already). Returns the slots in use, or 0 after showing why the manifest
+    // could not be read.
     int ReadUpdateList(std::string manifestPath, std::string* names);
 
 protected:
     bool OnInitDialog() override;
-    layer::MessageMap GetMessageMap() override;
+    platform::MessageMap GetMessageMap() override;
 
 private:
     void OnTimer();

@@ -5,16 +5,24 @@
 #include <new>
 
 #include "platform/File.h"
-#include "update/PumpWaitingMessages.h"
+#include "platform/MessageQueue.h"
+#include "platform/WaitCursor.h"
+
+void PumpWaitingMessages() {
+    // Ends the wait cursor also when a handler run from here raises.
+    const platform::WaitCursor wait;
+    while (platform::DispatchOneWaitingMessage()) {
+    }
+}
 
 int CopyUpdateFile(std::string source, std::string dest) {
-    layer::File from;
-    if (!from.Open(source, layer::File::Mode::Read)) return COPY_ERR_OPEN_SOURCE;
+    platform::File from;
+    if (!from.Open(source, platform::File::Mode::Read)) return COPY_ERR_OPEN_SOURCE;
     // One spare byte beyond the block, zeroed and never written.
     const std::unique_ptr<char[]> buffer(new (std::nothrow) char[COPY_BLOCK_SIZE + 1]);
     if (!buffer) return COPY_ERR_NO_BUFFER;
-    layer::File to;
-    if (!to.Open(dest, layer::File::Mode::CreateWrite)) return COPY_ERR_OPEN_DEST;
+    platform::File to;
+    if (!to.Open(dest, platform::File::Mode::CreateWrite)) return COPY_ERR_OPEN_DEST;
 
     // On a failure the file objects close whatever is still open.
     try {
@@ -28,9 +36,9 @@ int CopyUpdateFile(std::string source, std::string dest) {
         from.Close();
         to.Flush();
         to.Close();
-    } catch (const layer::FileError& error) {
-        return error.Cause() == layer::FileErrorCause::DiskFull ? COPY_ERR_DISK_FULL
-                                                                : COPY_ERR_FILE;
+    } catch (const platform::FileError& error) {
+        return error.Cause() == platform::FileErrorCause::DiskFull ? COPY_ERR_DISK_FULL
+                                                                   : COPY_ERR_FILE;
     }
     return COPY_OK;
 }

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ProfileFile.h"
+#include "platform/Settings.h"
 #include "support/SettingsCases.h"
 #include "support/TempDir.h"
 
@@ -20,7 +20,7 @@ class SettingsReadTest : public ::testing::TestWithParam<ReadCase> {};
 TEST_P(SettingsReadTest, ReadsTheKeyAsTheProfileFunctionsDo) {
     const TempDir dir;
     dir.Write("q.ini", GetParam().content);
-    EXPECT_EQ(layer::ReadProfileInt((dir.Path() / "q.ini").string(), "LANGUAGE", "SLCT_LANG", 0),
+    EXPECT_EQ(platform::ReadProfileInt((dir.Path() / "q.ini").string(), "LANGUAGE", "SLCT_LANG", 0),
               GetParam().expected);
 }
 
@@ -29,8 +29,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, SettingsReadTest, ::testing::ValuesIn(SettingsRe
 
 TEST(SettingsRead, MissingFileReadsTheDefault) {
     const TempDir dir;
-    EXPECT_EQ(layer::ReadProfileInt((dir.Path() / "none.ini").string(), "LANGUAGE", "SLCT_LANG", 0),
-              0);
+    EXPECT_EQ(
+        platform::ReadProfileInt((dir.Path() / "none.ini").string(), "LANGUAGE", "SLCT_LANG", 0),
+        0);
 }
 
 class SettingsWriteTest : public ::testing::TestWithParam<WriteCase> {};
@@ -42,10 +43,10 @@ TEST_P(SettingsWriteTest, ReplacesOnlyTheValueAndReadsBack) {
     struct stat original {};
     ::stat(path.c_str(), &original);
 
-    ASSERT_TRUE(layer::WriteProfileInt(path, "LANGUAGE", "SLCT_LANG", GetParam().value));
+    ASSERT_TRUE(platform::WriteProfileInt(path, "LANGUAGE", "SLCT_LANG", GetParam().value));
 
     EXPECT_EQ(dir.Read("q.ini"), GetParam().after);
-    EXPECT_EQ(layer::ReadProfileInt(path, "LANGUAGE", "SLCT_LANG", 0), GetParam().value);
+    EXPECT_EQ(platform::ReadProfileInt(path, "LANGUAGE", "SLCT_LANG", 0), GetParam().value);
     struct stat written {};
     ::stat(path.c_str(), &written);
     if (GetParam().before) {
@@ -60,7 +61,7 @@ TEST(SettingsWrite, NeverRewritesAFileInAnotherEncoding) {
     const TempDir dir;
     dir.Write("q.ini", kUtf16Settings);
     EXPECT_FALSE(
-        layer::WriteProfileInt((dir.Path() / "q.ini").string(), "LANGUAGE", "SLCT_LANG", 5));
+        platform::WriteProfileInt((dir.Path() / "q.ini").string(), "LANGUAGE", "SLCT_LANG", 5));
     EXPECT_EQ(dir.Read("q.ini"), kUtf16Settings);
 }
 

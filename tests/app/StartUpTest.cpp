@@ -12,26 +12,26 @@
 
 #include "app/QuintrelApp.h"
 #include "platform/ResourceIds.h"
-#include "platform/headless/Headless.h"
+#include "platform/headless/TestScript.h"
 #include "support/TempDir.h"
 #include "ui/PackageFixture.h"
 
 namespace {
 
 // What the user does in the main window before it closes; the main window is the top dialog.
-using UserActions = std::function<void(layer::Dialog& window)>;
+using UserActions = std::function<void(platform::Dialog& window)>;
 
-void PressExit(layer::Dialog& window) {
+void PressExit(platform::Dialog& window) {
     headless::ClickButton(window, IDCANCEL);
 }
-void PressEnter(layer::Dialog& window) {
+void PressEnter(platform::Dialog& window) {
     // The dialog manager turns Enter, with the focus on no push button, into the command IDOK.
-    window.Dispatch(WM_COMMAND, layer::CommandParam(IDOK, BN_CLICKED), 0);
+    window.Dispatch(WM_COMMAND, platform::CommandParam(IDOK, BN_CLICKED), 0);
 }
-void CloseBox(layer::Dialog& window) {
+void CloseBox(platform::Dialog& window) {
     headless::ChooseSystemCommand(window, SC_CLOSE);
 }
-void PickLanguage(layer::Dialog& window, int entry) {
+void PickLanguage(platform::Dialog& window, int entry) {
     headless::PickComboEntry(window, IDC_LANGUAGE, entry);
 }
 
@@ -64,7 +64,7 @@ TEST_P(StartUpRunTest, ReadsShowsAndStoresTheLanguage) {
     const RunCase& c = GetParam();
     if (c.settingsBefore) dir_.Write("Quintrel.ini", *c.settingsBefore);
     std::string caption;
-    RunProgram("Quintrel.exe", [&](layer::Dialog& window) {
+    RunProgram("Quintrel.exe", [&](platform::Dialog& window) {
         caption = window.GetText();
         c.actions(window);
     });
@@ -86,32 +86,32 @@ INSTANTIATE_TEST_SUITE_P(
                       RunCase{"GermanKeptThroughTheCloseBox", "[LANGUAGE]\nSLCT_LANG=2\n", kGerman,
                               CloseBox, "[LANGUAGE]\nSLCT_LANG=2\n"},
                       RunCase{"DutchChosenIsStored", std::nullopt, kEnglish,
-                              [](layer::Dialog& w) {
+                              [](platform::Dialog& w) {
                                   PickLanguage(w, 4);
                                   PressExit(w);
                               },
                               "[LANGUAGE]\nSLCT_LANG=5\n"},
                       RunCase{"EnterStoresLikeExit", "[LANGUAGE]\nSLCT_LANG=1\n", kFrench,
-                              [](layer::Dialog& w) {
+                              [](platform::Dialog& w) {
                                   PickLanguage(w, 2);
                                   PressEnter(w);
                               },
                               "[LANGUAGE]\nSLCT_LANG=2\n"},
                       RunCase{"FailedWindowWritesNothing", "[LANGUAGE]\nSLCT_LANG=1\n", kFrench,
-                              [](layer::Dialog& w) {
+                              [](platform::Dialog& w) {
                                   PickLanguage(w, 2);
                                   w.EndDialog(-1);
                               },
                               "[LANGUAGE]\nSLCT_LANG=1\n"},
                       RunCase{"FailedWindowCreatesNoFile", std::nullopt, kEnglish,
-                              [](layer::Dialog& w) { w.EndDialog(-1); }, std::nullopt},
+                              [](platform::Dialog& w) { w.EndDialog(-1); }, std::nullopt},
                       RunCase{"OutOfRangeShowsAndStoresEnglish", "[LANGUAGE]\nSLCT_LANG=42\n",
                               kEnglish, PressExit, "[LANGUAGE]\nSLCT_LANG=0\n"},
                       RunCase{"EverythingElseSurvives",
                               "; Quintrel\r\n[Window]\r\nX=10 ; "
                               "left\r\n\r\n[language]\r\nslct_lang = 2\r\nOther=a\r\n",
                               kGerman,
-                              [](layer::Dialog& w) {
+                              [](platform::Dialog& w) {
                                   PickLanguage(w, 3);
                                   PressExit(w);
                               },
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StartUpTest, SettingsFileChangesOnlyWhenTheWindowCloses) {
     dir_.Write("Quintrel.ini", "[LANGUAGE]\nSLCT_LANG=1\n");
-    RunProgram("Quintrel.exe", [&](layer::Dialog& window) {
+    RunProgram("Quintrel.exe", [&](platform::Dialog& window) {
         PickLanguage(window, 2);
         EXPECT_EQ(dir_.Read("Quintrel.ini"), "[LANGUAGE]\nSLCT_LANG=1\n");
         PressExit(window);
@@ -139,7 +139,7 @@ TEST_F(StartUpTest, SettingsFileFollowsTheExecutableName) {
         dir_.Write("Quintrel.ini", "[LANGUAGE]\nSLCT_LANG=1\n");
         dir_.Write(c.settings, "[LANGUAGE]\nSLCT_LANG=3\n");
         std::string caption;
-        RunProgram(c.executable, [&](layer::Dialog& window) {
+        RunProgram(c.executable, [&](platform::Dialog& window) {
             caption = window.GetText();
             PickLanguage(window, 2);
             PressExit(window);
@@ -196,7 +196,7 @@ TEST_F(StartUpTest, CopiesTheUpdateToAStickAndStoresTheLanguage) {
     std::filesystem::create_directories(stick);
     headless::SetDrive('E', DRIVE_REMOVABLE, stick.string());
 
-    RunProgram("Quintrel.exe", [&](layer::Dialog& window) {
+    RunProgram("Quintrel.exe", [&](platform::Dialog& window) {
         headless::PickComboEntry(window, IDC_LANGUAGE, 2);
         headless::ClickButton(window, IDC_COPY);
         PressExit(window);

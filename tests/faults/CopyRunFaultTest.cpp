@@ -18,7 +18,7 @@
 
 #include "faults/DuringTheCopyRun.h"
 #include "platform/SystemValues.h"
-#include "platform/headless/Headless.h"
+#include "platform/headless/TestScript.h"
 #include "support/TempDir.h"
 #include "support/TmpfsMount.h"
 #include "ui/PackageFixture.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "platform/SystemValues.h"
-#include "platform/headless/Headless.h"
+#include "platform/headless/TestScript.h"
 
 // Runs `action` from the copy run's message pump, before its first block. Post it before the copy
 // dialog starts: the first turn of the dialog's loop fires its start timer at once, so that the

@@ -17,7 +17,7 @@
 #include "app/QuintrelApp.h"
 #include "lang/LanguageTable.h"
 #include "platform/ResourceIds.h"
-#include "platform/headless/Headless.h"
+#include "platform/headless/TestScript.h"
 #include "support/SettingsCases.h"
 #include "support/TempDir.h"
 #include "support/TmpfsMount.h"
@@ -36,7 +36,7 @@ std::string RunAndPickGerman(const std::filesystem::path& folder) {
     headless::SetExecutablePath((folder / "Quintrel.exe").string());
     std::string title;
     headless::WhenIdle([&] {
-        layer::Dialog& window = *headless::TopDialog();
+        platform::Dialog& window = *headless::TopDialog();
         title = window.GetText();
         headless::PickComboEntry(window, IDC_LANGUAGE, kGermanEntry);
         headless::ClickButton(window, IDCANCEL);

@@ -11,9 +11,9 @@
 #include <fstream>
 #include <string>
 
-#include "platform/headless/Headless.h"
+#include "platform/headless/TestScript.h"
 #include "update/CopyDlg.h"
-#include "update/UpdateList.h"
+#include "update/Manifest.h"
 
 namespace {
 

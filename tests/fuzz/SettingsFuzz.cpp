@@ -12,7 +12,7 @@
 #include <iterator>
 #include <string>
 
-#include "platform/ProfileFile.h"
+#include "platform/Settings.h"
 
 namespace {
 
@@ -60,16 +60,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(before.data(), static_cast<std::streamsize>(before.size()));
 
-    layer::ReadProfileInt(path, "LANGUAGE", "SLCT_LANG", 0);
+    platform::ReadProfileInt(path, "LANGUAGE", "SLCT_LANG", 0);
     // Values of every length and both signs.
     const int value = static_cast<int>(static_cast<std::uint32_t>(size) * 2654435761u);
-    const bool written = layer::WriteProfileInt(path, "LANGUAGE", "SLCT_LANG", value);
+    const bool written = platform::WriteProfileInt(path, "LANGUAGE", "SLCT_LANG", value);
     const std::string after = ReadAll(path);
     if (!written) {
         Require(after == before, "a refused write leaves the file as it was");
         return 0;
     }
-    Require(layer::ReadProfileInt(path, "LANGUAGE", "SLCT_LANG", 0) == value,
+    Require(platform::ReadProfileInt(path, "LANGUAGE", "SLCT_LANG", 0) == value,
             "the written value reads back");
     Require(ChangesOneLineAtMost(before, after), "no byte outside the value's line changes");
     return 0;

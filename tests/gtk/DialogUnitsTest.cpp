@@ -13,7 +13,7 @@ TEST(DialogUnits, BaseUnitsRoundTheAverageWidthAndKeepTheHeight) {
     const Case cases[] = {
         {312, 13, 6, 13}, {337, 13, 6, 13}, {338, 13, 7, 13}, {390, 16, 8, 16}, {0, 0, 0, 0}};
     for (const Case& c : cases) {
-        const gtkui::BaseUnits units = gtkui::BaseUnitsOfFont(c.alphabetWidth, c.height);
+        const gtk::BaseUnits units = gtk::BaseUnitsOfFont(c.alphabetWidth, c.height);
         EXPECT_EQ(units.x, c.x) << c.alphabetWidth;
         EXPECT_EQ(units.y, c.y) << c.alphabetWidth;
     }
@@ -21,10 +21,10 @@ TEST(DialogUnits, BaseUnitsRoundTheAverageWidthAndKeepTheHeight) {
 
 TEST(DialogUnits, RectanglesScaleByAQuarterWidthAndAnEighthHeightRounded) {
     // The copy dialog's template in a font of 6 x 13: 203 x 62 units.
-    const gtkui::PixelRect frame = gtkui::DialogUnitsToPixels(0, 0, 203, 62, {6, 13});
+    const gtk::PixelRect frame = gtk::DialogUnitsToPixels(0, 0, 203, 62, {6, 13});
     EXPECT_EQ(frame.width, 305);   // 203 * 6 / 4 = 304.5, rounded up
     EXPECT_EQ(frame.height, 101);  // 62 * 13 / 8 = 100.75
-    const gtkui::PixelRect bar = gtkui::DialogUnitsToPixels(21, 35, 160, 11, {7, 16});
+    const gtk::PixelRect bar = gtk::DialogUnitsToPixels(21, 35, 160, 11, {7, 16});
     EXPECT_EQ(bar.x, 37);  // 36.75
     EXPECT_EQ(bar.y, 70);
     EXPECT_EQ(bar.width, 280);
@@ -32,10 +32,10 @@ TEST(DialogUnits, RectanglesScaleByAQuarterWidthAndAnEighthHeightRounded) {
 }
 
 TEST(DialogUnits, MulDivRoundsHalfAwayFromZero) {
-    EXPECT_EQ(gtkui::MulDivRounded(1, 3, 2), 2);
-    EXPECT_EQ(gtkui::MulDivRounded(-1, 3, 2), -2);
-    EXPECT_EQ(gtkui::MulDivRounded(5, 1, 4), 1);
-    EXPECT_EQ(gtkui::MulDivRounded(1 << 20, 1 << 20, 1 << 10), 1 << 30);  // no overflow in between
+    EXPECT_EQ(gtk::MulDivRounded(1, 3, 2), 2);
+    EXPECT_EQ(gtk::MulDivRounded(-1, 3, 2), -2);
+    EXPECT_EQ(gtk::MulDivRounded(5, 1, 4), 1);
+    EXPECT_EQ(gtk::MulDivRounded(1 << 20, 1 << 20, 1 << 10), 1 << 30);  // no overflow in between
 }
 
 }  // namespace

@@ -16,18 +16,18 @@ struct Event {
 
 class DriveLettersTest : public ::testing::Test {
 protected:
-    static gtkui::MountDescription Stick(std::string path) {
+    static gtk::MountDescription Stick(std::string path) {
         return {std::move(path), "/dev/sdb1", false, true, true};
     }
 
-    layer::DriveMap map_;
+    platform::DriveMap map_;
     std::vector<Event> events_;
-    gtkui::DriveLetters letters_{map_, [this](unsigned event, char letter) {
-                                     // The map has changed already when the windows hear of it.
-                                     EXPECT_EQ(map_.Folder(letter).has_value(),
-                                               event == DBT_DEVICEARRIVAL);
-                                     events_.push_back({event, letter});
-                                 }};
+    gtk::DriveLetters letters_{map_, [this](unsigned event, char letter) {
+                                   // The map has changed already when the windows hear of it.
+                                   EXPECT_EQ(map_.Folder(letter).has_value(),
+                                             event == DBT_DEVICEARRIVAL);
+                                   events_.push_back({event, letter});
+                               }};
 };
 
 TEST_F(DriveLettersTest, ArrivalsTakeTheLowestFreeLetterAndAFreedLetterIsReused) {

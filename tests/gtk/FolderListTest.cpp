@@ -8,9 +8,9 @@ namespace {
 
 TEST(FolderList, SplitsOnColonsAndMakesFoldersAbsolute) {
     const std::string here = std::filesystem::current_path().string();
-    EXPECT_EQ(gtkui::SplitFolderList("/tmp/a:/tmp/b/::rel/c/"),
+    EXPECT_EQ(gtk::SplitFolderList("/tmp/a:/tmp/b/::rel/c/"),
               (std::vector<std::string>{"/tmp/a", "/tmp/b", here + "/rel/c"}));
-    EXPECT_TRUE(gtkui::SplitFolderList("").empty());
+    EXPECT_TRUE(gtk::SplitFolderList("").empty());
 }
 
 }  // namespace

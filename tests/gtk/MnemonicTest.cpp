@@ -12,7 +12,7 @@ TEST(Mnemonic, AmpersandBecomesUnderscoreAndUnderscoresStayVisible) {
         {"plain", "plain"},
         {"", ""},
     };
-    for (const auto& [windows, gtk] : cases) EXPECT_EQ(gtkui::GtkMnemonic(windows), gtk) << windows;
+    for (const auto& [windows, gtk] : cases) EXPECT_EQ(gtk::GtkMnemonic(windows), gtk) << windows;
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 namespace {
 
-using gtkui::MountDescription;
+using gtk::MountDescription;
 
 TEST(RemovableMount, OnlyMediaWithTheRemovableBitCount) {
     struct Case {
@@ -35,7 +35,7 @@ TEST(RemovableMount, OnlyMediaWithTheRemovableBitCount) {
         {"nothing known", {"/mnt/net", "server:/export", false, std::nullopt, std::nullopt}, false},
         {"no local path", {"", "/dev/sdb1", false, true, true}, false},
     };
-    for (const Case& c : cases) EXPECT_EQ(gtkui::IsRemovableMount(c.mount), c.removable) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(gtk::IsRemovableMount(c.mount), c.removable) << c.what;
 }
 
 // A sysfs tree as the kernel lays it out: /sys/class/block/<name> links into the device folders,
@@ -56,7 +56,7 @@ protected:
         }
     }
     std::optional<bool> Removable(const std::string& device) const {
-        return gtkui::ReadDiskRemovable(dir_.Path() / "class/block", device);
+        return gtk::ReadDiskRemovable(dir_.Path() / "class/block", device);
     }
 
     TempDir dir_;

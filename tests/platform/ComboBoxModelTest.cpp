@@ -6,7 +6,7 @@
 namespace {
 
 TEST(ComboBoxModel, SortedListInsertsInCaseBlindOrderAndKeepsTheSelection) {
-    layer::ComboBoxModel combo(true);
+    platform::ComboBoxModel combo(true);
     EXPECT_EQ(combo.AddString("G:\\ (Removable Disk)"), 0);
     EXPECT_EQ(combo.AddString("E:\\ (Removable Disk)"), 0);
     EXPECT_EQ(combo.SetCurSel(1), 1);
@@ -16,13 +16,13 @@ TEST(ComboBoxModel, SortedListInsertsInCaseBlindOrderAndKeepsTheSelection) {
 }
 
 TEST(ComboBoxModel, UnsortedListAppends) {
-    layer::ComboBoxModel combo(false);
+    platform::ComboBoxModel combo(false);
     combo.AddString("b");
     EXPECT_EQ(combo.AddString("a"), 1);
 }
 
 TEST(ComboBoxModel, SelectionOutsideTheListMeansNone) {
-    layer::ComboBoxModel combo(true);
+    platform::ComboBoxModel combo(true);
     EXPECT_EQ(combo.SetCurSel(0), CB_ERR);
     combo.AddString("x");
     EXPECT_EQ(combo.SetCurSel(1), CB_ERR);
@@ -32,7 +32,7 @@ TEST(ComboBoxModel, SelectionOutsideTheListMeansNone) {
 }
 
 TEST(ComboBoxModel, FindExactIsCaseBlindWholeTextFromTheTop) {
-    layer::ComboBoxModel combo(true);
+    platform::ComboBoxModel combo(true);
     for (const char* text :
          {"E:\\ (Removable Disk)", "E:\\ (Removable Disk)", "G:\\ (Removable Disk)"}) {
         combo.AddString(text);
@@ -45,7 +45,7 @@ TEST(ComboBoxModel, FindExactIsCaseBlindWholeTextFromTheTop) {
 }
 
 TEST(ComboBoxModel, DeleteReturnsTheCountLeftAndMovesTheSelection) {
-    layer::ComboBoxModel combo(true);
+    platform::ComboBoxModel combo(true);
     combo.AddString("a");
     combo.AddString("b");
     combo.AddString("c");

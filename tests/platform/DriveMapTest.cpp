@@ -5,7 +5,7 @@
 namespace {
 
 TEST(DriveMap, LettersStandForFoldersAndPathsKeepTheirShape) {
-    layer::DriveMap map;
+    platform::DriveMap map;
     map.Map('e', "/media/stick");
     map.Map('G', "/mnt/card/");
     EXPECT_EQ(map.Mask(), (1u << 4) | (1u << 6));
@@ -32,7 +32,7 @@ TEST(DriveMap, LettersStandForFoldersAndPathsKeepTheirShape) {
 }
 
 TEST(DriveMap, NoFreeLetterWhenAllAreTaken) {
-    layer::DriveMap map;
+    platform::DriveMap map;
     for (char letter = 'E'; letter <= 'Z'; ++letter) map.Map(letter, std::string(1, letter));
     EXPECT_EQ(map.LowestFreeLetter(), std::nullopt);
 }

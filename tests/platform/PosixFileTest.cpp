@@ -8,9 +8,9 @@
 
 namespace {
 
-using layer::File;
-using layer::FileError;
-using layer::FileErrorCause;
+using platform::File;
+using platform::FileError;
+using platform::FileErrorCause;
 
 TEST(PosixFile, ReadsSeeksAndReportsLengthAndPosition) {
     TempDir dir;

@@ -39,7 +39,7 @@ TEST_F(CopyCommandTest, WithNothingSelectedAsksForAStick) {
     CQuintrelDlg window;
     Run(window, LNG_DE, [&] {
         // The button is disabled with an empty list; the command itself still guards.
-        window.Dispatch(WM_COMMAND, layer::CommandParam(IDC_COPY, BN_CLICKED), 0);
+        window.Dispatch(WM_COMMAND, platform::CommandParam(IDC_COPY, BN_CLICKED), 0);
     });
     ASSERT_EQ(headless::MessageBoxes().size(), 1u);
     EXPECT_EQ(headless::MessageBoxes()[0],

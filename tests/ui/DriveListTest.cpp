@@ -80,10 +80,10 @@ TEST_P(DriveNotificationTest, FollowsTheVolume) {
         window.EnableItem(IDC_COPY, copyBefore);
         window.EnableWindow(c.windowEnabled);
 
-        std::optional<layer::VolumeBroadcast> block;
+        std::optional<platform::VolumeBroadcast> block;
         if (c.unitMask)
-            block = layer::VolumeBroadcast{sizeof(layer::VolumeBroadcast), DBT_DEVTYP_VOLUME, 0,
-                                           *c.unitMask, 0};
+            block = platform::VolumeBroadcast{sizeof(platform::VolumeBroadcast), DBT_DEVTYP_VOLUME,
+                                              0, *c.unitMask, 0};
         const auto results = headless::SendDeviceChange(c.event, block ? &*block : nullptr);
 
         window.EnableWindow(true);

@@ -9,7 +9,7 @@ TEST_F(MainWindowTest, ManualThatFailsToOpenIsReportedUnderTheWaitCursor) {
     headless::SetShellOpenResult(false);
     int depthDuringMessage = 0;
     headless::AnswerMessageBoxes([&](const headless::MessageBoxRecord&) {
-        depthDuringMessage = layer::WaitCursorDepth();
+        depthDuringMessage = platform::WaitCursorDepth();
         return IDOK;
     });
     CQuintrelDlg window;

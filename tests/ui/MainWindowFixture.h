@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/ResourceIds.h"
-#include "platform/headless/Headless.h"
+#include "platform/headless/TestScript.h"
 #include "support/TempDir.h"
 #include "ui/QuintrelDlg.h"
 
@@ -55,7 +55,7 @@ protected:
     // The first letters of the drive list's entries, such as "EG".
     static std::string ListedLetters(CQuintrelDlg& window) {
         std::string letters;
-        layer::ComboBox& list = window.Combo(IDC_DRIVE);
+        platform::ComboBox& list = window.Combo(IDC_DRIVE);
         for (int i = 0; i < list.GetCount(); ++i) letters += list.GetLBText(i).substr(0, 1);
         return letters;
     }

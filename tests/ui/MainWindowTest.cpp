@@ -114,7 +114,7 @@ TEST_F(MainWindowTest, AboutBoxFromTheSystemMenuIsModal) {
     });
     for (int opening = 0; opening < 2; ++opening) {
         headless::WhenIdle([&] {
-            layer::Dialog* about = headless::TopDialog();
+            platform::Dialog* about = headless::TopDialog();
             openTemplates.push_back(about->TemplateId());
             EXPECT_FALSE(window.IsWindowEnabled());
             headless::PickComboEntry(window, IDC_LANGUAGE,

@@ -7,11 +7,10 @@
 
 #include "platform/ResourceIds.h"
 #include "platform/SystemValues.h"
-#include "platform/headless/Headless.h"
+#include "platform/headless/TestScript.h"
 #include "support/ManifestBuilder.h"
 #include "support/TempDir.h"
 #include "update/CopyDlg.h"
-#include "update/CopyFailureMessage.h"
 
 namespace {
 

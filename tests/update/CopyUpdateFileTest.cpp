@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/headless/Headless.h"
+#include "platform/headless/TestScript.h"
 #include "support/TempDir.h"
 #include "support/TmpfsMount.h"
 #include "update/CopyUpdateFile.h"

@@ -5,11 +5,11 @@
 
 #include "platform/ResourceIds.h"
 #include "platform/SystemValues.h"
-#include "platform/headless/Headless.h"
+#include "platform/headless/TestScript.h"
 #include "support/ManifestCases.h"
 #include "support/TempDir.h"
 #include "update/CopyDlg.h"
-#include "update/UpdateList.h"
+#include "update/Manifest.h"
 
 namespace {
 

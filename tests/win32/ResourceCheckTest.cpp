@@ -52,13 +52,13 @@ std::string Lower(std::string text) {
 }
 
 TEST(ExecutableResources, DialogTemplatesEqualTheTemplateData) {
-    const auto ids = layer::DialogTemplateIds();
+    const auto ids = platform::DialogTemplateIds();
     const std::vector<unsigned> exeIds = Executable().ResourceIds(kDialogType);
     EXPECT_EQ(std::set<unsigned>(exeIds.begin(), exeIds.end()),
               std::set<unsigned>(ids.begin(), ids.end()));
     for (const int id : ids) {
         SCOPED_TRACE("dialog " + std::to_string(id));
-        const layer::DialogTemplate& expected = *layer::FindDialogTemplate(id);
+        const platform::DialogTemplate& expected = *platform::FindDialogTemplate(id);
         const DialogResource actual =
             DecodeDialog(ResourceOf(kDialogType, static_cast<unsigned>(id)));
         EXPECT_EQ(actual.caption, expected.caption);
@@ -74,7 +74,7 @@ TEST(ExecutableResources, DialogTemplatesEqualTheTemplateData) {
         ASSERT_EQ(actual.controls.size(), expected.controls.size());
         for (std::size_t i = 0; i < expected.controls.size(); ++i) {
             SCOPED_TRACE("control #" + std::to_string(i + 1));
-            const layer::ControlTemplate& want = expected.controls[i];
+            const platform::ControlTemplate& want = expected.controls[i];
             const DialogControl& got = actual.controls[i];
             EXPECT_EQ(got.id, want.id);
             EXPECT_EQ(Lower(got.windowClass), Lower(std::string(want.windowClass)));
@@ -91,7 +91,7 @@ TEST(ExecutableResources, AboutEntryStringEqualsTheOtherFrontEnds) {
     const std::string text =
         DecodeTableString(ResourceOf(kStringType, IDS_ABOUTBOX / 16 + 1), IDS_ABOUTBOX);
     EXPECT_EQ(text, "&About Ombry_Quintrel...");
-    EXPECT_EQ(text, layer::LoadResourceString(IDS_ABOUTBOX));
+    EXPECT_EQ(text, platform::LoadResourceString(IDS_ABOUTBOX));
 }
 
 TEST(ExecutableResources, IconHoldsTheGeneratedImages) {

@@ -10,7 +10,7 @@ extern const std::size_t kIcon32PngSize;
 extern const unsigned char kIcon16Png[];
 extern const std::size_t kIcon16PngSize;
 
-namespace gtkui {
+namespace gtk {
 
 namespace {
 
@@ -34,12 +34,12 @@ const AppIcon& ApplicationIcon() {
     return icon;
 }
 
-}  // namespace gtkui
+}  // namespace gtk
 
-namespace layer {
+namespace platform {
 
 IconHandle LoadApplicationIcon() {
-    return &gtkui::ApplicationIcon();
+    return &gtk::ApplicationIcon();
 }
 
-}  // namespace layer
+}  // namespace platform

@@ -2,7 +2,7 @@
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
-namespace gtkui {
+namespace gtk {
 
 // The application icon (resource 128) in its two sizes; what the program's icon handle points to.
 struct AppIcon {
@@ -13,4 +13,4 @@ struct AppIcon {
 // Loaded from the images built into the program, once, and kept for the whole run.
 const AppIcon& ApplicationIcon();
 
-}  // namespace gtkui
+}  // namespace gtk

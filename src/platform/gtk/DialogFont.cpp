@@ -2,7 +2,7 @@
 
 #include <memory>
 
-namespace gtkui {
+namespace gtk {
 
 namespace {
 
@@ -45,7 +45,7 @@ void AddStyleToTree(GtkWidget* widget, GtkStyleProvider* provider) {
 
 }  // namespace
 
-DialogFont DialogFontOf(const layer::DialogTemplate& dialogTemplate) {
+DialogFont DialogFontOf(const platform::DialogTemplate& dialogTemplate) {
     return {DesktopFontFamily(), dialogTemplate.pointSize,
             dialogTemplate.weight != 0 ? dialogTemplate.weight : 400, dialogTemplate.italic};
 }
@@ -81,4 +81,4 @@ void ApplyDialogFont(GtkWidget* widget, const DialogFont& font) {
     g_object_unref(provider);
 }
 
-}  // namespace gtkui
+}  // namespace gtk

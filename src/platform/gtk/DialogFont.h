@@ -7,7 +7,7 @@
 #include "platform/DialogTemplate.h"
 #include "platform/gtk/DialogUnits.h"
 
-namespace gtkui {
+namespace gtk {
 
 // The font of a dialog template on this desktop: the desktop's own font family (the templates name
 // Windows fonts) at the template's point size, weight and slant.
@@ -17,7 +17,7 @@ struct DialogFont {
     int weight;
     bool italic;
 };
-DialogFont DialogFontOf(const layer::DialogTemplate& dialogTemplate);
+DialogFont DialogFontOf(const platform::DialogTemplate& dialogTemplate);
 
 // The base units of the font as measured with the widget's Pango context.
 BaseUnits MeasureBaseUnits(GtkWidget* widget, const DialogFont& font);
@@ -26,4 +26,4 @@ BaseUnits MeasureBaseUnits(GtkWidget* widget, const DialogFont& font);
 // and bars small enough for the template's control sizes.
 void ApplyDialogFont(GtkWidget* widget, const DialogFont& font);
 
-}  // namespace gtkui
+}  // namespace gtk

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace gtkui {
+namespace gtk {
 
 BaseUnits BaseUnitsOfFont(int alphabetWidth, int fontHeight) {
     // Twice the average width, then halved with rounding.
@@ -21,4 +21,4 @@ PixelRect DialogUnitsToPixels(int x, int y, int cx, int cy, BaseUnits units) {
             MulDivRounded(cx, units.x, 4), MulDivRounded(cy, units.y, 8)};
 }
 
-}  // namespace gtkui
+}  // namespace gtk

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace gtkui {
+namespace gtk {
 
 // The dialog base units of a font, as the dialog manager computes them: the average character
 // width from the width of the 52 letters A-Z a-z, and the font's height, in pixels.
@@ -22,4 +22,4 @@ PixelRect DialogUnitsToPixels(int x, int y, int cx, int cy, BaseUnits units);
 // value * numerator / denominator, rounded half away from zero.
 int MulDivRounded(int value, int numerator, int denominator);
 
-}  // namespace gtkui
+}  // namespace gtk

@@ -2,7 +2,7 @@
 
 #include "platform/Dialog.h"
 
-namespace gtkui {
+namespace gtk {
 
 void DriveLetters::MountAdded(const MountDescription& mount) {
     if (IsRemovableMount(mount)) Arrived(mount.path);
@@ -24,10 +24,10 @@ void DriveLetters::Left(const std::string& folder) {
 }
 
 void BroadcastVolumeChange(unsigned event, char letter) {
-    layer::VolumeBroadcast block{sizeof(layer::VolumeBroadcast), DBT_DEVTYP_VOLUME, 0,
-                                 1u << (letter - 'A'), 0};
-    layer::Dialog::SendToAllOpenDialogs(WM_DEVICECHANGE, event,
-                                        reinterpret_cast<std::intptr_t>(&block));
+    platform::VolumeBroadcast block{sizeof(platform::VolumeBroadcast), DBT_DEVTYP_VOLUME, 0,
+                                    1u << (letter - 'A'), 0};
+    platform::Dialog::SendToAllOpenDialogs(WM_DEVICECHANGE, event,
+                                           reinterpret_cast<std::intptr_t>(&block));
 }
 
-}  // namespace gtkui
+}  // namespace gtk

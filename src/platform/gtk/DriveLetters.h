@@ -6,7 +6,7 @@
 #include "platform/DriveMap.h"
 #include "platform/gtk/RemovableMount.h"
 
-namespace gtkui {
+namespace gtk {
 
 // Removable folders (mounts and folders named as drives) arriving and leaving, through the letter
 // map: an arriving folder gets the lowest free letter from E and keeps it until it leaves. Each
@@ -15,7 +15,7 @@ namespace gtkui {
 class DriveLetters {
 public:
     using Notify = std::function<void(unsigned event, char letter)>;
-    DriveLetters(layer::DriveMap& map, Notify notify) : map_(map), notify_(std::move(notify)) {}
+    DriveLetters(platform::DriveMap& map, Notify notify) : map_(map), notify_(std::move(notify)) {}
 
     // A mount appeared; only a removable one gets a letter.
     void MountAdded(const MountDescription& mount);
@@ -26,11 +26,11 @@ public:
     void Left(const std::string& folder);
 
 private:
-    layer::DriveMap& map_;
+    platform::DriveMap& map_;
     Notify notify_;
 };
 
 // Sends a volume notification for the letter to every open window of the program.
 void BroadcastVolumeChange(unsigned event, char letter);
 
-}  // namespace gtkui
+}  // namespace gtk

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-namespace gtkui {
+namespace gtk {
 
 namespace {
 
@@ -14,7 +14,7 @@ std::vector<std::string> FoldersFromEnvironment() {
 }  // namespace
 
 DriveWatch::DriveWatch()
-    : letters_(layer::DriveMap::Instance(),
+    : letters_(platform::DriveMap::Instance(),
                [this](unsigned event, char letter) {
                    if (started_) BroadcastVolumeChange(event, letter);
                }),
@@ -23,4 +23,4 @@ DriveWatch::DriveWatch()
     started_ = true;
 }
 
-}  // namespace gtkui
+}  // namespace gtk

@@ -6,7 +6,7 @@
 #include "platform/gtk/FolderDrives.h"
 #include "platform/gtk/VolumeWatch.h"
 
-namespace gtkui {
+namespace gtk {
 
 // The program's removable drives in the letter map while it lives: the folders named in the
 // environment, then the removable mounts. Those present at the start are mapped quietly; each later
@@ -22,4 +22,4 @@ private:
     VolumeWatch volumes_;
 };
 
-}  // namespace gtkui
+}  // namespace gtk

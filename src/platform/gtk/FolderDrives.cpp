@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-namespace gtkui {
+namespace gtk {
 
 std::vector<std::string> SplitFolderList(std::string_view list) {
     std::vector<std::string> folders;
@@ -58,4 +58,4 @@ void FolderDrives::Check(const std::string& folder) {
     }
 }
 
-}  // namespace gtkui
+}  // namespace gtk

@@ -9,7 +9,7 @@
 
 #include "platform/gtk/DriveLetters.h"
 
-namespace gtkui {
+namespace gtk {
 
 // The environment variable that names folders to treat as removable drives, separated by `:`.
 inline constexpr const char* kDriveFoldersVariable = "QUINTREL_DRIVE_FOLDERS";
@@ -41,4 +41,4 @@ private:
     std::vector<std::unique_ptr<Watched>> watched_;
 };
 
-}  // namespace gtkui
+}  // namespace gtk

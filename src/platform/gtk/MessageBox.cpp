@@ -5,7 +5,7 @@
 #include "platform/SystemValues.h"
 #include "platform/gtk/WindowLook.h"
 
-namespace gtkui {
+namespace gtk {
 
 namespace {
 
@@ -57,7 +57,8 @@ int RunMessageBox(GtkWindow* owner, std::string_view text, std::string_view capt
         MessageType(type), GTK_BUTTONS_NONE, "%s", message.c_str());
     const std::string title(caption);
     UseTitleBar(GTK_WINDOW(box), title, true);
-    // GTK names a message box after its kind ("Information"); screen readers should read the caption.
+    // GTK names a message box after its kind ("Information"); screen readers should read the
+    // caption.
     atk_object_set_name(gtk_widget_get_accessible(box), title.c_str());
     if (const char* iconName = IconName(type)) AddIcon(box, iconName);
     if ((type & MB_TYPEMASK) == MB_RETRYCANCEL) {
@@ -73,4 +74,4 @@ int RunMessageBox(GtkWindow* owner, std::string_view text, std::string_view capt
     return response == IDOK || response == IDRETRY ? response : IDCANCEL;
 }
 
-}  // namespace gtkui
+}  // namespace gtk

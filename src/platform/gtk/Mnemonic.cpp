@@ -1,6 +1,6 @@
 #include "platform/gtk/Mnemonic.h"
 
-namespace gtkui {
+namespace gtk {
 
 std::string GtkMnemonic(std::string_view text) {
     std::string result;
@@ -20,4 +20,4 @@ std::string GtkMnemonic(std::string_view text) {
     return result;
 }
 
-}  // namespace gtkui
+}  // namespace gtk

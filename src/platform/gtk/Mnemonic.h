@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-namespace gtkui {
+namespace gtk {
 
 // A control or menu text with an `&` access key in GTK's form: every `_` doubled, `&x` turned into
 // `_x`, and `&&` into a plain `&`.
 std::string GtkMnemonic(std::string_view text);
 
-}  // namespace gtkui
+}  // namespace gtk

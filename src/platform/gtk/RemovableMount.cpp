@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-namespace gtkui {
+namespace gtk {
 
 namespace {
 
@@ -33,4 +33,4 @@ std::optional<bool> ReadDiskRemovable(const std::filesystem::path& classBlock,
     return value == 1;
 }
 
-}  // namespace gtkui
+}  // namespace gtk

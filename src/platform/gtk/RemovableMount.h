@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace gtkui {
+namespace gtk {
 
 // What the system says about one mounted file system, gathered from GIO and sysfs.
 struct MountDescription {
@@ -25,4 +25,4 @@ bool IsRemovableMount(const MountDescription& mount);
 std::optional<bool> ReadDiskRemovable(const std::filesystem::path& classBlock,
                                       const std::string& device);
 
-}  // namespace gtkui
+}  // namespace gtk

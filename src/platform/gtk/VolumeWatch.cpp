@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
-namespace gtkui {
+namespace gtk {
 
 namespace {
 
@@ -75,4 +75,4 @@ void VolumeWatch::OnMountRemoved(GVolumeMonitor*, GMount* mount, gpointer self) 
     static_cast<VolumeWatch*>(self)->letters_.Left(MountPath(mount));
 }
 
-}  // namespace gtkui
+}  // namespace gtk

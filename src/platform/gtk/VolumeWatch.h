@@ -4,7 +4,7 @@
 
 #include "platform/gtk/DriveLetters.h"
 
-namespace gtkui {
+namespace gtk {
 
 // The system's mounts from GIO's volume monitor: the current ones first, then each mount added or
 // removed, until the watch is destroyed.
@@ -28,4 +28,4 @@ private:
 // What GIO and sysfs say about one mount.
 MountDescription DescribeMount(GMount* mount);
 
-}  // namespace gtkui
+}  // namespace gtk

@@ -2,7 +2,7 @@
 
 #include "platform/WaitCursor.h"
 
-namespace gtkui {
+namespace gtk {
 
 GtkWidget* UseTitleBar(GtkWindow* window, const std::string& title, bool closable) {
     GtkWidget* bar = gtk_header_bar_new();
@@ -28,9 +28,10 @@ void ShowBusyCursorOver(GtkWidget* window, bool busy) {
 
 void ApplyBusyCursorWhenRealised(GtkWidget* window) {
     g_signal_connect_after(window, "realize", G_CALLBACK(+[](GtkWidget* realised, gpointer) {
-                               if (layer::WaitCursorDepth() > 0) ShowBusyCursorOver(realised, true);
+                               if (platform::WaitCursorDepth() > 0)
+                                   ShowBusyCursorOver(realised, true);
                            }),
                            nullptr);
 }
 
-}  // namespace gtkui
+}  // namespace gtk

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace gtkui {
+namespace gtk {
 
 // Gives the window a title bar of its own (drawn by the program, so it looks the same with any
 // window manager or none) showing `title`, with a close button when `closable`. Returns the bar.
@@ -15,4 +15,4 @@ GtkWidget* UseTitleBar(GtkWindow* window, const std::string& title, bool closabl
 void ShowBusyCursorOver(GtkWidget* window, bool busy);
 void ApplyBusyCursorWhenRealised(GtkWidget* window);
 
-}  // namespace gtkui
+}  // namespace gtk

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace layer {
+namespace platform {
 
 namespace {
 
@@ -43,4 +43,4 @@ std::string AnsiToUtf8(std::string_view text) {
     return out;
 }
 
-}  // namespace layer
+}  // namespace platform

@@ -4,7 +4,7 @@
 
 #include <climits>
 
-namespace layer {
+namespace platform {
 
 std::string ExecutablePath() {
     char buffer[PATH_MAX];
@@ -13,4 +13,4 @@ std::string ExecutablePath() {
     return std::string(buffer, static_cast<std::size_t>(length));
 }
 
-}  // namespace layer
+}  // namespace platform

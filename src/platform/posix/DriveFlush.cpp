@@ -5,7 +5,7 @@
 
 #include "platform/DriveMap.h"
 
-namespace layer {
+namespace platform {
 
 // The root folder is synced for its directory entries (FAT keeps file sizes there), then the
 // whole file system of the drive. Failures are ignored: every copied file was already flushed.
@@ -19,4 +19,4 @@ void FlushDrive(const std::string& root) {
     ::close(fd);
 }
 
-}  // namespace layer
+}  // namespace platform

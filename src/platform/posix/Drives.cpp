@@ -8,7 +8,7 @@
 #include "platform/DriveMap.h"
 #include "platform/SystemValues.h"
 
-namespace layer {
+namespace platform {
 
 std::uint32_t LogicalDriveMask() {
     return DriveMap::Instance().Mask();
@@ -24,4 +24,4 @@ int AccessPath(const char* path) {
     return native && !native->empty() && ::access(native->c_str(), F_OK) == 0 ? 0 : -1;
 }
 
-}  // namespace layer
+}  // namespace platform

@@ -12,7 +12,7 @@
 
 #include "platform/DriveMap.h"
 
-namespace layer {
+namespace platform {
 
 namespace {
 
@@ -150,4 +150,4 @@ void File::Close() {
     if (result != 0 && errno != EINTR) Raise("close");
 }
 
-}  // namespace layer
+}  // namespace platform

@@ -8,7 +8,7 @@
 namespace win32 {
 
 // A combo box control of a dialog, driven by the system's CB_ messages.
-class ComboBoxControl : public layer::ComboBox {
+class ComboBoxControl : public platform::ComboBox {
 public:
     explicit ComboBoxControl(HWND control) : control_(control) {}
 
@@ -28,7 +28,7 @@ private:
 };
 
 // A progress bar control of a dialog, driven by the PBM_ messages.
-class ProgressBarControl : public layer::ProgressBar {
+class ProgressBarControl : public platform::ProgressBar {
 public:
     explicit ProgressBarControl(HWND control) : control_(control) {}
 

@@ -7,7 +7,7 @@
 
 #include "platform/win32/Wide.h"
 
-namespace layer {
+namespace platform {
 
 namespace {
 
@@ -123,4 +123,4 @@ void File::Close() {
     if (!closed) Raise("close");
 }
 
-}  // namespace layer
+}  // namespace platform

@@ -15,7 +15,7 @@
 #include "platform/win32/Wide.h"
 #include "platform/win32/Window.h"
 
-namespace layer {
+namespace platform {
 
 bool DispatchOneWaitingMessage() {
     MSG message{};
@@ -71,4 +71,4 @@ std::string LoadResourceString(unsigned id) {
     return win32::Narrow(std::wstring_view(text, static_cast<std::size_t>(length)));
 }
 
-}  // namespace layer
+}  // namespace platform

@@ -35,9 +35,9 @@ bool ReturnsResultItself(UINT message) {
     return false;
 }
 
-class DialogWindow : public layer::WindowPeer {
+class DialogWindow : public platform::WindowPeer {
 public:
-    explicit DialogWindow(layer::Dialog& dialog) : dialog_(dialog) {}
+    explicit DialogWindow(platform::Dialog& dialog) : dialog_(dialog) {}
 
     HWND Handle() const { return window_; }
 
@@ -105,8 +105,8 @@ public:
     std::string ItemText(int id) const override { return TextOf(Item(id)); }
     void EnableItem(int id, bool enable) override { EnableWindow(Item(id), enable); }
     bool IsItemEnabled(int id) const override { return IsWindowEnabled(Item(id)) != 0; }
-    layer::ComboBox& Combo(int id) override { return Control(combos_, id); }
-    layer::ProgressBar& Progress(int id) override { return Control(progressBars_, id); }
+    platform::ComboBox& Combo(int id) override { return Control(combos_, id); }
+    platform::ProgressBar& Progress(int id) override { return Control(progressBars_, id); }
 
     bool HasSystemMenu() const override {
         return (GetWindowLongW(window_, GWL_STYLE) & WS_SYSMENU) != 0 &&
@@ -118,20 +118,20 @@ public:
     void AppendSystemMenuItem(unsigned command, std::string_view text) override {
         AppendMenuW(GetSystemMenu(window_, FALSE), MF_STRING, command, Widen(text).c_str());
     }
-    void SetIcon(layer::IconHandle icon, bool big) override {
+    void SetIcon(platform::IconHandle icon, bool big) override {
         SendMessageW(window_, WM_SETICON, big ? ICON_BIG : ICON_SMALL,
                      reinterpret_cast<LPARAM>(icon));
     }
     bool IsIconic() const override { return ::IsIconic(window_) != 0; }
-    layer::Size IconSize() const override {
+    platform::Size IconSize() const override {
         return {GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)};
     }
-    layer::Size ClientSize() const override {
+    platform::Size ClientSize() const override {
         RECT client{};
         GetClientRect(window_, &client);
         return {client.right - client.left, client.bottom - client.top};
     }
-    void PaintIconic(layer::IconHandle icon, int x, int y) override {
+    void PaintIconic(platform::IconHandle icon, int x, int y) override {
         PAINTSTRUCT paint{};
         const HDC context = BeginPaint(window_, &paint);
         SendMessageW(window_, WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(context), 0);
@@ -154,7 +154,7 @@ private:
     }
 
     INT_PTR Route(UINT message, WPARAM wParam, LPARAM lParam) {
-        if (message == WM_SETCURSOR && layer::WaitCursorDepth() > 0) {
+        if (message == WM_SETCURSOR && platform::WaitCursorDepth() > 0) {
             SetCursor(LoadCursorW(nullptr, IDC_WAIT));
             return Result(TRUE);
         }
@@ -184,7 +184,7 @@ private:
 
     HWND Owner() const {
         if (dialog_.Parent() != nullptr) return WindowHandle(*dialog_.Parent());
-        const auto& open = layer::Dialog::OpenDialogs();
+        const auto& open = platform::Dialog::OpenDialogs();
         return open.empty() || open.front() == &dialog_ ? nullptr : WindowHandle(*open.front());
     }
 
@@ -208,7 +208,7 @@ private:
         return Narrow(text);
     }
 
-    layer::Dialog& dialog_;
+    platform::Dialog& dialog_;
     HWND window_ = nullptr;
     bool passedOn_ = false;
     std::map<int, std::unique_ptr<ComboBoxControl>> combos_;
@@ -217,7 +217,7 @@ private:
 
 }  // namespace
 
-HWND WindowHandle(const layer::Dialog& dialog) {
+HWND WindowHandle(const platform::Dialog& dialog) {
     return static_cast<const DialogWindow&>(dialog.Peer()).Handle();
 }
 
@@ -227,10 +227,10 @@ HINSTANCE ProgramInstance() {
 
 }  // namespace win32
 
-namespace layer {
+namespace platform {
 
 std::unique_ptr<WindowPeer> CreateWindowPeer(Dialog& dialog) {
     return std::make_unique<win32::DialogWindow>(dialog);
 }
 
-}  // namespace layer
+}  // namespace platform

@@ -2,14 +2,14 @@
 
 #include <windows.h>
 
-namespace layer {
+namespace platform {
 class Dialog;
 }
 
 namespace win32 {
 
 // The window of a dialog while it runs; nullptr before it is created and after it has ended.
-HWND WindowHandle(const layer::Dialog& dialog);
+HWND WindowHandle(const platform::Dialog& dialog);
 
 // The program's instance handle, for its resources.
 HINSTANCE ProgramInstance();

@@ -9,7 +9,7 @@
 
 #include "platform/AppPath.h"
 #include "platform/File.h"
-#include "platform/ProfileFile.h"
+#include "platform/Settings.h"
 
 namespace {
 
@@ -24,14 +24,14 @@ void Check(bool passed, const std::string& what) {
 std::string RaisedCause(const std::function<void()>& operation) {
     try {
         operation();
-    } catch (const layer::FileError& error) {
-        return error.Cause() == layer::FileErrorCause::DiskFull ? "disk full" : "other";
+    } catch (const platform::FileError& error) {
+        return error.Cause() == platform::FileErrorCause::DiskFull ? "disk full" : "other";
     }
     return "nothing";
 }
 
 void CheckFiles(const std::string& folder) {
-    using layer::File;
+    using platform::File;
     const std::string path = folder + "data.bin";
     File writer;
     Check(writer.Open(path, File::Mode::CreateWrite), "a new file opens for writing");
@@ -69,19 +69,21 @@ void CheckFiles(const std::string& folder) {
 
 void CheckProfile(const std::string& folder) {
     const std::string path = folder + "settings.ini";
-    Check(layer::ReadProfileInt(path, "LANGUAGE", "SLCT_LANG", 0) == 0, "a missing file reads 0");
+    Check(platform::ReadProfileInt(path, "LANGUAGE", "SLCT_LANG", 0) == 0,
+          "a missing file reads 0");
     std::FILE* file = std::fopen(path.c_str(), "wb");
     std::fputs("[OTHER]\r\nKEEP=7\r\n", file);
     std::fclose(file);
-    Check(layer::WriteProfileInt(path, "LANGUAGE", "SLCT_LANG", -3), "the key is written");
-    Check(layer::ReadProfileInt(path, "LANGUAGE", "SLCT_LANG", 0) == -3, "it reads back, sign too");
-    Check(layer::ReadProfileInt(path, "OTHER", "KEEP", 0) == 7, "other sections are kept");
-    Check(!layer::WriteProfileInt(folder + "no such folder\\x.ini", "LANGUAGE", "SLCT_LANG", 1),
+    Check(platform::WriteProfileInt(path, "LANGUAGE", "SLCT_LANG", -3), "the key is written");
+    Check(platform::ReadProfileInt(path, "LANGUAGE", "SLCT_LANG", 0) == -3,
+          "it reads back, sign too");
+    Check(platform::ReadProfileInt(path, "OTHER", "KEEP", 0) == 7, "other sections are kept");
+    Check(!platform::WriteProfileInt(folder + "no such folder\\x.ini", "LANGUAGE", "SLCT_LANG", 1),
           "a file that cannot be written reports false");
 }
 
 void CheckExecutablePath() {
-    const std::string path = layer::ExecutablePath();
+    const std::string path = platform::ExecutablePath();
     Check(path.size() > 3 && path[1] == ':' && path.ends_with("\\Win32LayerCheck.exe"),
           "the executable path is a full path: " + path);
 }

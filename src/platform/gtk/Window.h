@@ -4,9 +4,9 @@
 
 #include "platform/Dialog.h"
 
-namespace gtkui {
+namespace gtk {
 
 // The GTK window of an open dialog; nullptr when the dialog has none.
-GtkWindow* WindowOf(const layer::Dialog& dialog);
+GtkWindow* WindowOf(const platform::Dialog& dialog);
 
-}  // namespace gtkui
+}  // namespace gtk

@@ -12,9 +12,9 @@
 #include "platform/MessageQueue.h"
 #include "platform/Shell.h"
 #include "platform/WaitCursor.h"
-#include "platform/headless/HeadlessState.h"
+#include "platform/headless/State.h"
 
-namespace layer {
+namespace platform {
 
 bool DispatchOneWaitingMessage() {
     auto& queue = headless::GetState().queue;
@@ -77,4 +77,4 @@ IconHandle LoadApplicationIcon() {
     return &icon;
 }
 
-}  // namespace layer
+}  // namespace platform

@@ -6,7 +6,7 @@
 #include "platform/ResourceIds.h"
 #include "platform/Resources.h"
 
-namespace layer {
+namespace platform {
 
 namespace {
 
@@ -23,4 +23,4 @@ std::string LoadResourceString(unsigned id) {
     return {};
 }
 
-}  // namespace layer
+}  // namespace platform

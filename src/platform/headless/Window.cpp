@@ -6,13 +6,13 @@
 #include "platform/ComboBoxModel.h"
 #include "platform/DialogTemplate.h"
 #include "platform/MessageQueue.h"
-#include "platform/headless/HeadlessState.h"
+#include "platform/headless/State.h"
 
 namespace headless {
 
 namespace {
 
-class RecordingProgress : public layer::ProgressBar {
+class RecordingProgress : public platform::ProgressBar {
 public:
     RecordingProgress(int templateId, int controlId)
         : templateId_(templateId), controlId_(controlId) {}
@@ -37,23 +37,23 @@ private:
 struct Control {
     std::string text;
     bool enabled = true;
-    std::unique_ptr<layer::ComboBoxModel> combo;
+    std::unique_ptr<platform::ComboBoxModel> combo;
     std::unique_ptr<RecordingProgress> progress;
 };
 
 // Safety net against a dialog that never ends in a test.
 constexpr long kMaxLoopTurns = 10'000'000;
 
-class HeadlessWindow : public layer::WindowPeer {
+class HeadlessWindow : public platform::WindowPeer {
 public:
-    explicit HeadlessWindow(layer::Dialog& dialog) : dialog_(dialog) {}
+    explicit HeadlessWindow(platform::Dialog& dialog) : dialog_(dialog) {}
 
     std::intptr_t RunModal() override {
-        const layer::DialogTemplate* dialogTemplate =
-            layer::FindDialogTemplate(dialog_.TemplateId());
+        const platform::DialogTemplate* dialogTemplate =
+            platform::FindDialogTemplate(dialog_.TemplateId());
         if (dialogTemplate == nullptr) return -1;
         Create(*dialogTemplate);
-        layer::Dialog* owner = Owner();
+        platform::Dialog* owner = Owner();
         const bool ownerWasEnabled = owner != nullptr && owner->IsWindowEnabled();
         if (owner != nullptr) owner->EnableWindow(false);
         dialog_.HandleInitDialog();
@@ -90,7 +90,7 @@ public:
     std::intptr_t DefaultProcessing(unsigned message, std::uintptr_t wParam,
                                     std::intptr_t) override {
         if (message == WM_SYSCOMMAND && (wParam & 0xFFF0u) == SC_CLOSE) {
-            return dialog_.Dispatch(WM_COMMAND, layer::CommandParam(IDCANCEL, BN_CLICKED), 0);
+            return dialog_.Dispatch(WM_COMMAND, platform::CommandParam(IDCANCEL, BN_CLICKED), 0);
         }
         return 0;
     }
@@ -121,12 +121,12 @@ public:
     std::string ItemText(int id) const override { return Item(id).text; }
     void EnableItem(int id, bool enable) override { Item(id).enabled = enable; }
     bool IsItemEnabled(int id) const override { return Item(id).enabled; }
-    layer::ComboBox& Combo(int id) override {
+    platform::ComboBox& Combo(int id) override {
         Control& control = Item(id);
         if (!control.combo) throw std::out_of_range("headless: control is not a combo box");
         return *control.combo;
     }
-    layer::ProgressBar& Progress(int id) override {
+    platform::ProgressBar& Progress(int id) override {
         Control& control = Item(id);
         if (!control.progress) throw std::out_of_range("headless: control is not a progress bar");
         return *control.progress;
@@ -139,39 +139,39 @@ public:
     void AppendSystemMenuItem(unsigned, std::string_view text) override {
         GetState().systemMenus[dialog_.TemplateId()].emplace_back(text);
     }
-    void SetIcon(layer::IconHandle, bool) override {}
+    void SetIcon(platform::IconHandle, bool) override {}
     bool IsIconic() const override { return false; }
-    layer::Size IconSize() const override { return {32, 32}; }
-    layer::Size ClientSize() const override { return {0, 0}; }
-    void PaintIconic(layer::IconHandle, int, int) override {}
+    platform::Size IconSize() const override { return {32, 32}; }
+    platform::Size ClientSize() const override { return {0, 0}; }
+    void PaintIconic(platform::IconHandle, int, int) override {}
 
 private:
-    void Create(const layer::DialogTemplate& dialogTemplate) {
+    void Create(const platform::DialogTemplate& dialogTemplate) {
         caption_ = dialogTemplate.caption;
         hasSystemMenu_ = (dialogTemplate.style & WS_SYSMENU) != 0;
-        for (const layer::ControlTemplate& control : dialogTemplate.controls) {
+        for (const platform::ControlTemplate& control : dialogTemplate.controls) {
             if (control.id == -1 || controls_.contains(control.id)) continue;
             Control& created = controls_[control.id];
             created.text = control.text;
-            if (control.windowClass == layer::kComboBoxClass) {
+            if (control.windowClass == platform::kComboBoxClass) {
                 created.combo =
-                    std::make_unique<layer::ComboBoxModel>((control.style & CBS_SORT) != 0);
-            } else if (control.windowClass == layer::kProgressClass) {
+                    std::make_unique<platform::ComboBoxModel>((control.style & CBS_SORT) != 0);
+            } else if (control.windowClass == platform::kProgressClass) {
                 created.progress =
                     std::make_unique<RecordingProgress>(dialog_.TemplateId(), control.id);
             }
         }
     }
 
-    layer::Dialog* Owner() const {
+    platform::Dialog* Owner() const {
         if (dialog_.Parent() != nullptr) return dialog_.Parent();
-        const auto& open = layer::Dialog::OpenDialogs();
+        const auto& open = platform::Dialog::OpenDialogs();
         return open.size() >= 2 ? open[open.size() - 2] : nullptr;
     }
 
     // One turn of the modal loop: a waiting message, else a timer, else the user's next action.
     void RunOneTurn() {
-        if (layer::DispatchOneWaitingMessage()) return;
+        if (platform::DispatchOneWaitingMessage()) return;
         if (!timers_.empty()) {
             dialog_.Dispatch(WM_TIMER, timers_.begin()->first, 0);
             return;
@@ -194,7 +194,7 @@ private:
     }
     const Control& Item(int id) const { return const_cast<HeadlessWindow*>(this)->Item(id); }
 
-    layer::Dialog& dialog_;
+    platform::Dialog& dialog_;
     std::string caption_;
     bool enabled_ = true;
     bool hasSystemMenu_ = false;
@@ -208,10 +208,10 @@ private:
 
 }  // namespace headless
 
-namespace layer {
+namespace platform {
 
 std::unique_ptr<WindowPeer> CreateWindowPeer(Dialog& dialog) {
     return std::make_unique<headless::HeadlessWindow>(dialog);
 }
 
-}  // namespace layer
+}  // namespace platform

@@ -1,14 +1,35 @@
-#include "update/ManifestRecords.h"
+#include "update/Manifest.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
 
 #include "platform/AnsiText.h"
-#include "update/ListedName.h"
-#include "update/UpdateList.h"
 
 namespace {
+
+bool IsSeparator(char c) {
+    return c == '\\' || c == '/';
+}
+
+// Windows drops trailing dots and blanks from a path component, so ".. " and "..." name the
+// parent folder there too: any component of dots and blanks with two dots or more counts.
+bool IsParentComponent(std::string_view component) {
+    return component.find_first_not_of(". ") == std::string_view::npos &&
+           std::count(component.begin(), component.end(), '.') >= 2;
+}
+
+bool HasParentComponent(std::string_view name) {
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        std::size_t end = start;
+        while (end < name.size() && !IsSeparator(name[end])) ++end;
+        if (IsParentComponent(name.substr(start, end - start))) return true;
+        start = end + 1;
+    }
+    return false;
+}
 
 constexpr std::int64_t kHeaderSize = 8;
 constexpr std::int64_t kMaxNameField = 255;
@@ -34,7 +55,7 @@ const RecordKind* FindKind(std::int32_t kind) {
 }
 
 // A little-endian 32-bit field; bytes that the file no longer has read as zero.
-std::int32_t ReadInt32(layer::File& file) {
+std::int32_t ReadInt32(platform::File& file) {
     std::array<unsigned char, 4> bytes{};
     file.Read(bytes.data(), bytes.size());
     const std::uint32_t value = bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) |
@@ -43,16 +64,28 @@ std::int32_t ReadInt32(layer::File& file) {
 }
 
 // The name field's text up to its first zero byte, converted from 8-bit text.
-std::string ReadNameField(layer::File& file, std::int64_t length) {
+std::string ReadNameField(platform::File& file, std::int64_t length) {
     std::array<char, kMaxNameField + 1> field{};
     file.Read(field.data(), static_cast<std::size_t>(length));
-    return layer::AnsiToUtf8(std::string_view(field.data(), std::strlen(field.data())));
+    return platform::AnsiToUtf8(std::string_view(field.data(), std::strlen(field.data())));
 }
 
 }  // namespace
 
-ManifestReading ReadManifestRecords(layer::File& manifest, std::string* names) {
-    manifest.Seek(0, layer::File::SeekFrom::Begin);
+std::string& AppendManifestName(std::string& path) {
+    path += platform::AnsiToUtf8(kManifestName);
+    return path;
+}
+
+bool IsNameInsideFolder(std::string_view name) {
+    if (name.find(':') != std::string_view::npos) return false;
+    if (name.starts_with('/')) return false;
+    if (name.size() >= 2 && IsSeparator(name[0]) && IsSeparator(name[1])) return false;
+    return !HasParentComponent(name);
+}
+
+ManifestReading ReadManifestRecords(platform::File& manifest, std::string* names) {
+    manifest.Seek(0, platform::File::SeekFrom::Begin);
     int next = 1;
     while (manifest.GetPosition() < manifest.GetLength()) {
         const std::int64_t size = ReadInt32(manifest);
@@ -61,14 +94,14 @@ ManifestReading ReadManifestRecords(layer::File& manifest, std::string* names) {
         // A size below the fixed part would seek backwards or read a negative length.
         if (size < kind->fixedPart) return {ManifestStatus::Broken, next};
         if (!kind->named) {
-            manifest.Seek(size - kHeaderSize, layer::File::SeekFrom::Current);
+            manifest.Seek(size - kHeaderSize, platform::File::SeekFrom::Current);
             continue;
         }
         const std::int64_t fieldLength = size - kind->fixedPart;
         if (fieldLength > kMaxNameField || next >= MAX_UPDATE_FILES) {
             return {ManifestStatus::Broken, next};
         }
-        manifest.Seek(kind->fixedPart - kHeaderSize, layer::File::SeekFrom::Current);
+        manifest.Seek(kind->fixedPart - kHeaderSize, platform::File::SeekFrom::Current);
         std::string name = ReadNameField(manifest, fieldLength);
         if (!IsNameInsideFolder(name)) return {ManifestStatus::Broken, next};
         names[next++] = std::move(name);

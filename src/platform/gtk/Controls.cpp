@@ -1,13 +1,16 @@
-#include "platform/gtk/GtkCombo.h"
+#include "platform/gtk/Controls.h"
 
+#include <algorithm>
 #include <cstdlib>
-
+#include <string>
 #include "platform/DriveMap.h"
 
-namespace gtkui {
+namespace gtk {
 
 GtkCombo::GtkCombo(bool sorted, std::function<void()> picked)
-    : layer::ComboBoxModel(sorted), widget_(gtk_combo_box_text_new()), picked_(std::move(picked)) {
+    : platform::ComboBoxModel(sorted),
+      widget_(gtk_combo_box_text_new()),
+      picked_(std::move(picked)) {
     g_signal_connect(widget_, "changed", G_CALLBACK(OnChanged), this);
     g_signal_connect(widget_, "notify::popup-shown", G_CALLBACK(OnPopupShown), this);
     gtk_widget_set_has_tooltip(widget_, TRUE);
@@ -31,7 +34,7 @@ void GtkCombo::OnChanged(GtkComboBox* box, gpointer self) {
     auto* combo = static_cast<GtkCombo*>(self);
     if (combo->mirroring_) return;
     combo->mirroring_ = true;
-    combo->layer::ComboBoxModel::SetCurSel(gtk_combo_box_get_active(box));
+    combo->platform::ComboBoxModel::SetCurSel(gtk_combo_box_get_active(box));
     combo->mirroring_ = false;
     combo->reportedSincePopup_ = true;
     combo->picked_();
@@ -73,7 +76,7 @@ gboolean GtkCombo::OnQueryTooltip(GtkWidget*, gint, gint, gboolean, GtkTooltip* 
     std::string text;
     for (const std::string& entry : static_cast<GtkCombo*>(self)->Entries()) {
         if (entry.size() < 3 || entry[1] != ':' || entry[2] != '\\') continue;
-        const auto folder = layer::DriveMap::Instance().Folder(entry[0]);
+        const auto folder = platform::DriveMap::Instance().Folder(entry[0]);
         if (!folder) continue;
         if (!text.empty()) text += '\n';
         text += entry.substr(0, 3) + "  " + *folder;
@@ -83,4 +86,34 @@ gboolean GtkCombo::OnQueryTooltip(GtkWidget*, gint, gint, gboolean, GtkTooltip* 
     return TRUE;
 }
 
-}  // namespace gtkui
+GtkProgress::GtkProgress() : widget_(gtk_progress_bar_new()) {}
+
+void GtkProgress::SetBarHeight(int pixels) {
+    const std::string css = "progressbar trough, progressbar progress { min-height: " +
+                            std::to_string(std::max(pixels - 2, 1)) + "px; }";
+    GtkCssProvider* provider = gtk_css_provider_new();
+    gtk_css_provider_load_from_data(provider, css.c_str(), -1, nullptr);
+    gtk_style_context_add_provider(gtk_widget_get_style_context(widget_),
+                                   GTK_STYLE_PROVIDER(provider),
+                                   GTK_STYLE_PROVIDER_PRIORITY_APPLICATION + 1);
+    g_object_unref(provider);
+}
+
+void GtkProgress::SetRange(int lower, int upper) {
+    lower_ = lower;
+    upper_ = upper;
+    Show();
+}
+
+void GtkProgress::SetPos(int position) {
+    position_ = std::clamp(position, std::min(lower_, upper_), std::max(lower_, upper_));
+    Show();
+}
+
+void GtkProgress::Show() {
+    const double span = upper_ - lower_;
+    gtk_progress_bar_set_fraction(GTK_PROGRESS_BAR(widget_),
+                                  span != 0 ? (position_ - lower_) / span : 0.0);
+}
+
+}  // namespace gtk

@@ -1,9 +1,9 @@
 #include <windows.h>
 
-#include "platform/ProfileFile.h"
+#include "platform/Settings.h"
 #include "platform/win32/Wide.h"
 
-namespace layer {
+namespace platform {
 
 int ReadProfileInt(const std::string& path, const std::string& section, const std::string& key,
                    int defaultValue) {
@@ -19,4 +19,4 @@ bool WriteProfileInt(const std::string& path, const std::string& section, const 
                                       win32::Widen(path).c_str()) != 0;
 }
 
-}  // namespace layer
+}  // namespace platform

@@ -1,4 +1,4 @@
-#include "platform/gtk/GtkWindowPeer.h"
+#include "platform/gtk/Window.h"
 
 #include <algorithm>
 #include <map>
@@ -10,15 +10,14 @@
 #include "platform/DialogTemplate.h"
 #include "platform/ResourceIds.h"
 #include "platform/gtk/AppIcon.h"
+#include "platform/gtk/Controls.h"
 #include "platform/gtk/DialogFont.h"
 #include "platform/gtk/DriveWatch.h"
-#include "platform/gtk/GtkCombo.h"
-#include "platform/gtk/GtkProgress.h"
 #include "platform/gtk/MessageBox.h"
 #include "platform/gtk/Mnemonic.h"
 #include "platform/gtk/WindowLook.h"
 
-namespace gtkui {
+namespace gtk {
 
 namespace {
 
@@ -40,37 +39,37 @@ struct Timer {
 };
 
 struct PostedMessage {
-    layer::Dialog* target;
+    platform::Dialog* target;
     unsigned message;
     std::uintptr_t wParam;
     std::intptr_t lParam;
 };
 
-bool IsOpen(const layer::Dialog* dialog) {
-    const auto& open = layer::Dialog::OpenDialogs();
+bool IsOpen(const platform::Dialog* dialog) {
+    const auto& open = platform::Dialog::OpenDialogs();
     return std::find(open.begin(), open.end(), dialog) != open.end();
 }
 
-ControlKind KindOf(const layer::ControlTemplate& control) {
-    if (control.windowClass == layer::kComboBoxClass) return ControlKind::Combo;
-    if (control.windowClass == layer::kProgressClass) return ControlKind::Progress;
-    if (control.windowClass == layer::kButtonClass) return ControlKind::PushButton;
+ControlKind KindOf(const platform::ControlTemplate& control) {
+    if (control.windowClass == platform::kComboBoxClass) return ControlKind::Combo;
+    if (control.windowClass == platform::kProgressClass) return ControlKind::Progress;
+    if (control.windowClass == platform::kButtonClass) return ControlKind::PushButton;
     if ((control.style & 0x1F) == SS_ICON) return ControlKind::Icon;
     return ControlKind::Label;
 }
 
-class GtkWindowPeer : public layer::WindowPeer {
+class GtkWindowPeer : public platform::WindowPeer {
 public:
-    explicit GtkWindowPeer(layer::Dialog& dialog) : dialog_(dialog) {}
+    explicit GtkWindowPeer(platform::Dialog& dialog) : dialog_(dialog) {}
     ~GtkWindowPeer() override { Destroy(); }
 
     GtkWindow* Window() const { return window_ != nullptr ? GTK_WINDOW(window_) : nullptr; }
 
     std::intptr_t RunModal() override {
-        const layer::DialogTemplate* dialogTemplate =
-            layer::FindDialogTemplate(dialog_.TemplateId());
+        const platform::DialogTemplate* dialogTemplate =
+            platform::FindDialogTemplate(dialog_.TemplateId());
         if (dialogTemplate == nullptr || window_ != nullptr) return -1;
-        layer::Dialog* owner = Owner();
+        platform::Dialog* owner = Owner();
         // The program's first window follows the drives for as long as it is open. The drives are
         // read before the window is built, while the font configuration still loads on its thread.
         std::unique_ptr<DriveWatch> driveWatch;
@@ -141,7 +140,7 @@ public:
                                     std::intptr_t) override {
         // The close box and Alt+F4 close a dialog as its Cancel command does.
         if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_CLOSE) {
-            dialog_.Dispatch(WM_COMMAND, layer::CommandParam(IDCANCEL, BN_CLICKED), 0);
+            dialog_.Dispatch(WM_COMMAND, platform::CommandParam(IDCANCEL, BN_CLICKED), 0);
         }
         return 0;
     }
@@ -167,13 +166,13 @@ public:
     bool IsItemEnabled(int id) const override {
         return gtk_widget_get_sensitive(const_cast<GtkWindowPeer*>(this)->Item(id).widget);
     }
-    layer::ComboBox& Combo(int id) override {
+    platform::ComboBox& Combo(int id) override {
         Control& control = Item(id);
         if (!control.combo)
             throw std::out_of_range("control " + std::to_string(id) + " is not a combo box");
         return *control.combo;
     }
-    layer::ProgressBar& Progress(int id) override {
+    platform::ProgressBar& Progress(int id) override {
         Control& control = Item(id);
         if (!control.progress)
             throw std::out_of_range("control " + std::to_string(id) + " is not a progress bar");
@@ -189,7 +188,7 @@ public:
         AppendToSystemMenu(item);
         gtk_widget_show(menuButton_);
     }
-    void SetIcon(layer::IconHandle icon, bool big) override {
+    void SetIcon(platform::IconHandle icon, bool big) override {
         const auto* images = static_cast<const AppIcon*>(icon);
         if (images == nullptr || window_ == nullptr) return;
         (big ? bigIcon_ : smallIcon_) = big ? images->large : images->small;
@@ -203,16 +202,16 @@ public:
         }
     }
     bool IsIconic() const override { return iconic_; }
-    layer::Size IconSize() const override { return {32, 32}; }
-    layer::Size ClientSize() const override {
+    platform::Size IconSize() const override { return {32, 32}; }
+    platform::Size ClientSize() const override {
         if (shield_ == nullptr) return {};
         return {gtk_widget_get_allocated_width(shield_), gtk_widget_get_allocated_height(shield_)};
     }
     // The desktop draws a minimised window from its icon list; there is nothing to paint.
-    void PaintIconic(layer::IconHandle, int, int) override {}
+    void PaintIconic(platform::IconHandle, int, int) override {}
 
 private:
-    void Create(const layer::DialogTemplate& dialogTemplate, GtkWindow* owner) {
+    void Create(const platform::DialogTemplate& dialogTemplate, GtkWindow* owner) {
         window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
         caption_ = dialogTemplate.caption;
         const bool hasSystemMenu = (dialogTemplate.style & WS_SYSMENU) != 0;
@@ -245,7 +244,7 @@ private:
         const PixelRect client =
             DialogUnitsToPixels(0, 0, dialogTemplate.cx, dialogTemplate.cy, units);
         gtk_widget_set_size_request(fixed, client.width, client.height);
-        for (const layer::ControlTemplate& control : dialogTemplate.controls) {
+        for (const platform::ControlTemplate& control : dialogTemplate.controls) {
             const PixelRect place =
                 DialogUnitsToPixels(control.x, control.y, control.cx, control.cy, units);
             GtkWidget* widget = AddControl(control, place.height);
@@ -267,7 +266,7 @@ private:
         enabled_ = true;
     }
 
-    GtkWidget* AddControl(const layer::ControlTemplate& control, int height) {
+    GtkWidget* AddControl(const platform::ControlTemplate& control, int height) {
         Control created{KindOf(control), nullptr, std::string(control.text),
                         nullptr,         nullptr, false};
         switch (created.kind) {
@@ -295,11 +294,11 @@ private:
                 break;
             case ControlKind::Combo: {
                 const int id = control.id;
-                created.combo =
-                    std::make_unique<GtkCombo>((control.style & CBS_SORT) != 0, [this, id] {
-                        if (enabled_)
-                            dialog_.Dispatch(WM_COMMAND, layer::CommandParam(id, CBN_SELCHANGE), 0);
-                    });
+                created.combo = std::make_unique<GtkCombo>((control.style & CBS_SORT) != 0, [this,
+                                                                                             id] {
+                    if (enabled_)
+                        dialog_.Dispatch(WM_COMMAND, platform::CommandParam(id, CBN_SELCHANGE), 0);
+                });
                 created.widget = created.combo->Widget();
                 break;
             }
@@ -348,9 +347,9 @@ private:
         gtk_menu_shell_append(GTK_MENU_SHELL(systemMenu_), item);
     }
 
-    layer::Dialog* Owner() const {
+    platform::Dialog* Owner() const {
         if (dialog_.Parent() != nullptr) return dialog_.Parent();
-        const auto& open = layer::Dialog::OpenDialogs();
+        const auto& open = platform::Dialog::OpenDialogs();
         return open.size() >= 2 ? open[open.size() - 2] : nullptr;
     }
 
@@ -380,7 +379,7 @@ private:
     static gboolean OnTimer(gpointer data) {
         const auto* timer = static_cast<Timer*>(data);
         // The handler may stop or restart this very timer.
-        layer::Dialog& dialog = timer->peer->dialog_;
+        platform::Dialog& dialog = timer->peer->dialog_;
         dialog.Dispatch(WM_TIMER, timer->id, 0);
         return G_SOURCE_CONTINUE;
     }
@@ -397,7 +396,7 @@ private:
         auto* peer = static_cast<GtkWindowPeer*>(self);
         if (!peer->enabled_) return;
         const int id = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(button), "quintrel-id"));
-        peer->dialog_.Dispatch(WM_COMMAND, layer::CommandParam(id, BN_CLICKED), 0);
+        peer->dialog_.Dispatch(WM_COMMAND, platform::CommandParam(id, BN_CLICKED), 0);
     }
 
     static void OnSystemCommand(GtkMenuItem* item, gpointer self) {
@@ -424,7 +423,7 @@ private:
             command = IDOK;
         }
         if (command == 0) return FALSE;
-        peer->dialog_.Dispatch(WM_COMMAND, layer::CommandParam(command, BN_CLICKED), 0);
+        peer->dialog_.Dispatch(WM_COMMAND, platform::CommandParam(command, BN_CLICKED), 0);
         return TRUE;
     }
 
@@ -446,7 +445,7 @@ private:
         return FALSE;
     }
 
-    layer::Dialog& dialog_;
+    platform::Dialog& dialog_;
     GtkWidget* window_ = nullptr;
     GtkWidget* titleBar_ = nullptr;
     GtkWidget* shield_ = nullptr;  // lies over the controls and swallows their input while disabled
@@ -468,16 +467,16 @@ private:
 
 }  // namespace
 
-GtkWindow* WindowOf(const layer::Dialog& dialog) {
+GtkWindow* WindowOf(const platform::Dialog& dialog) {
     return static_cast<const GtkWindowPeer&>(dialog.Peer()).Window();
 }
 
-}  // namespace gtkui
+}  // namespace gtk
 
-namespace layer {
+namespace platform {
 
 std::unique_ptr<WindowPeer> CreateWindowPeer(Dialog& dialog) {
-    return std::make_unique<gtkui::GtkWindowPeer>(dialog);
+    return std::make_unique<gtk::GtkWindowPeer>(dialog);
 }
 
-}  // namespace layer
+}  // namespace platform

@@ -1,6 +1,6 @@
 #include "platform/AppPath.h"
 
-namespace layer {
+namespace platform {
 
 PathParts SplitPath(const std::string& path) {
     PathParts parts;
@@ -34,4 +34,4 @@ std::string MakePath(const std::string& drive, const std::string& directory,
     return path;
 }
 
-}  // namespace layer
+}  // namespace platform

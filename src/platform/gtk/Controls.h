@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "platform/ComboBoxModel.h"
+#include "platform/ProgressBar.h"
 
-namespace gtkui {
+namespace gtk {
 
 // A drop-down list: the shared combo box rules, mirrored into a GtkComboBoxText. Every entry the
 // user picks is reported, also the one already shown, and a selection changed from the keyboard.
 // Entries that begin with a mapped drive root ("E:") show the folder it stands for in the tooltip.
-class GtkCombo : public layer::ComboBoxModel {
+class GtkCombo : public platform::ComboBoxModel {
 public:
     GtkCombo(bool sorted, std::function<void()> picked);
     GtkCombo(const GtkCombo&) = delete;
@@ -40,4 +41,23 @@ private:
     GtkWidget* popupMenu_ = nullptr;
 };
 
-}  // namespace gtkui
+// A progress bar: range and position as the program sets them, shown as a GtkProgressBar.
+class GtkProgress : public platform::ProgressBar {
+public:
+    GtkProgress();
+    GtkWidget* Widget() const { return widget_; }
+    // Draws the bar as tall as the control, as the system's progress control is.
+    void SetBarHeight(int pixels);
+    void SetRange(int lower, int upper) override;
+    void SetPos(int position) override;
+    int GetPos() const override { return position_; }
+
+private:
+    void Show();
+    GtkWidget* widget_;
+    int lower_ = 0;
+    int upper_ = 100;
+    int position_ = 0;
+};
+
+}  // namespace gtk

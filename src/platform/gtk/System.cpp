@@ -6,10 +6,10 @@
 #include "platform/MessageQueue.h"
 #include "platform/Shell.h"
 #include "platform/WaitCursor.h"
-#include "platform/gtk/GtkWindowPeer.h"
+#include "platform/gtk/Window.h"
 #include "platform/gtk/WindowLook.h"
 
-namespace layer {
+namespace platform {
 
 bool DispatchOneWaitingMessage() {
     return g_main_context_iteration(nullptr, FALSE) != FALSE;
@@ -18,7 +18,7 @@ bool DispatchOneWaitingMessage() {
 void ShowBusyCursor(bool busy) {
     GList* windows = gtk_window_list_toplevels();
     for (GList* item = windows; item != nullptr; item = item->next) {
-        gtkui::ShowBusyCursorOver(GTK_WIDGET(item->data), busy);
+        gtk::ShowBusyCursorOver(GTK_WIDGET(item->data), busy);
     }
     g_list_free(windows);
     gdk_display_flush(gdk_display_get_default());
@@ -36,9 +36,9 @@ bool OpenDocument(Dialog& owner, const std::string& path) {
     bool opened = false;
     if (exists)
         opened =
-            gtk_show_uri_on_window(gtkui::WindowOf(owner), uri, GDK_CURRENT_TIME, nullptr) != FALSE;
+            gtk_show_uri_on_window(gtk::WindowOf(owner), uri, GDK_CURRENT_TIME, nullptr) != FALSE;
     g_free(uri);
     return opened;
 }
 
-}  // namespace layer
+}  // namespace platform

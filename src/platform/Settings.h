@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace layer {
+namespace platform {
 
 // One integer key of a plain-text settings (profile) file.
 // Reads the key's value; `defaultValue` when the file, the section or the key is missing.
@@ -13,4 +13,4 @@ int ReadProfileInt(const std::string& path, const std::string& section, const st
 bool WriteProfileInt(const std::string& path, const std::string& section, const std::string& key,
                      int value);
 
-}  // namespace layer
+}  // namespace platform

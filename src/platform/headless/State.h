@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/Headless.h"
+#include "platform/headless/TestScript.h"
 
 namespace headless {
 
 struct QueuedMessage {
-    layer::Dialog* target;  // nullptr for a task
+    platform::Dialog* target;  // nullptr for a task
     unsigned message;
     std::uintptr_t wParam;
     std::intptr_t lParam;

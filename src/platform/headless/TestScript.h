@@ -36,11 +36,11 @@ const std::vector<MessageBoxRecord>& MessageBoxes();
 void WhenIdle(std::function<void()> action);
 // What the user can do to a dialog: these go through the dialog's message routing and are ignored
 // while the dialog or the control is disabled, as input is.
-void ClickButton(layer::Dialog& dialog, int controlId);
-void PickComboEntry(layer::Dialog& dialog, int controlId, int position);
-void ChooseSystemCommand(layer::Dialog& dialog, unsigned command);
+void ClickButton(platform::Dialog& dialog, int controlId);
+void PickComboEntry(platform::Dialog& dialog, int controlId, int position);
+void ChooseSystemCommand(platform::Dialog& dialog, unsigned command);
 // The innermost open dialog, or nullptr.
-layer::Dialog* TopDialog();
+platform::Dialog* TopDialog();
 
 // --- The message queue ---------------------------------------------------------------------------
 // A waiting message whose dispatch runs `task`.
@@ -67,7 +67,7 @@ void RemoveDrive(char letter);
 std::vector<std::intptr_t> SendVolumeNotification(unsigned event, char letter);
 // Sends WM_DEVICECHANGE with this data block (nullptr: a notification without one) to every open
 // dialog; returns the results in order.
-std::vector<std::intptr_t> SendDeviceChange(unsigned event, const layer::VolumeBroadcast* block);
+std::vector<std::intptr_t> SendDeviceChange(unsigned event, const platform::VolumeBroadcast* block);
 
 void SetShellOpenResult(bool succeeds);
 const std::vector<std::string>& OpenedDocuments();

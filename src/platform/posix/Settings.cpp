@@ -1,7 +1,7 @@
 // The settings file on POSIX systems: the reading and writing rules of the Windows profile
 // functions for one integer key, on a plain-text file that is changed in place.
 
-#include "platform/ProfileFile.h"
+#include "platform/Settings.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -15,7 +15,7 @@
 
 #include "platform/DriveMap.h"
 
-namespace layer {
+namespace platform {
 
 namespace {
 
@@ -217,4 +217,4 @@ bool WriteProfileInt(const std::string& path, const std::string& section, const 
     return WriteInPlace(*native, before, after);
 }
 
-}  // namespace layer
+}  // namespace platform

@@ -1,7 +1,7 @@
 #include <cctype>
 
 #include "platform/DriveMap.h"
-#include "platform/headless/HeadlessState.h"
+#include "platform/headless/State.h"
 
 namespace headless {
 
@@ -12,7 +12,7 @@ State& GetState() {
 
 void Reset() {
     GetState() = State{};
-    layer::DriveMap::Instance().Clear();
+    platform::DriveMap::Instance().Clear();
 }
 
 void AnswerMessageBoxes(std::function<int(const MessageBoxRecord&)> answer) {
@@ -31,24 +31,24 @@ void WhenIdle(std::function<void()> action) {
     GetState().idleActions.push_back(std::move(action));
 }
 
-void ClickButton(layer::Dialog& dialog, int controlId) {
+void ClickButton(platform::Dialog& dialog, int controlId) {
     if (!dialog.IsWindowEnabled() || !dialog.IsItemEnabled(controlId)) return;
-    dialog.Dispatch(WM_COMMAND, layer::CommandParam(controlId, BN_CLICKED), 0);
+    dialog.Dispatch(WM_COMMAND, platform::CommandParam(controlId, BN_CLICKED), 0);
 }
 
-void PickComboEntry(layer::Dialog& dialog, int controlId, int position) {
+void PickComboEntry(platform::Dialog& dialog, int controlId, int position) {
     if (!dialog.IsWindowEnabled() || !dialog.IsItemEnabled(controlId)) return;
     dialog.Combo(controlId).SetCurSel(position);
-    dialog.Dispatch(WM_COMMAND, layer::CommandParam(controlId, CBN_SELCHANGE), 0);
+    dialog.Dispatch(WM_COMMAND, platform::CommandParam(controlId, CBN_SELCHANGE), 0);
 }
 
-void ChooseSystemCommand(layer::Dialog& dialog, unsigned command) {
+void ChooseSystemCommand(platform::Dialog& dialog, unsigned command) {
     if (!dialog.IsWindowEnabled()) return;
     dialog.Dispatch(WM_SYSCOMMAND, command, 0);
 }
 
-layer::Dialog* TopDialog() {
-    const auto& open = layer::Dialog::OpenDialogs();
+platform::Dialog* TopDialog() {
+    const auto& open = platform::Dialog::OpenDialogs();
     return open.empty() ? nullptr : open.back();
 }
 
@@ -89,7 +89,7 @@ std::vector<std::string> SystemMenuItems(int templateId) {
 }
 
 void SetDrive(char letter, unsigned type, std::string folder, bool accessible) {
-    layer::DriveMap::Instance().Map(letter, std::move(folder));
+    platform::DriveMap::Instance().Map(letter, std::move(folder));
     GetState().drives[static_cast<char>(std::toupper(letter))] = {type, accessible};
 }
 
@@ -98,19 +98,20 @@ void SetDriveAccessible(char letter, bool accessible) {
 }
 
 void RemoveDrive(char letter) {
-    layer::DriveMap::Instance().Unmap(letter);
+    platform::DriveMap::Instance().Unmap(letter);
     GetState().drives.erase(static_cast<char>(std::toupper(letter)));
 }
 
 std::vector<std::intptr_t> SendVolumeNotification(unsigned event, char letter) {
-    const layer::VolumeBroadcast block{sizeof(layer::VolumeBroadcast), DBT_DEVTYP_VOLUME, 0,
-                                       1u << (std::toupper(letter) - 'A'), 0};
+    const platform::VolumeBroadcast block{sizeof(platform::VolumeBroadcast), DBT_DEVTYP_VOLUME, 0,
+                                          1u << (std::toupper(letter) - 'A'), 0};
     return SendDeviceChange(event, &block);
 }
 
-std::vector<std::intptr_t> SendDeviceChange(unsigned event, const layer::VolumeBroadcast* block) {
-    return layer::Dialog::SendToAllOpenDialogs(WM_DEVICECHANGE, event,
-                                               reinterpret_cast<std::intptr_t>(block));
+std::vector<std::intptr_t> SendDeviceChange(unsigned event,
+                                            const platform::VolumeBroadcast* block) {
+    return platform::Dialog::SendToAllOpenDialogs(WM_DEVICECHANGE, event,
+                                                  reinterpret_cast<std::intptr_t>(block));
 }
 
 void SetShellOpenResult(bool succeeds) {
