@@ -1,6 +1,7 @@
 #include "platform/Dialog.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -13,8 +14,14 @@ Dialog::Dialog(int templateId, Dialog* parent)
 
 Dialog::~Dialog() = default;
 
+Dialog* Dialog::Owner() const {
+    if (parent_ != nullptr) return parent_;
+    return openDialogs.empty() || openDialogs.front() == this ? nullptr : openDialogs.front();
+}
+
 std::intptr_t Dialog::DoModal() {
     messageMap_ = GetMessageMap();
+    Dialog* const owner = Owner();
     running_ = true;
     openDialogs.push_back(this);
     struct Closing {
@@ -22,9 +29,13 @@ std::intptr_t Dialog::DoModal() {
         ~Closing() {
             dialog.running_ = false;
             std::erase(openDialogs, &dialog);
+            // The owner takes input again once its modal window has gone.
+            if (Dialog* owner = std::exchange(dialog.disabledOwner_, nullptr)) {
+                owner->EnableWindow(true);
+            }
         }
     } closing{*this};
-    return peer_->RunModal();
+    return peer_->RunModal(owner);
 }
 
 void Dialog::EndDialog(std::intptr_t code) {
@@ -56,7 +67,11 @@ void Dialog::Post(unsigned message, std::uintptr_t wParam, std::intptr_t lParam)
     peer_->PostToWindow(message, wParam, lParam);
 }
 int Dialog::ShowMessageBox(std::string_view text, std::string_view caption, unsigned type) {
-    return peer_->ShowMessageBox(text, caption, type);
+    // The box is modal: its owner takes no input until it has been answered.
+    const bool wasDisabled = EnableWindow(false);
+    const int answer = peer_->ShowMessageBox(text, caption, type);
+    if (!wasDisabled) EnableWindow(true);
+    return answer;
 }
 
 void Dialog::SetItemText(int id, std::string_view text) {
@@ -79,6 +94,11 @@ ProgressBar& Dialog::Progress(int id) {
 }
 
 bool Dialog::HandleInitDialog() {
+    Dialog* const owner = Owner();
+    if (owner != nullptr && owner->IsWindowEnabled()) {
+        owner->EnableWindow(false);
+        disabledOwner_ = owner;
+    }
     return OnInitDialog();
 }
 
@@ -111,7 +131,11 @@ std::intptr_t Dialog::Dispatch(unsigned message, std::uintptr_t wParam, std::int
 
 std::intptr_t Dialog::Default() {
     if (dispatching_.empty()) return 0;
-    const CurrentMessage& current = dispatching_.back();
+    const CurrentMessage current = dispatching_.back();
+    if (current.message == WM_SYSCOMMAND && (current.wParam & 0xFFF0u) == SC_CLOSE) {
+        Dispatch(WM_COMMAND, CommandParam(IDCANCEL, BN_CLICKED), 0);
+        return 0;
+    }
     return peer_->DefaultProcessing(current.message, current.wParam, current.lParam);
 }
 
@@ -130,6 +154,19 @@ std::vector<std::intptr_t> Dialog::SendToAllOpenDialogs(unsigned message, std::u
         }
     }
     return results;
+}
+
+std::vector<std::intptr_t> Dialog::SendVolumeChange(unsigned event, char letter) {
+    const VolumeBroadcast block{sizeof(VolumeBroadcast), DBT_DEVTYP_VOLUME, 0, 1u << (letter - 'A'),
+                                0};
+    return SendToAllOpenDialogs(WM_DEVICECHANGE, event, reinterpret_cast<std::intptr_t>(&block));
+}
+
+void Dialog::DeliverPosted(Dialog* target, unsigned message, std::uintptr_t wParam,
+                           std::intptr_t lParam) {
+    if (std::find(openDialogs.begin(), openDialogs.end(), target) != openDialogs.end()) {
+        target->Dispatch(message, wParam, lParam);
+    }
 }
 
 }  // namespace platform

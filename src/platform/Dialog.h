@@ -36,6 +36,9 @@ public:
 
     int TemplateId() const { return templateId_; }
     Dialog* Parent() const { return parent_; }
+    // The window that owns this one while it runs: the parent, or else the program's main window
+    // (the first dialog opened); none for the main window itself.
+    Dialog* Owner() const;
 
     // Runs the dialog until EndDialog; returns the end code, or -1 when the window could not be
     // created.
@@ -65,12 +68,14 @@ public:
     WindowPeer& Peer() { return *peer_; }
     const WindowPeer& Peer() const { return *peer_; }
 
-    // Called by the platform once the window and its controls exist, before it is shown.
+    // Called by the platform once the window and its controls exist, before it is shown: the owner
+    // is disabled for as long as this dialog runs, then OnInitDialog.
     bool HandleInitDialog();
     // Called by the platform for every message the window receives: the message table first, then
     // the dialog's default handling (IDOK and IDCANCEL end the dialog), then the platform's.
     std::intptr_t Dispatch(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
-    // The default processing of the message being dispatched.
+    // The default processing of the message being dispatched: the close box (and Alt+F4) is the
+    // Cancel command, anything else goes to the platform.
     std::intptr_t Default();
 
     // Every dialog whose window is open, oldest first: the program's top-level windows.
@@ -79,6 +84,13 @@ public:
     // each dialog's result, oldest dialog first.
     static std::vector<std::intptr_t> SendToAllOpenDialogs(unsigned message, std::uintptr_t wParam,
                                                            std::intptr_t lParam);
+    // Tells every open dialog that the volume of a drive letter arrived (DBT_DEVICEARRIVAL) or went
+    // (DBT_DEVICEREMOVECOMPLETE), with the system's volume block.
+    static std::vector<std::intptr_t> SendVolumeChange(unsigned event, char letter);
+    // Dispatches a message that was posted to `target`; one for a window that has closed since is
+    // dropped, as the system drops it.
+    static void DeliverPosted(Dialog* target, unsigned message, std::uintptr_t wParam,
+                              std::intptr_t lParam);
 
 protected:
     virtual bool OnInitDialog() { return true; }
@@ -99,6 +111,7 @@ private:
     MessageMap messageMap_;
     std::vector<CurrentMessage> dispatching_;
     bool running_ = false;
+    Dialog* disabledOwner_ = nullptr;  // the owner this dialog disabled, to enable again at its end
 };
 
 }  // namespace platform

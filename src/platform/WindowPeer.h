@@ -24,11 +24,11 @@ class WindowPeer {
 public:
     virtual ~WindowPeer() = default;
 
-    // Creates the window from the dialog's template (owned by the parent dialog's window, or by the
-    // program's main window when there is no parent), disables the owner, calls
-    // Dialog::HandleInitDialog, shows the window and runs its modal loop until End is called.
-    // Re-enables the owner and returns the end code; -1 when the window could not be created.
-    virtual std::intptr_t RunModal() = 0;
+    // Creates the window from the dialog's template, owned by `owner`'s window (none when null),
+    // calls Dialog::HandleInitDialog, shows the window and runs its modal loop until End is called.
+    // Returns the end code; -1 when the window could not be created. Disabling the owner is the
+    // dialog's own business (Dialog::DoModal).
+    virtual std::intptr_t RunModal(Dialog* owner) = 0;
     virtual void End(std::intptr_t code) = 0;
 
     virtual void SetCaption(std::string_view text) = 0;
@@ -42,8 +42,8 @@ public:
     virtual void StopTimer(std::uintptr_t id) = 0;
     // Queues a message for the window; the modal loop or the pump dispatches it later.
     virtual void PostToWindow(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) = 0;
-    // The default processing of a message that the dialog's table does not handle, or that its
-    // handler passes on.
+    // The system's default processing of a message that neither the dialog's table nor the
+    // dialog's own defaults handle.
     virtual std::intptr_t DefaultProcessing(unsigned message, std::uintptr_t wParam,
                                             std::intptr_t lParam) = 0;
 

@@ -179,6 +179,18 @@ def pick(combo, entry):
     click(item)
 
 
+def x_window(title):
+    """The X window id of the program's window with exactly this title."""
+    found = subprocess.run(["xdotool", "search", "--name", f"^{title}$"], capture_output=True, text=True).stdout.split()
+    return int(found[0]) if len(found) == 1 else None
+
+
+def transient_for(window_id):
+    """The X window id that the window is transient for (its owner), or None."""
+    line = subprocess.run(["xprop", "-id", str(window_id), "WM_TRANSIENT_FOR"], capture_output=True, text=True).stdout
+    return int(line.rsplit("#", 1)[1], 16) if "#" in line else None
+
+
 def same_bytes(a, b):
     return a.is_file() and b.is_file() and a.read_bytes() == b.read_bytes()
 
@@ -254,6 +266,26 @@ def run(program_folder, print_texts, sample_tool, screenshots):
         expect(len(listed) == 5, f"unexpected package: {listed}")
         for name in listed:
             expect(same_bytes(package / name, stick / name), f"{name} on the drive differs from the package")
+
+        # Three windows at once: a failing copy shows its message over the copy dialog, which stands
+        # over the main window. Each is owned by the window below it, the copy dialog by the main
+        # window.
+        blocked = next(name for name in listed if name != "verup.inf")
+        (stick / blocked).unlink()
+        (stick / blocked).mkdir()
+        click(named(main, pyatspi.ROLE_PUSH_BUTTON, dutch[TXT_COPY_BUTTON]))
+        failure = wait_for("the copy run's failure box", lambda: message_box(f"Copying {blocked} is failed."), timeout=60)
+        owners = {title: x_window(title) for title in (dutch[TXT_WINDOW_TITLE], dutch[TXT_COPY_CAPTION], "Error")}
+        expect(None not in owners.values(), f"windows not found: {owners}")
+        expect(transient_for(owners["Error"]) == owners[dutch[TXT_COPY_CAPTION]], "the failure box is not owned by the copy dialog")
+        expect(transient_for(owners[dutch[TXT_COPY_CAPTION]]) == owners[dutch[TXT_WINDOW_TITLE]],
+               "the copy dialog is not owned by the main window")
+        session.screenshot("three-windows.png", failure)
+        click(named(failure, pyatspi.ROLE_PUSH_BUTTON, "OK"))
+        outcome = wait_for("the outcome of the failed copy", lambda: message_box("Media writing could not be completed."))
+        click(named(outcome, pyatspi.ROLE_PUSH_BUTTON, "OK"))
+        wait_for("the outcome box to close", lambda: message_box("Media writing could not be completed.") is None)
+        (stick / blocked).rmdir()
 
         second.mkdir()
         wait_for("the second drive to arrive and be selected",

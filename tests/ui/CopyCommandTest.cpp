@@ -1,6 +1,8 @@
 // The Copy command: the drive's test, the copy dialog, the outcome and the rebuilt drive list.
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "ui/MainWindowFixture.h"
 #include "ui/PackageFixture.h"
@@ -129,6 +131,37 @@ TEST_F(CopyCommandTest, FailedCopyIsReportedInEnglishAndTheListRebuilt) {
     EXPECT_EQ(headless::MessageBoxes().back(),
               (headless::MessageBoxRecord{IDD_MAIN_DIALOG, "Media writing could not be completed.",
                                           "Writing onto Media", MB_OK | MB_ICONERROR}));
+}
+
+// Three windows open at once: the main window owns the copy dialog, the copy dialog owns the
+// message box of its run. While a modal window is open its owner takes no input; each owner takes
+// input again once the window above it has gone.
+TEST_F(CopyCommandTest, EachModalWindowDisablesItsOwnerUntilItEnds) {
+    AddDrive('E');
+    std::filesystem::remove(dir_.Path() / "PROG" / "verup.inf");
+    CQuintrelDlg window;
+    std::vector<std::string> seen;
+    headless::AnswerMessageBoxes([&](const headless::MessageBoxRecord& box) {
+        platform::Dialog* top = headless::TopDialog();
+        if (box.ownerTemplate == IDD_COPY_DIALOG) {
+            EXPECT_EQ(top->TemplateId(), IDD_COPY_DIALOG);
+            EXPECT_EQ(top->Owner(), &window);
+            EXPECT_FALSE(top->IsWindowEnabled());
+            EXPECT_FALSE(window.IsWindowEnabled());
+        } else {
+            EXPECT_EQ(top, &window);
+            EXPECT_FALSE(window.IsWindowEnabled()) << box.text;
+        }
+        seen.push_back(box.text);
+        return IDOK;
+    });
+    Run(window, LNG_EN, [&] {
+        headless::ClickButton(window, IDC_COPY);
+        EXPECT_TRUE(window.IsWindowEnabled());
+        EXPECT_EQ(headless::TopDialog(), &window);
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"verup.inf is not found.",
+                                              "Media writing could not be completed."}));
 }
 
 }  // namespace

@@ -23,11 +23,4 @@ void DriveLetters::Left(const std::string& folder) {
     notify_(DBT_DEVICEREMOVECOMPLETE, *letter);
 }
 
-void BroadcastVolumeChange(unsigned event, char letter) {
-    platform::VolumeBroadcast block{sizeof(platform::VolumeBroadcast), DBT_DEVTYP_VOLUME, 0,
-                                    1u << (letter - 'A'), 0};
-    platform::Dialog::SendToAllOpenDialogs(WM_DEVICECHANGE, event,
-                                           reinterpret_cast<std::intptr_t>(&block));
-}
-
 }  // namespace gtk

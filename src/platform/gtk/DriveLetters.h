@@ -30,7 +30,4 @@ private:
     Notify notify_;
 };
 
-// Sends a volume notification for the letter to every open window of the program.
-void BroadcastVolumeChange(unsigned event, char letter);
-
 }  // namespace gtk

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "platform/Dialog.h"
+
 namespace gtk {
 
 namespace {
@@ -16,7 +18,7 @@ std::vector<std::string> FoldersFromEnvironment() {
 DriveWatch::DriveWatch()
     : letters_(platform::DriveMap::Instance(),
                [this](unsigned event, char letter) {
-                   if (started_) BroadcastVolumeChange(event, letter);
+                   if (started_) platform::Dialog::SendVolumeChange(event, letter);
                }),
       folders_(letters_, FoldersFromEnvironment()),
       volumes_(letters_) {

@@ -45,11 +45,6 @@ struct PostedMessage {
     std::intptr_t lParam;
 };
 
-bool IsOpen(const platform::Dialog* dialog) {
-    const auto& open = platform::Dialog::OpenDialogs();
-    return std::find(open.begin(), open.end(), dialog) != open.end();
-}
-
 ControlKind KindOf(const platform::ControlTemplate& control) {
     if (control.windowClass == platform::kComboBoxClass) return ControlKind::Combo;
     if (control.windowClass == platform::kProgressClass) return ControlKind::Progress;
@@ -65,24 +60,20 @@ public:
 
     GtkWindow* Window() const { return window_ != nullptr ? GTK_WINDOW(window_) : nullptr; }
 
-    std::intptr_t RunModal() override {
+    std::intptr_t RunModal(platform::Dialog* owner) override {
         const platform::DialogTemplate* dialogTemplate =
             platform::FindDialogTemplate(dialog_.TemplateId());
         if (dialogTemplate == nullptr || window_ != nullptr) return -1;
-        platform::Dialog* owner = Owner();
         // The program's first window follows the drives for as long as it is open. The drives are
         // read before the window is built, while the font configuration still loads on its thread.
         std::unique_ptr<DriveWatch> driveWatch;
         if (owner == nullptr) driveWatch = std::make_unique<DriveWatch>();
         Create(*dialogTemplate, owner != nullptr ? WindowOf(*owner) : nullptr);
-        const bool ownerWasEnabled = owner != nullptr && owner->IsWindowEnabled();
-        if (owner != nullptr) owner->EnableWindow(false);
         ended_ = false;
         if (dialog_.HandleInitDialog()) FocusFirstTabStop();
         if (!ended_) gtk_widget_show_all(window_);
         while (!ended_) g_main_context_iteration(nullptr, TRUE);
         StopAllTimers();
-        if (owner != nullptr && ownerWasEnabled) owner->EnableWindow(true);
         driveWatch.reset();
         Destroy();
         return endCode_;
@@ -136,20 +127,10 @@ public:
                         [](gpointer posted) { delete static_cast<PostedMessage*>(posted); });
     }
 
-    std::intptr_t DefaultProcessing(unsigned message, std::uintptr_t wParam,
-                                    std::intptr_t) override {
-        // The close box and Alt+F4 close a dialog as its Cancel command does.
-        if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_CLOSE) {
-            dialog_.Dispatch(WM_COMMAND, platform::CommandParam(IDCANCEL, BN_CLICKED), 0);
-        }
-        return 0;
-    }
+    std::intptr_t DefaultProcessing(unsigned, std::uintptr_t, std::intptr_t) override { return 0; }
 
     int ShowMessageBox(std::string_view text, std::string_view caption, unsigned type) override {
-        const bool wasDisabled = Enable(false);
-        const int answer = RunMessageBox(Window(), text, caption, type);
-        Enable(!wasDisabled);
-        return answer;
+        return RunMessageBox(Window(), text, caption, type);
     }
 
     void SetItemText(int id, std::string_view text) override {
@@ -347,12 +328,6 @@ private:
         gtk_menu_shell_append(GTK_MENU_SHELL(systemMenu_), item);
     }
 
-    platform::Dialog* Owner() const {
-        if (dialog_.Parent() != nullptr) return dialog_.Parent();
-        const auto& open = platform::Dialog::OpenDialogs();
-        return open.size() >= 2 ? open[open.size() - 2] : nullptr;
-    }
-
     Control& Item(int id) {
         const auto found = controls_.find(id);
         if (found == controls_.end()) throw std::out_of_range("no control " + std::to_string(id));
@@ -386,9 +361,8 @@ private:
 
     static gboolean OnPosted(gpointer data) {
         const auto* posted = static_cast<PostedMessage*>(data);
-        // A message for a window that has gone is dropped, as the system drops it.
-        if (IsOpen(posted->target))
-            posted->target->Dispatch(posted->message, posted->wParam, posted->lParam);
+        platform::Dialog::DeliverPosted(posted->target, posted->message, posted->wParam,
+                                        posted->lParam);
         return G_SOURCE_REMOVE;
     }
 

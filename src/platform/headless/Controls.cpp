@@ -103,9 +103,7 @@ void RemoveDrive(char letter) {
 }
 
 std::vector<std::intptr_t> SendVolumeNotification(unsigned event, char letter) {
-    const platform::VolumeBroadcast block{sizeof(platform::VolumeBroadcast), DBT_DEVTYP_VOLUME, 0,
-                                          1u << (std::toupper(letter) - 'A'), 0};
-    return SendDeviceChange(event, &block);
+    return platform::Dialog::SendVolumeChange(event, static_cast<char>(std::toupper(letter)));
 }
 
 std::vector<std::intptr_t> SendDeviceChange(unsigned event,

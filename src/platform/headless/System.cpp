@@ -24,11 +24,7 @@ bool DispatchOneWaitingMessage() {
     if (message.task) {
         message.task();
     } else {
-        const auto& open = Dialog::OpenDialogs();
-        // A message for a window that has gone is dropped, as the system drops it.
-        if (std::find(open.begin(), open.end(), message.target) != open.end()) {
-            message.target->Dispatch(message.message, message.wParam, message.lParam);
-        }
+        Dialog::DeliverPosted(message.target, message.message, message.wParam, message.lParam);
     }
     return true;
 }

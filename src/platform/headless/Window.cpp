@@ -48,21 +48,17 @@ class HeadlessWindow : public platform::WindowPeer {
 public:
     explicit HeadlessWindow(platform::Dialog& dialog) : dialog_(dialog) {}
 
-    std::intptr_t RunModal() override {
+    std::intptr_t RunModal(platform::Dialog*) override {
         const platform::DialogTemplate* dialogTemplate =
             platform::FindDialogTemplate(dialog_.TemplateId());
         if (dialogTemplate == nullptr) return -1;
         Create(*dialogTemplate);
-        platform::Dialog* owner = Owner();
-        const bool ownerWasEnabled = owner != nullptr && owner->IsWindowEnabled();
-        if (owner != nullptr) owner->EnableWindow(false);
         dialog_.HandleInitDialog();
         for (long turn = 0; !ended_; ++turn) {
             if (turn == kMaxLoopTurns) throw std::logic_error("headless: modal loop never ended");
             RunOneTurn();
         }
         timers_.clear();
-        if (owner != nullptr && ownerWasEnabled) owner->EnableWindow(true);
         return endCode_;
     }
 
@@ -86,22 +82,13 @@ public:
     void PostToWindow(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override {
         GetState().queue.push_back({&dialog_, message, wParam, lParam, {}});
     }
-    // The system's default for the close box (and Alt+F4) is the dialog's Cancel command.
-    std::intptr_t DefaultProcessing(unsigned message, std::uintptr_t wParam,
-                                    std::intptr_t) override {
-        if (message == WM_SYSCOMMAND && (wParam & 0xFFF0u) == SC_CLOSE) {
-            return dialog_.Dispatch(WM_COMMAND, platform::CommandParam(IDCANCEL, BN_CLICKED), 0);
-        }
-        return 0;
-    }
+    std::intptr_t DefaultProcessing(unsigned, std::uintptr_t, std::intptr_t) override { return 0; }
 
     int ShowMessageBox(std::string_view text, std::string_view caption, unsigned type) override {
         State& state = GetState();
         MessageBoxRecord record{dialog_.TemplateId(), std::string(text), std::string(caption),
                                 type};
         state.messageBoxes.push_back(record);
-        const bool wasEnabled = enabled_;
-        enabled_ = false;
         int answer = (type & MB_TYPEMASK) == MB_RETRYCANCEL ? IDCANCEL : IDOK;
         if (!state.scriptedAnswers.empty()) {
             answer = state.scriptedAnswers.front();
@@ -109,7 +96,6 @@ public:
         } else if (state.answer) {
             answer = state.answer(record);
         }
-        enabled_ = wasEnabled;
         return answer;
     }
 
@@ -161,12 +147,6 @@ private:
                     std::make_unique<RecordingProgress>(dialog_.TemplateId(), control.id);
             }
         }
-    }
-
-    platform::Dialog* Owner() const {
-        if (dialog_.Parent() != nullptr) return dialog_.Parent();
-        const auto& open = platform::Dialog::OpenDialogs();
-        return open.size() >= 2 ? open[open.size() - 2] : nullptr;
     }
 
     // One turn of the modal loop: a waiting message, else a timer, else the user's next action.

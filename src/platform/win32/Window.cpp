@@ -41,9 +41,10 @@ public:
 
     HWND Handle() const { return window_; }
 
-    std::intptr_t RunModal() override {
+    std::intptr_t RunModal(platform::Dialog* owner) override {
         const INT_PTR code =
-            DialogBoxParamW(ProgramInstance(), MAKEINTRESOURCEW(dialog_.TemplateId()), Owner(),
+            DialogBoxParamW(ProgramInstance(), MAKEINTRESOURCEW(dialog_.TemplateId()),
+                            owner != nullptr ? WindowHandle(*owner) : nullptr,
                             &DialogWindow::Procedure, reinterpret_cast<LPARAM>(this));
         window_ = nullptr;
         combos_.clear();
@@ -180,12 +181,6 @@ private:
             MessageBoxW(window_, Widen(error.what()).c_str(), nullptr, MB_OK | MB_ICONERROR);
         }
         return TRUE;
-    }
-
-    HWND Owner() const {
-        if (dialog_.Parent() != nullptr) return WindowHandle(*dialog_.Parent());
-        const auto& open = platform::Dialog::OpenDialogs();
-        return open.empty() || open.front() == &dialog_ ? nullptr : WindowHandle(*open.front());
     }
 
     HWND Item(int id) const {
