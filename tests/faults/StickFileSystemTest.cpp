@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "faults/CopyRunTest.h"
+#include "faults/DuringTheCopyRun.h"
 #include "platform/SystemValues.h"
 #include "platform/headless/Headless.h"
 #include "support/FuseStick.h"
@@ -98,6 +99,20 @@ TEST_P(StickFileSystemTest, CopiedPackageIsOnTheUnmountedImageByteForByte) {
     std::sort(expected.begin(), expected.end());
     std::sort(names->begin(), names->end());
     EXPECT_EQ(*names, expected);
+}
+
+// The server dies with the first file open: every later call on it fails (ENOTCONN), so the run
+// must not end as a success.
+TEST_P(StickFileSystemTest, StickPulledDuringTheRunFailsWithoutACrash) {
+    FuseStick stick(Stick(), GetParam().format, 64 << 20);
+    if (!stick.Mounted()) GTEST_SKIP() << stick.Reason();
+    WriteAccentedPackage(app_, GetParam().files);
+    DuringTheCopyRun([&] { stick.Pull(); });
+
+    EXPECT_EQ(Run(), 0);
+    ExpectOneMessage("Copying verup.inf is failed.", MB_ICONWARNING);
+    EXPECT_FALSE(stick.Mounted());
+    EXPECT_FALSE(FuseMountedAt(Stick()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sticks, StickFileSystemTest, ::testing::ValuesIn(kCases),

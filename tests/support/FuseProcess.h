@@ -18,10 +18,11 @@
 #include "support/Command.h"
 
 // Whether a FUSE file system is mounted right on `folder`, as /proc/self/mountinfo says (its mount
-// point field escapes blanks, tabs, newlines and backslashes as octal).
+// point field escapes blanks, tabs, newlines and backslashes as octal). The folder is not looked
+// at: on a mount whose server died, every look fails.
 inline bool FuseMountedAt(const std::filesystem::path& folder) {
     std::ifstream table("/proc/self/mountinfo");
-    const std::string wanted = std::filesystem::weakly_canonical(folder).string();
+    const std::string wanted = std::filesystem::absolute(folder).lexically_normal().string();
     for (std::string line; std::getline(table, line);) {
         std::istringstream fields(line);
         std::string id, parent, device, root, point, field;
@@ -66,7 +67,7 @@ public:
     // Starts argv and waits until its file system is mounted on `folder`. On failure nothing is
     // left running, and Error() says what went wrong.
     bool Start(const std::vector<std::string>& argv, const std::filesystem::path& folder) {
-        folder_ = folder;
+        folder_ = std::filesystem::canonical(folder);  // as the mount table names it
         pid_ = StartQuietly(argv);
         if (pid_ < 0) {
             error_ = "cannot start " + argv[0];
