@@ -21,9 +21,11 @@
 //
 // FAT32: made by mkfs.vfat and served by fusefat straight from the image; read back by mtools.
 // fusefat gets right what a fresh copy needs (create, write, truncate to zero, fsync, long
-// names), but it caps files at 2 GiB, cannot rewrite a file that is already on the image,
-// refuses names outside ASCII, and reports a full disk as EPERM, not ENOSPC. Tests of those cases
-// need another medium.
+// names), but it stops files at 2 GiB, fails rewriting a file already on the image (EPERM after
+// its first sector, the file lost), refuses names outside ASCII, reports a full disk as EPERM,
+// not ENOSPC, and serves no free space figures (statvfs gives zeros). Tests of those cases need
+// another medium. mtools reads no FAT32 of fewer than 65525 clusters: give it 40 MiB or more.
+// exFAT needs 4 MiB or more.
 //
 // Mounting needs root, /dev/fuse, a loop device (exFAT) and the tools; Reason() says which is
 // missing. The image is sparse, so a large stick costs only what is written on it.
