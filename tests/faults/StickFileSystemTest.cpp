@@ -1,0 +1,121 @@
+// The copy run onto the file systems that sticks have in life, each an image served through FUSE:
+// after the run the stick unmounts, fsck finds the image clean, and another implementation reads
+// back every file of the package byte for byte, under its long or accented name.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "faults/CopyRunTest.h"
+#include "faults/DuringTheCopyRun.h"
+#include "platform/SystemValues.h"
+#include "platform/headless/Headless.h"
+#include "support/FuseStick.h"
+#include "support/ManifestBuilder.h"
+#include "support/SameBytes.h"
+#include "ui/PackageFixture.h"
+
+namespace {
+
+// A UTF-8 name of characters up to U+00FF in the Windows-1252 bytes a manifest holds them in.
+std::string Windows1252(const std::string& utf8) {
+    std::string bytes;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        bytes += c < 0x80 ? static_cast<char>(c)
+                          : static_cast<char>(((c & 0x03) << 6) | (utf8[++i] & 0x3F));
+    }
+    return bytes;
+}
+
+// Writes the package with its files under their UTF-8 names and the manifest listing them in
+// Windows-1252, as a package made on Windows arrives.
+std::string WriteAccentedPackage(const TempDir& dir, const PackageFiles& files) {
+    ManifestBuilder manifest;
+    for (const auto& [name, content] : files) {
+        manifest.Name(2, Windows1252(name) + '\0');
+        dir.Write("PROG/" + name, content);
+    }
+    dir.Write("PROG/verup.inf", manifest.Bytes());
+    return manifest.Bytes();
+}
+
+struct StickCase {
+    const char* what;
+    FuseStick::Format format;
+    PackageFiles files;
+};
+
+void PrintTo(const StickCase& stickCase, std::ostream* out) {
+    *out << stickCase.what;
+}
+
+const std::string kLongName = std::string(150, 'n') + " with blanks.bin";
+
+// Files of several blocks and clusters, an empty one, and a long name with blanks.
+PackageFiles PlainFiles() {
+    return {{"SYSTEM.BIN", Pattern(300 * 1024 + 17)}, {"EMPTY.DAT", ""}, {kLongName, Pattern(700)}};
+}
+
+PackageFiles WithAccentedNames(PackageFiles files) {
+    files.push_back({"Größenübersicht für Café.txt", "accented"});
+    files.push_back({std::string(60, 'a') + "é" + std::string(60, 'z') + ".bin", Pattern(5000)});
+    return files;
+}
+
+// fusefat refuses to create names outside ASCII (a limit of that server, not of FAT32), so
+// accented names are tried on exFAT only.
+const std::vector<StickCase> kCases = {
+    {"exFAT", FuseStick::Format::ExFat, WithAccentedNames(PlainFiles())},
+    {"FAT32", FuseStick::Format::Fat32, PlainFiles()},
+};
+
+class StickFileSystemTest : public CopyRunTest, public ::testing::WithParamInterface<StickCase> {};
+
+TEST_P(StickFileSystemTest, CopiedPackageIsOnTheUnmountedImageByteForByte) {
+    const StickCase& stickCase = GetParam();
+    FuseStick stick(Stick(), stickCase.format, 64 << 20);
+    if (!stick.Mounted()) GTEST_SKIP() << stick.Reason();
+    const std::string manifest = WriteAccentedPackage(app_, stickCase.files);
+
+    EXPECT_EQ(Run(), IDOK);
+    EXPECT_TRUE(headless::MessageBoxes().empty());
+    ASSERT_TRUE(stick.Unmount());
+
+    const FuseStick::Check check = stick.Fsck();
+    EXPECT_TRUE(check.clean) << check.output;
+    std::vector<std::string> expected = {"verup.inf"};
+    EXPECT_TRUE(SameBytes(stick.ReadBack("verup.inf"), manifest));
+    for (const auto& [name, content] : stickCase.files) {
+        EXPECT_TRUE(SameBytes(stick.ReadBack(name), content)) << name;
+        expected.push_back(name);
+    }
+    std::optional<std::vector<std::string>> names = stick.Names();
+    ASSERT_TRUE(names);
+    std::sort(expected.begin(), expected.end());
+    std::sort(names->begin(), names->end());
+    EXPECT_EQ(*names, expected);
+}
+
+// The server dies with the first file open: every later call on it fails (ENOTCONN), so the run
+// must not end as a success.
+TEST_P(StickFileSystemTest, StickPulledDuringTheRunFailsWithoutACrash) {
+    FuseStick stick(Stick(), GetParam().format, 64 << 20);
+    if (!stick.Mounted()) GTEST_SKIP() << stick.Reason();
+    WriteAccentedPackage(app_, GetParam().files);
+    DuringTheCopyRun([&] { stick.Pull(); });
+
+    EXPECT_EQ(Run(), 0);
+    ExpectOneMessage("Copying verup.inf is failed.", MB_ICONWARNING);
+    EXPECT_FALSE(stick.Mounted());
+    EXPECT_FALSE(FuseMountedAt(Stick()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sticks, StickFileSystemTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+}  // namespace
