@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/SystemValues.h"
-#include "platform/headless/Headless.h"
+#include "platform/headless/TestScript.h"
 #include "support/TempDir.h"
 #include "update/CopyDlg.h"
 

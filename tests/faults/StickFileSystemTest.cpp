@@ -13,7 +13,7 @@
 #include "faults/CopyRunTest.h"
 #include "faults/DuringTheCopyRun.h"
 #include "platform/SystemValues.h"
-#include "platform/headless/Headless.h"
+#include "platform/headless/TestScript.h"
 #include "support/FuseStick.h"
 #include "support/ManifestBuilder.h"
 #include "support/SameBytes.h"
