@@ -14,7 +14,7 @@
 #include "platform/ResourceIds.h"
 #include "platform/headless/TestScript.h"
 #include "support/TempDir.h"
-#include "ui/PackageFixture.h"
+#include "support/TestPackage.h"
 
 namespace {
 

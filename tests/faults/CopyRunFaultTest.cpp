@@ -16,13 +16,13 @@
 #include <utility>
 #include <vector>
 
-#include "faults/CopyRunTest.h"
 #include "faults/DuringTheCopyRun.h"
 #include "platform/SystemValues.h"
 #include "platform/headless/TestScript.h"
+#include "support/CopyRun.h"
 #include "support/TempDir.h"
+#include "support/TestPackage.h"
 #include "support/TmpfsMount.h"
-#include "ui/PackageFixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "faults/CopyRunTest.h"
+#include "support/CopyRun.h"
 #include "support/FlipMount.h"
 #include "support/SameBytes.h"
 #include "support/TempDir.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "faults/DuringTheCopyRun.h"
+#include "support/TestPackage.h"
 #include "support/TmpfsMount.h"
 #include "ui/MainWindowFixture.h"
-#include "ui/PackageFixture.h"
 
 namespace {
 

@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "faults/CopyRunTest.h"
 #include "faults/DuringTheCopyRun.h"
 #include "platform/SystemValues.h"
 #include "platform/headless/TestScript.h"
+#include "support/CopyRun.h"
 #include "support/FuseStick.h"
 #include "support/ManifestBuilder.h"
 #include "support/SameBytes.h"
-#include "ui/PackageFixture.h"
+#include "support/TestPackage.h"
 
 namespace {
 

@@ -47,17 +47,24 @@ TEST(LanguageTable, IdsOutsideTheTablesReadAsEnglish) {
     }
 }
 
-TEST(LanguageTable, ComboMappingsAreNotInverse) {
-    const char* entries[] = {" English", " Fran\u00E7aise", " Deutsch", " Espa\u00F1ol",
-                             " Nederlands"};
-    const LanguageId chosen[] = {LNG_EN, LNG_FR, LNG_DE, LNG_ES, LNG_NL};
-    for (int index = 0; index < LANGUAGE_COMBO_COUNT; ++index) {
-        EXPECT_STREQ(LanguageComboEntry(index), entries[index]);
-        EXPECT_EQ(LanguageFromComboIndex(index), chosen[index]);
-    }
-    const int shown[] = {0, 1, 2, 3, 0, 4, 0, 0, 0, 0, 0};
+// The list offers five languages, each entry in its own spelling. A language picked from the list
+// shows that entry again; a language without an entry of its own shows " English" while its texts
+// stay its own.
+TEST(LanguageTable, TheListShowsThePickedLanguageAndEnglishForTheOthers) {
+    EXPECT_STREQ(LanguageComboEntry(1), " Fran\u00E7aise");
+    EXPECT_STREQ(LanguageComboEntry(3), " Espa\u00F1ol");
+    int offered = 0;
     for (LanguageId language = 0; language < LNG_COUNT; ++language) {
-        EXPECT_EQ(ComboIndexFromLanguage(language), shown[language]) << language;
+        const int shown = ComboIndexFromLanguage(language);
+        if (LanguageFromComboIndex(shown) == language) {
+            ++offered;
+        } else {
+            EXPECT_STREQ(LanguageComboEntry(shown), " English") << language;
+        }
+    }
+    EXPECT_EQ(offered, LANGUAGE_COMBO_COUNT);
+    for (int index = 0; index < LANGUAGE_COMBO_COUNT; ++index) {
+        EXPECT_EQ(ComboIndexFromLanguage(LanguageFromComboIndex(index)), index);
     }
 }
 

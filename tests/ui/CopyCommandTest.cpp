@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "support/TestPackage.h"
 #include "ui/MainWindowFixture.h"
-#include "ui/PackageFixture.h"
 
 namespace {
 

@@ -6,20 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <ostream>
 #include <string>
 
 #include "platform/ResourceIds.h"
 #include "platform/headless/TestScript.h"
+#include "support/MessageBoxes.h"
 #include "support/TempDir.h"
 #include "ui/QuintrelDlg.h"
-
-namespace headless {
-inline void PrintTo(const MessageBoxRecord& box, std::ostream* out) {
-    *out << "{" << box.ownerTemplate << ", \"" << box.text << "\", \"" << box.caption << "\", "
-         << box.type << "}";
-}
-}  // namespace headless
 
 class MainWindowTest : public ::testing::Test {
 protected:

@@ -9,6 +9,7 @@
 #include "platform/SystemValues.h"
 #include "platform/headless/TestScript.h"
 #include "support/ManifestBuilder.h"
+#include "support/MessageBoxes.h"
 #include "support/TempDir.h"
 #include "update/CopyDlg.h"
 
@@ -101,10 +102,7 @@ TEST_F(CopyRunTest, MissingManifestShowsOnlyTheReadersMessage) {
 TEST_F(CopyRunTest, FirstFailureEndsTheRunAndKeepsWhatWasCopied) {
     Package({"sub\\two.bin", "three.bin", "four.bin"}, {"sub\\two.bin"});
     EXPECT_EQ(Run(), 0);
-    ASSERT_EQ(headless::MessageBoxes().size(), 1u);
-    EXPECT_EQ(headless::MessageBoxes()[0].text, "Copying sub\\two.bin is failed.");
-    EXPECT_EQ(headless::MessageBoxes()[0].caption, "Error");
-    EXPECT_EQ(headless::MessageBoxes()[0].type, unsigned{MB_ICONWARNING});
+    ExpectOneMessageBox("Copying sub\\two.bin is failed.", "Error", MB_ICONWARNING);
     EXPECT_TRUE(drive_.Exists("verup.inf"));
     EXPECT_FALSE(drive_.Exists("three.bin"));
     EXPECT_FALSE(drive_.Exists("four.bin"));
@@ -116,10 +114,7 @@ TEST_F(CopyRunTest, FullDiskNamesTheDestinationWithOneBackslash) {
     std::filesystem::create_symlink("/dev/full", drive_.Path() / "full.bin");
     Package({"\\full.bin"});
     EXPECT_EQ(Run(), 0);
-    ASSERT_EQ(headless::MessageBoxes().size(), 1u);
-    EXPECT_EQ(headless::MessageBoxes()[0].text, "Disk full while accessing E:\\full.bin");
-    EXPECT_EQ(headless::MessageBoxes()[0].caption, "Error");
-    EXPECT_EQ(headless::MessageBoxes()[0].type, unsigned{MB_ICONERROR});
+    ExpectOneMessageBox("Disk full while accessing E:\\full.bin", "Error", MB_ICONERROR);
 }
 
 TEST(CollapseDoubleBackslashes, JoinsPairsFromTheLeftWithoutOverlap) {

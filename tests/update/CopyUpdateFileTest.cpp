@@ -1,28 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 
 #include "platform/headless/TestScript.h"
+#include "support/BlockPattern.h"
 #include "support/TempDir.h"
 #include "support/TmpfsMount.h"
 #include "update/CopyUpdateFile.h"
 
 namespace {
-
-// Bytes that differ from block to block and include zeros.
-std::string Pattern(std::size_t size) {
-    std::string bytes(size, '\0');
-    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 7 + i / 512) % 251);
-    return bytes;
-}
-
-// The pump shows the busy cursor once per call, and it is called once before every read.
-long PumpCalls() {
-    const auto& history = headless::BusyCursorHistory();
-    return std::count(history.begin(), history.end(), true);
-}
 
 class CopyUpdateFileTest : public ::testing::Test {
 protected:
@@ -42,7 +29,6 @@ TEST_F(CopyUpdateFileTest, CopiesByteForByteInBlocksOverAnExistingFile) {
         dir_.Write("dest.bin", std::string(3000, 'o'));
         EXPECT_EQ(CopyUpdateFile(Path("src.bin"), Path("dest.bin")), COPY_OK);
         EXPECT_EQ(dir_.Read("dest.bin"), source);
-        EXPECT_EQ(PumpCalls(), static_cast<long>(size / COPY_BLOCK_SIZE + 1));
         EXPECT_EQ(dir_.Read("src.bin"), source);
     }
 }

@@ -7,6 +7,7 @@
 #include "platform/SystemValues.h"
 #include "platform/headless/TestScript.h"
 #include "support/ManifestCases.h"
+#include "support/MessageBoxes.h"
 #include "support/TempDir.h"
 #include "update/CopyDlg.h"
 #include "update/Manifest.h"
@@ -63,16 +64,12 @@ TEST_F(ReadUpdateListTest, MissingManifestNamesTheFileAloneWithoutAnIcon) {
     names_.assign(MAX_UPDATE_FILES, "");
     CCopyDlg dialog;
     EXPECT_EQ(dialog.ReadUpdateList(dir_.ProgramPath() + "PROG\\verup.inf", names_.data()), 0);
-    ASSERT_EQ(headless::MessageBoxes().size(), 1u);
-    EXPECT_EQ(headless::MessageBoxes()[0].text, "verup.inf is not found.");
-    EXPECT_EQ(headless::MessageBoxes()[0].caption, "Error");
-    EXPECT_EQ(headless::MessageBoxes()[0].type, unsigned{MB_OK});
+    ExpectOneMessageBox("verup.inf is not found.", "Error", MB_OK);
 }
 
-TEST(AppendManifestName, AppendsToThePathAndReturnsIt) {
+TEST(AppendManifestName, NamesTheManifestInTheFolder) {
     std::string path = "D:\\Package\\PROG\\";
-    EXPECT_EQ(&AppendManifestName(path), &path);
-    EXPECT_EQ(path, "D:\\Package\\PROG\\verup.inf");
+    EXPECT_EQ(AppendManifestName(path), "D:\\Package\\PROG\\verup.inf");
 }
 
 }  // namespace

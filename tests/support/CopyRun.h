@@ -8,15 +8,10 @@
 
 #include "platform/SystemValues.h"
 #include "platform/headless/TestScript.h"
+#include "support/BlockPattern.h"
+#include "support/MessageBoxes.h"
 #include "support/TempDir.h"
 #include "update/CopyDlg.h"
-
-// Bytes that differ from block to block and from file to file of other sizes.
-inline std::string Pattern(std::size_t size) {
-    std::string bytes(size, '\0');
-    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(i * 7 % 251);
-    return bytes;
-}
 
 // The copy run of the package in app_'s PROG/ onto the stick folder, the removable drive E: of a
 // fresh headless platform. Tests mount their medium on Stick().
@@ -42,11 +37,9 @@ protected:
         return dialog.DoModal();
     }
 
-    void ExpectOneMessage(const std::string& text, unsigned icon) const {
-        ASSERT_EQ(headless::MessageBoxes().size(), 1u);
-        EXPECT_EQ(headless::MessageBoxes()[0].text, text);
-        EXPECT_EQ(headless::MessageBoxes()[0].caption, "Error");
-        EXPECT_EQ(headless::MessageBoxes()[0].type, icon);
+    // The copy run's one message box, captioned "Error".
+    static void ExpectOneMessage(const std::string& text, unsigned icon) {
+        ExpectOneMessageBox(text, "Error", icon);
     }
 
     TempDir app_;

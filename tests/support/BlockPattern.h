@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// Bytes that differ from copy block to copy block and from file to file of other sizes, zeros
+// included: a block written twice, skipped or out of place shows in a comparison.
+inline std::string Pattern(std::size_t size) {
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 7 + i / 512) % 251);
+    return bytes;
+}
