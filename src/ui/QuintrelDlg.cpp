@@ -170,6 +170,8 @@ void CQuintrelDlg::RefreshDriveList() {
         // A to D are floppy and system drives, never offered.
         if (letter <= 'D' || platform::DriveTypeOf(root) != DRIVE_REMOVABLE) continue;
         const std::string entry = DriveEntryText(root);
+        // The root is tested twice on purpose: once to list the drive, once more to prefer it as the
+        // selection; a stick that stops answering in between is listed but not preferred.
         if (!IsRootAccessible(DriveRootOfEntry(entry))) continue;
         m_cmbDrive->AddString(entry);
         if (first < 0) first = m_cmbDrive->GetCount() - 1;

@@ -50,6 +50,8 @@ private:
 
     platform::IconHandle m_hIcon;
     std::string m_strAppDir;  // drive and directory of the executable, ending with a separator
+    // Bound to the statics by DoDataExchange: the window's texts are set through them. Texts read
+    // back into them are never used; they stay because the window has always set its texts so.
     std::string m_strStep1, m_strStep2, m_strStep3, m_strStep4, m_strStep5, m_strStep6;
     std::string m_strLanguageLabel;
     platform::ComboBox* m_cmbLanguage = nullptr;

@@ -18,7 +18,9 @@ void PumpWaitingMessages() {
 int CopyUpdateFile(std::string source, std::string dest) {
     platform::File from;
     if (!from.Open(source, platform::File::Mode::Read)) return COPY_ERR_OPEN_SOURCE;
-    // One spare byte beyond the block, zeroed and never written.
+    // One spare byte beyond the block, zeroed and never written. The whole buffer is zeroed before
+    // every read on purpose, as the routine has always done: a short last block then never carries
+    // bytes of the block before it, and the cost is lost in the system calls.
     const std::unique_ptr<char[]> buffer(new (std::nothrow) char[COPY_BLOCK_SIZE + 1]);
     if (!buffer) return COPY_ERR_NO_BUFFER;
     platform::File to;
