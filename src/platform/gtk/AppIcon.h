@@ -4,8 +4,8 @@
 
 namespace gtkui {
 
-// The application icon (resource 128) in every size it is drawn in; what the program's icon handle
-// points to.
+// The application icon (resource 128) in the sizes built into the program, 16 to 128 pixels; what
+// the program's icon handle points to.
 struct AppIcon {
     GList* images;  // of GdkPixbuf*, smallest first: the list GTK's window icon functions take
 };
