@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test test-unit test-faults test-sanitize test-clang test-fuzz bench build-windows test-win32 format
+.PHONY: deps build run package test test-unit test-package test-faults test-sanitize test-clang test-fuzz bench build-windows test-win32 format
 
 deps:
 	tools/install-deps.sh
@@ -15,11 +15,20 @@ build: deps
 run: build
 	tools/run.sh $(BUILD)
 
+# The .deb and the .tar.gz of the Linux program, in $(BUILD)/.
+package: build
+	cd $(BUILD) && cpack
+
 # The main build's test summary comes last.
-test: test-clang test-fuzz test-win32 test-faults test-sanitize test-unit
+test: test-clang test-fuzz test-win32 test-faults test-sanitize test-package test-unit
 
 test-unit: build
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+
+# The .deb installed with apt, checked, started and removed again; skipped, saying why, without
+# root or dpkg.
+test-package: package
+	tests/package/deb_test.sh $(BUILD)
 
 # The fault tests (full, write-protected and pulled sticks, broken packages, strange settings files)
 # once more on their own, so that each one the machine cannot run prints why it was skipped.

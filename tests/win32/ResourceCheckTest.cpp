@@ -99,28 +99,47 @@ TEST(ExecutableResources, IconHoldsTheGeneratedImages) {
     const std::vector<std::uint8_t> ico((std::istreambuf_iterator<char>(in)),
                                         std::istreambuf_iterator<char>());
     ASSERT_GE(ico.size(), 6u) << QUINTREL_ICON_FILE;
-    auto read32 = [&](std::size_t at) {
-        return static_cast<std::size_t>(ico[at] | ico[at + 1] << 8 | ico[at + 2] << 16 |
-                                        ico[at + 3] << 24);
+    auto read32 = [](std::span<const std::uint8_t> bytes, std::size_t at) {
+        return static_cast<std::size_t>(bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 |
+                                        bytes[at + 3] << 24);
     };
 
     const std::vector<GroupIconEntry> group =
         DecodeGroupIcon(ResourceOf(kGroupIconType, IDR_MAINFRAME));
-    ASSERT_EQ(group.size(), 2u);
+    const std::vector<int> sizes = {256, 64, 48, 32, 24, 16};
+    ASSERT_EQ(group.size(), sizes.size());
     for (std::size_t i = 0; i < group.size(); ++i) {
-        const int size = i == 0 ? 32 : 16;
+        const int size = sizes[i];
         SCOPED_TRACE(size);
         EXPECT_EQ(group[i].width, size);
         EXPECT_EQ(group[i].height, size);
-        EXPECT_EQ(group[i].bitCount, 24);
+        EXPECT_EQ(group[i].bitCount, 32);
         // The same image as the file's entry of that size.
         const std::size_t entry = 6 + 16 * i;
-        ASSERT_EQ(ico[entry], size);
-        const std::size_t length = read32(entry + 8), offset = read32(entry + 12);
+        ASSERT_EQ(ico[entry], size % 256);
+        const std::size_t length = read32(ico, entry + 8), offset = read32(ico, entry + 12);
         const auto image = ResourceOf(kIconType, group[i].iconId);
         EXPECT_TRUE(std::equal(image.begin(), image.end(),
                                ico.begin() + static_cast<std::ptrdiff_t>(offset),
                                ico.begin() + static_cast<std::ptrdiff_t>(offset + length)));
+        if (size == 256) {
+            const std::uint8_t signature[] = {0x89, 'P', 'N', 'G'};
+            EXPECT_TRUE(std::equal(std::begin(signature), std::end(signature), image.begin()));
+            continue;
+        }
+        // A bitmap: its header, BGRA rows bottom-up, then the AND mask. The top-left pixel lies
+        // outside the picture: transparent both in its alpha and in the mask.
+        ASSERT_EQ(read32(image, 0), 40u);
+        const std::size_t colour = 40, row = 4 * static_cast<std::size_t>(size);
+        const std::size_t mask = colour + row * size, maskRow = (size + 31) / 32 * 4;
+        ASSERT_EQ(image.size(), mask + maskRow * size);
+        EXPECT_EQ(image[colour + row * (size - 1) + 3], 0);
+        EXPECT_TRUE(image[mask + maskRow * (size - 1)] & 0x80);
+        // The middle of the stick is opaque.
+        const std::size_t middle = static_cast<std::size_t>(size) / 2;
+        EXPECT_EQ(image[colour + row * (size - 1 - middle * 3 / 2) + 4 * middle + 3], 255);
+        EXPECT_FALSE(image[mask + maskRow * (size - 1 - middle * 3 / 2) + middle / 8] &
+                     (0x80 >> middle % 8));
     }
 }
 

@@ -220,8 +220,11 @@ std::vector<GroupIconEntry> DecodeGroupIcon(std::span<const std::uint8_t> data) 
     if (in.U16() != 1) throw std::runtime_error("not an icon group");
     std::vector<GroupIconEntry> entries(in.U16());
     for (GroupIconEntry& entry : entries) {
+        // 0 stands for 256.
         entry.width = in.U8();
         entry.height = in.U8();
+        if (entry.width == 0) entry.width = 256;
+        if (entry.height == 0) entry.height = 256;
         in.U16();  // colour count, reserved
         in.U16();  // planes
         entry.bitCount = in.U16();

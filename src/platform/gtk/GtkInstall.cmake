@@ -1,6 +1,8 @@
 # `cmake --install` lays out the program's folder as the prefix (by default /opt/quintrel): the
 # program beside PROG/ and the manuals, a link bin/quintrel, a .desktop file and the icon in the
-# hicolor theme under share/. CPack packs the same folder as a .tar.gz.
+# hicolor theme under share/. CPack packs the same folder as a .tar.gz, and as a .deb that keeps the
+# folder in /opt/quintrel but puts the link, the .desktop file and the icons under /usr, where the
+# system and the desktop look for them (deb/DebLayout.cmake).
 if(CMAKE_INSTALL_PREFIX_INITIALIZED_TO_DEFAULT)
   set(CMAKE_INSTALL_PREFIX /opt/quintrel CACHE PATH "The program's folder" FORCE)
 endif()
@@ -8,8 +10,10 @@ endif()
 install(TARGETS quintrel RUNTIME DESTINATION .)
 install(DIRECTORY ${QUINTREL_RUN_DIR}/PROG DESTINATION .)
 install(DIRECTORY ${QUINTREL_RUN_DIR}/ DESTINATION . FILES_MATCHING PATTERN "*.pdf" PATTERN "PROG" EXCLUDE)
-install(FILES ${QUINTREL_ICON_DIR}/quintrel-32.png DESTINATION share/icons/hicolor/32x32/apps RENAME quintrel.png)
-install(FILES ${QUINTREL_ICON_DIR}/quintrel-16.png DESTINATION share/icons/hicolor/16x16/apps RENAME quintrel.png)
+foreach(size IN LISTS QUINTREL_ICON_SIZES)
+  install(FILES ${QUINTREL_ICON_DIR}/quintrel-${size}.png
+          DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME quintrel.png)
+endforeach()
 # The link and the .desktop file name the folder the install really goes to (--prefix, DESTDIR).
 install(CODE "
   set(root \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
@@ -21,12 +25,40 @@ install(CODE "
   message(STATUS \"Installing: \${root}/bin/quintrel, \${root}/share/applications/quintrel.desktop\")
 ")
 
+# The package's version is the project's; the newest entry of the package's changelog names it.
+set(deb_dir ${CMAKE_CURRENT_SOURCE_DIR}/deb)
+file(STRINGS ${deb_dir}/changelog newest_entry LIMIT_COUNT 1)
+if(NOT newest_entry MATCHES "^quintrel \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "${deb_dir}/changelog: the newest entry must be version ${PROJECT_VERSION}")
+endif()
+
+set(QUINTREL_DEB_MAINTAINER "The Quintrel developers <quintrel@example.org>"
+    CACHE STRING "Maintainer of the .deb: a name and an e-mail address")
+
 set(CPACK_PACKAGE_NAME quintrel)
-set(CPACK_PACKAGE_VENDOR "Quintrel")
-set(CPACK_GENERATOR TGZ)
-set(CPACK_PACKAGE_FILE_NAME quintrel-${PROJECT_VERSION}-linux-${CMAKE_SYSTEM_PROCESSOR})
+set(CPACK_PACKAGE_VENDOR "The Quintrel developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "copies the Torvix system update to a USB flash drive")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+  "Quintrel prepares a system update for the Torvix machine: pick a USB\n"
+  "flash drive and press Copy, and it copies the update package from its\n"
+  "PROG folder to the drive, with a progress bar. The program, the update\n"
+  "package and the manuals are in /opt/quintrel.")
+set(CPACK_GENERATOR TGZ DEB)
+set(CPACK_STRIP_FILES ON)
 # The archive holds opt/quintrel/...: unpacked at / it is the installed folder.
+set(CPACK_PACKAGE_FILE_NAME quintrel-${PROJECT_VERSION}-linux-${CMAKE_SYSTEM_PROCESSOR})
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 set(CPACK_PACKAGING_INSTALL_PREFIX /opt/quintrel)
 set(CPACK_SET_DESTDIR ON)
+
+# The .deb: quintrel_<version>_<arch>.deb, its dependencies read from the program's libraries.
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${QUINTREL_DEB_MAINTAINER})
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${deb_dir}/postrm)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_PRE_BUILD_SCRIPTS ${deb_dir}/DebLayout.cmake)
+set(CPACK_QUINTREL_DEB_DIR ${deb_dir})
 include(CPack)

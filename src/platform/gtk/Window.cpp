@@ -172,14 +172,10 @@ public:
     void SetIcon(platform::IconHandle icon, bool big) override {
         const auto* images = static_cast<const AppIcon*>(icon);
         if (images == nullptr || window_ == nullptr) return;
-        (big ? bigIcon_ : smallIcon_) = big ? images->large : images->small;
-        GList* list = nullptr;
-        if (bigIcon_ != nullptr) list = g_list_append(list, bigIcon_);
-        if (smallIcon_ != nullptr) list = g_list_append(list, smallIcon_);
-        gtk_window_set_icon_list(Window(), list);
-        g_list_free(list);
+        // Every size goes to the window, so that the desktop picks the one the scale needs.
+        gtk_window_set_icon_list(Window(), images->images);
         if (!big && menuButton_ != nullptr) {
-            gtk_button_set_image(GTK_BUTTON(menuButton_), gtk_image_new_from_pixbuf(smallIcon_));
+            gtk_button_set_image(GTK_BUTTON(menuButton_), NewIconImage(*images, 16));
         }
     }
     bool IsIconic() const override { return iconic_; }
@@ -268,7 +264,7 @@ private:
                 break;
             case ControlKind::Icon:
                 created.widget = control.text == std::to_string(IDR_MAINFRAME)
-                                     ? gtk_image_new_from_pixbuf(ApplicationIcon().large)
+                                     ? NewIconImage(ApplicationIcon(), 32)
                                      : gtk_image_new();
                 gtk_widget_set_halign(created.widget, GTK_ALIGN_START);
                 gtk_widget_set_valign(created.widget, GTK_ALIGN_START);
@@ -348,7 +344,6 @@ private:
         anonymous_.clear();
         pushButtons_.clear();
         tabStops_.clear();
-        bigIcon_ = smallIcon_ = nullptr;
     }
 
     static gboolean OnTimer(gpointer data) {
@@ -425,8 +420,6 @@ private:
     GtkWidget* shield_ = nullptr;  // lies over the controls and swallows their input while disabled
     GtkWidget* systemMenu_ = nullptr;
     GtkWidget* menuButton_ = nullptr;
-    GdkPixbuf* bigIcon_ = nullptr;
-    GdkPixbuf* smallIcon_ = nullptr;
     std::string caption_;
     bool enabled_ = true;
     bool ended_ = false;

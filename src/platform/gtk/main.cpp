@@ -11,10 +11,7 @@ int main(int argc, char** argv) {
     // first measured. GTK takes this same default font map for its widgets.
     pango_cairo_font_map_get_default();
     gtk_init(&argc, &argv);
-    const gtk::AppIcon& icon = gtk::ApplicationIcon();
-    GList* icons = g_list_append(g_list_append(nullptr, icon.large), icon.small);
-    gtk_window_set_default_icon_list(icons);
-    g_list_free(icons);
+    gtk_window_set_default_icon_list(gtk::ApplicationIcon().images);
     theApp.InitInstance();
     return 0;
 }

@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# Installs the .deb that `cpack` made in build folder $1 with apt, checks where its files landed,
+# starts /usr/bin/quintrel on a display (the present one, or a virtual one), removes the package
+# and checks that nothing of it is left. Needs root (or sudo without a password) and dpkg; where
+# they are missing, or where quintrel is already installed, it prints why and skips.
+set -euo pipefail
+build=$(realpath "${1:-build}")
+
+skip() { echo "SKIPPED deb_test: $*"; exit 0; }
+fail() { echo "FAILED deb_test: $*" >&2; exit 1; }
+
+command -v dpkg >/dev/null && command -v apt-get >/dev/null || skip "no dpkg or apt-get on this system"
+as_root=()
+if [[ $(id -u) -ne 0 ]]; then
+  sudo -n true 2>/dev/null || skip "needs root, or sudo without a password, to install a package"
+  as_root=(sudo -n)
+fi
+if dpkg-query -W -f='${Status}' quintrel 2>/dev/null | grep -q "installed"; then
+  skip "quintrel is installed on this machine; the test would replace and remove it"
+fi
+# Without a display, the whole test runs on a virtual one, where the program is started.
+if [[ -z "${DISPLAY:-}" && -z "${DEB_TEST_ON_XVFB:-}" ]] && command -v xvfb-run >/dev/null; then
+  DEB_TEST_ON_XVFB=1 exec xvfb-run -a "$0" "$build"
+fi
+deb=$(ls -t "$build"/quintrel_*.deb 2>/dev/null | head -n 1)
+[[ -n "$deb" ]] || fail "no quintrel_*.deb in $build (run cpack there first)"
+echo "deb_test: $deb"
+
+if command -v lintian >/dev/null; then
+  lintian --fail-on error "$deb" || fail "lintian reports errors"
+else
+  echo "deb_test: lintian is not installed; the package is not linted"
+fi
+
+# Every file and link the package holds; none may be left after the removal.
+mapfile -t packaged < <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }')
+
+# Whatever happens, the test leaves the package purged.
+trap '"${as_root[@]}" dpkg --purge quintrel >/dev/null 2>&1 || true' EXIT
+DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q --no-install-recommends "$deb"
+
+# The program's folder is the build's runnable folder: the program, PROG/ and the manuals, no more.
+diff <(cd "$build/Quintrel" && find . -name quintrel.ini -prune -o -print | sort) \
+     <(cd /opt/quintrel && find . | sort) || fail "/opt/quintrel differs from $build/Quintrel"
+diff -r "$build/Quintrel/PROG" /opt/quintrel/PROG || fail "PROG/ differs from the build's"
+[[ -f /opt/quintrel/PROG/verup.inf && -x /opt/quintrel/quintrel ]] || fail "program or verup.inf missing"
+[[ $(readlink -f /usr/bin/quintrel) == /opt/quintrel/quintrel ]] || fail "/usr/bin/quintrel is not a link to the program"
+dpkg-query -W -f='${Depends}\n' quintrel | grep -q "libgtk-3-0" || fail "no dependency on GTK"
+
+desktop=/usr/share/applications/quintrel.desktop
+grep -qx "Exec=/opt/quintrel/quintrel" "$desktop" || fail "$desktop does not start /opt/quintrel/quintrel"
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$desktop" || fail "$desktop is not valid"
+else
+  echo "deb_test: desktop-file-validate is not installed; $desktop is not validated"
+fi
+
+# An RGBA PNG of its folder's size for every size of the icon theme.
+python3 - <<'PY' || fail "icons"
+import struct, sys
+for size in (16, 22, 24, 32, 48, 64, 128, 256):
+    path = f"/usr/share/icons/hicolor/{size}x{size}/apps/quintrel.png"
+    head = open(path, "rb").read(26)
+    width, height, depth, colour = struct.unpack(">IIBB", head[16:26])
+    if head[:8] != b"\x89PNG\r\n\x1a\n" or (width, height, depth, colour) != (size, size, 8, 6):
+        sys.exit(f"{path}: {width}x{height}, depth {depth}, colour type {colour}")
+PY
+
+# Started from the command the package puts in the PATH, the program shows its main window.
+run_program() {
+  /usr/bin/quintrel & local pid=$!
+  for _ in $(seq 75); do
+    if xdotool search --name "^System Update for Torvix$" >/dev/null 2>&1; then
+      echo "deb_test: /usr/bin/quintrel showed its window"
+      kill "$pid"; wait "$pid" || true
+      return 0
+    fi
+    kill -0 "$pid" 2>/dev/null || { echo "quintrel ended before it showed its window" >&2; return 1; }
+    sleep 0.2
+  done
+  kill "$pid"; echo "no window within 15 s" >&2; return 1
+}
+if ! command -v xdotool >/dev/null; then
+  echo "deb_test: xdotool is not installed; the installed program is not started"
+elif [[ -z "${DISPLAY:-}" ]]; then
+  echo "deb_test: no display and no xvfb-run; the installed program is not started"
+else
+  run_program || fail "/usr/bin/quintrel"
+fi
+
+# A language setting written by the program (as root, the folder is writable) goes too.
+echo "[LANGUAGE]" | "${as_root[@]}" tee /opt/quintrel/quintrel.ini >/dev/null
+DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get remove -y -q quintrel
+dpkg-query -W -f='${Status}\n' quintrel 2>/dev/null | grep -qv "ok installed" || fail "still installed"
+[[ ! -e /opt/quintrel ]] || fail "left behind: $(find /opt/quintrel)"
+for file in "${packaged[@]}"; do
+  [[ ! -e "$file" && ! -L "$file" ]] || fail "left behind: $file"
+done
+echo "PASSED deb_test: installed, checked, started and removed ${#packaged[@]} files"
