@@ -1,13 +1,8 @@
 // The system services of the headless platform, answered from the state that tests set.
 
-#include <unistd.h>
-
-#include <algorithm>
-#include <cctype>
+#include <utility>
 
 #include "platform/AppPath.h"
-#include "platform/DriveMap.h"
-#include "platform/Drives.h"
 #include "platform/Icon.h"
 #include "platform/MessageQueue.h"
 #include "platform/Shell.h"
@@ -31,32 +26,6 @@ bool DispatchOneWaitingMessage() {
 
 void ShowBusyCursor(bool busy) {
     headless::GetState().busyHistory.push_back(busy);
-}
-
-std::uint32_t LogicalDriveMask() {
-    std::uint32_t mask = 0;
-    for (const auto& entry : headless::GetState().drives) mask |= 1u << (entry.first - 'A');
-    return mask;
-}
-
-unsigned DriveTypeOf(const std::string& root) {
-    if (root.size() < 2 || root[1] != ':') return DRIVE_NO_ROOT_DIR;
-    const auto& drives = headless::GetState().drives;
-    const auto found =
-        drives.find(static_cast<char>(std::toupper(static_cast<unsigned char>(root[0]))));
-    return found == drives.end() ? DRIVE_NO_ROOT_DIR : found->second.type;
-}
-
-int AccessPath(const char* path) {
-    const std::string_view text(path);
-    if (text.size() >= 2 && text[1] == ':') {
-        const auto& drives = headless::GetState().drives;
-        const auto found =
-            drives.find(static_cast<char>(std::toupper(static_cast<unsigned char>(text[0]))));
-        if (found == drives.end() || !found->second.accessible) return -1;
-    }
-    const auto native = DriveMap::Instance().NativePath(text);
-    return native && ::access(native->c_str(), F_OK) == 0 ? 0 : -1;
 }
 
 bool OpenDocument(Dialog&, const std::string& path) {
