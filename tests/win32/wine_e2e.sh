@@ -216,7 +216,7 @@ copy_onto_stick() {
   stick_pid=$!
   for _ in $(seq 300); do [[ -s $log ]] && break; sleep 0.1; done
   if grep -q '^skip:' "$log"; then
-    echo "$(head -1 "$log")"
+    head -1 "$log"
     wait "$stick_pid" || true
     stick_pid=""
     return
