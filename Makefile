@@ -77,13 +77,14 @@ build-windows: deps
 	cmake -S . -B $(WIN64_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(WIN64_BUILD) -j$(JOBS)
 
-# The resources of both Windows builds, read from the files; then the 64-bit program under Wine.
+# The resources of both Windows builds, read from the files; then the 64-bit program under Wine,
+# also onto exFAT and FAT32 sticks mounted through FUSE.
 test-win32: build build-windows
 	QUINTREL_EXE=$(WIN32_BUILD)/Quintrel/Quintrel.exe QUINTREL_EXE_ARCH=x86 \
 	  $(BUILD)/tests/win32/win32_resource_check
 	QUINTREL_EXE=$(WIN64_BUILD)/Quintrel/Quintrel.exe QUINTREL_EXE_ARCH=amd64 \
 	  $(BUILD)/tests/win32/win32_resource_check
-	tests/win32/wine_e2e.sh $(WIN64_BUILD)
+	tests/win32/wine_e2e.sh $(WIN64_BUILD) $(BUILD)/tests/sticks/stick_session
 
 format:
 	find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i

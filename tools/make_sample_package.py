@@ -7,15 +7,17 @@ Writes OUTPUT_FOLDER/PROG/verup.inf, every file it lists, and one small PDF per 
 """
 import pathlib
 import random
+import shlex
 import struct
 import sys
 
 
 def records(description):
+    """The fields of each record line; a name with blanks is written in quotes."""
     for line in description.read_text(encoding="utf-8").splitlines():
-        line = line.split("#", 1)[0].split()
-        if line:
-            yield line
+        fields = shlex.split(line, comments=True)
+        if fields:
+            yield fields
 
 
 def manifest_record(kind, name):

@@ -3,14 +3,19 @@
 # the real Quintrel.exe: the main window's texts and language switch, the About box, the drive list
 # following volume notifications, the Instructions command, a complete copy to a removable drive E:,
 # a failing copy and a full stick, checked through the program's windows (by the test driver, a
-# Win32 program run under Wine) and through the files it writes.
+# Win32 program run under Wine) and through the files it writes; then complete copies onto an exFAT
+# and a FAT32 stick mounted through FUSE, each checked after unmounting by fsck and read back by
+# other code.
 #
-# usage: wine_e2e.sh WINDOWS_BUILD_FOLDER
+# usage: wine_e2e.sh WINDOWS_BUILD_FOLDER [STICK_SESSION]
 # The folder is a 64-bit mingw-w64 build holding Quintrel/ (the runnable folder) and the driver.
-# Screenshots land in WINDOWS_BUILD_FOLDER/wine-e2e/*.png.
+# STICK_SESSION is tests/sticks/stick_session of a Linux build; without it the FUSE sticks are
+# skipped. Screenshots land in WINDOWS_BUILD_FOLDER/wine-e2e/*.png.
 set -euo pipefail
 
 build=$(realpath "$1")
+stick_session=${2:+$(realpath "$2")}
+source_dir=$(realpath "$(dirname "$0")/../..")
 run_dir=$build/Quintrel
 driver=$build/tests/win32/QuintrelDriver.exe
 work=$build/wine-e2e
@@ -29,11 +34,14 @@ mkdir -p "$work"
 
 program_pid=""
 xvfb_pid=""
+stick_pid=""
 sudo=""
 [[ $(id -u) -ne 0 ]] && sudo="sudo"
 cleanup() {
   [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null || true
   wineserver -k 2>/dev/null || true
+  # The stick session unmounts its stick and frees its loop device on SIGTERM.
+  [[ -n $stick_pid ]] && { kill "$stick_pid" 2>/dev/null; wait "$stick_pid" 2>/dev/null; } || true
   mountpoint -q "$work/full-stick" 2>/dev/null && $sudo umount "$work/full-stick"
   [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
 }
@@ -187,5 +195,57 @@ drive exit
 wait_program_end
 cmp "$app/PROG/verup.inf" "$work/full-stick/verup.inf" || fail "the manifest on the full stick differs"
 echo "ok: the manifest was written before the stick ran full"
+
+# Sticks as they are in life: an image formatted exFAT or FAT32, mounted through FUSE and mapped as
+# the removable drive E:. The program copies the package that tests/sticks/package-FORMAT.txt
+# describes; then the stick is unmounted and judged by the stick session (fsck, the names and bytes
+# read back by other code). Only the exFAT package has accented names: fusefat refuses them.
+copy_onto_stick() {
+  local form=$1
+  step "a complete copy onto a $form stick"
+  if [[ -z $stick_session ]]; then
+    echo "skip: no stick session program given"
+    return
+  fi
+  local app=$work/app-$form stick=$work/$form-stick log=$work/$form-stick.log
+  mkdir -p "$app" "$stick"
+  cp "$run_dir/Quintrel.exe" "$app/"
+  python3 "$source_dir/tools/make_sample_package.py" "$source_dir/tests/sticks/package-$form.txt" /dev/null "$app"
+  printf '[LANGUAGE]\r\nSLCT_LANG=0\r\n' > "$app/Quintrel.ini"
+  "$stick_session" "$form" 64 "$stick" "$app/PROG" > "$log" 2>&1 &
+  stick_pid=$!
+  for _ in $(seq 300); do [[ -s $log ]] && break; sleep 0.1; done
+  if grep -q '^skip:' "$log"; then
+    head -1 "$log"
+    wait "$stick_pid" || true
+    stick_pid=""
+    return
+  fi
+  [[ $(head -1 "$log") == mounted ]] || fail "the $form stick did not mount: $(cat "$log")"
+
+  # Defined through Wine's mount manager: mapped behind its back, fusefat's mount is typed fixed.
+  drive mount E "$stick"
+  start_program "$app"
+  drive texts 0
+  drive drives E
+  drive press 1001
+  drive box-completed 0
+  shot "$form-stick-completed"
+  drive answer
+  drive exit
+  wait_program_end
+  drive unmount E
+  wineserver -k 2>/dev/null || true  # nothing of Wine may hold the stick at unmount
+
+  kill -USR1 "$stick_pid"
+  local status=0
+  wait "$stick_pid" || status=$?
+  stick_pid=""
+  sed 1d "$log"
+  [[ $status -eq 0 ]] || fail "the $form stick does not hold the package"
+  echo "ok: the $form stick holds the package byte for byte and is clean"
+}
+copy_onto_stick exfat
+copy_onto_stick fat32
 
 echo "PASS: Wine end-to-end test (screenshots in $work)"
