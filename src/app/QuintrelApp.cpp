@@ -12,8 +12,11 @@ namespace {
 constexpr const char* kLanguageSection = "LANGUAGE";
 constexpr const char* kLanguageKey = "SLCT_LANG";
 
-// The executable's path with its extension replaced by ".ini" (appended when it has none).
+// The executable's path with its extension replaced by ".ini" (appended when it has none). Empty
+// when the system does not give the executable's path: there is then no settings file, and none
+// is looked for in the working folder.
 std::string SettingsPathOf(const std::string& executable) {
+    if (executable.empty()) return {};
     const platform::PathParts parts = platform::SplitPath(executable);
     return platform::MakePath(parts.drive, parts.directory, parts.title, ".ini");
 }
@@ -24,11 +27,13 @@ bool CQuintrelApp::InitInstance() {
     const std::string settings = SettingsPathOf(platform::ExecutablePath());
 
     CQuintrelDlg dialog;
-    dialog.m_nLanguage = platform::ReadProfileInt(settings, kLanguageSection, kLanguageKey, LNG_EN);
+    dialog.m_nLanguage = settings.empty() ? LNG_EN
+                                          : platform::ReadProfileInt(settings, kLanguageSection,
+                                                                     kLanguageKey, LNG_EN);
     const std::intptr_t result = dialog.DoModal();
     // A window that could not be created (-1) leaves the settings file alone; a file that cannot
     // be written is left as it was, without a message.
-    if (result == IDOK || result == IDCANCEL) {
+    if (!settings.empty() && (result == IDOK || result == IDCANCEL)) {
         platform::WriteProfileInt(settings, kLanguageSection, kLanguageKey, dialog.m_nLanguage);
     }
     return false;
