@@ -1,6 +1,7 @@
 #include "platform/gtk/DriveLetters.h"
 
 #include "platform/Dialog.h"
+#include "platform/gtk/HandlerGuard.h"
 
 namespace gtk {
 
@@ -26,8 +27,10 @@ void DriveLetters::Left(const std::string& folder) {
 void BroadcastVolumeChange(unsigned event, char letter) {
     platform::VolumeBroadcast block{sizeof(platform::VolumeBroadcast), DBT_DEVTYP_VOLUME, 0,
                                     1u << (letter - 'A'), 0};
-    platform::Dialog::SendToAllOpenDialogs(WM_DEVICECHANGE, event,
-                                           reinterpret_cast<std::intptr_t>(&block));
+    Guarded(nullptr, [&] {
+        return platform::Dialog::SendToAllOpenDialogs(WM_DEVICECHANGE, event,
+                                                      reinterpret_cast<std::intptr_t>(&block));
+    });
 }
 
 }  // namespace gtk
