@@ -21,20 +21,35 @@ std::string SettingsPathOf(const std::string& executable) {
     return platform::MakePath(parts.drive, parts.directory, parts.title, ".ini");
 }
 
+// The stored language; English when there is no settings file or it cannot be read. No settings
+// error ends the program.
+int ReadLanguage(const std::string& settings) noexcept {
+    if (settings.empty()) return LNG_EN;
+    try {
+        return platform::ReadProfileInt(settings, kLanguageSection, kLanguageKey, LNG_EN);
+    } catch (...) {
+        return LNG_EN;
+    }
+}
+
+// Stores the language; a file that cannot be written is left as it was, without a message.
+void StoreLanguage(const std::string& settings, int language) noexcept {
+    if (settings.empty()) return;
+    try {
+        platform::WriteProfileInt(settings, kLanguageSection, kLanguageKey, language);
+    } catch (...) {
+    }
+}
+
 }  // namespace
 
 bool CQuintrelApp::InitInstance() {
     const std::string settings = SettingsPathOf(platform::ExecutablePath());
 
     CQuintrelDlg dialog;
-    dialog.m_nLanguage = settings.empty() ? LNG_EN
-                                          : platform::ReadProfileInt(settings, kLanguageSection,
-                                                                     kLanguageKey, LNG_EN);
+    dialog.m_nLanguage = ReadLanguage(settings);
     const std::intptr_t result = dialog.DoModal();
-    // A window that could not be created (-1) leaves the settings file alone; a file that cannot
-    // be written is left as it was, without a message.
-    if (!settings.empty() && (result == IDOK || result == IDCANCEL)) {
-        platform::WriteProfileInt(settings, kLanguageSection, kLanguageKey, dialog.m_nLanguage);
-    }
+    // A window that could not be created (-1) leaves the settings file alone.
+    if (result == IDOK || result == IDCANCEL) StoreLanguage(settings, dialog.m_nLanguage);
     return false;
 }
