@@ -265,6 +265,11 @@ TEST_F(CopyRunFaultTest, HostileStickEntriesAreNeitherFollowedNorWritten) {
         {"link to a file outside", "a.bin", link(outside / "secret.txt", "a.bin")},
         {"dangling link", "a.bin", link(outside / "new.txt", "a.bin")},
         {"link in a middle component", "sub\\a.bin", link(outside, "sub")},
+        {"hard link to a file outside", "a.bin",
+         [](const std::filesystem::path& stick, const std::filesystem::path& outside) {
+             std::filesystem::create_hard_link(outside / "secret.txt", stick / "a.bin");
+             return true;
+         }},
         {"folder", "a.bin",
          [](const std::filesystem::path& stick, const std::filesystem::path&) {
              return std::filesystem::create_directory(stick / "a.bin");

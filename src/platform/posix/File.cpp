@@ -118,7 +118,9 @@ bool File::Open(const std::string& path, Mode mode) {
         OpenLocated(*location, (mode == Mode::Read ? O_RDONLY : (O_WRONLY | O_CREAT)) | O_NONBLOCK);
     if (fd < 0) return false;
     struct stat info {};
+    // A file on a drive with a second name (a hard link) may be that of a file elsewhere.
     const bool usable = ::fstat(fd, &info) == 0 && MayUse(fd, mode, info) &&
+                        (location->root.empty() || mode == Mode::Read || info.st_nlink == 1) &&
                         (mode == Mode::Read || ::ftruncate(fd, 0) == 0) &&
                         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0;
     if (!usable) {
