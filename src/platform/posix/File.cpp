@@ -120,7 +120,7 @@ bool File::Open(const std::string& path, Mode mode) {
     struct stat info {};
     // A file on a drive with a second name (a hard link) may be that of a file elsewhere.
     const bool usable = ::fstat(fd, &info) == 0 && MayUse(fd, mode, info) &&
-                        (location->root.empty() || mode == Mode::Read || info.st_nlink == 1) &&
+                        (location->root.empty() || mode == Mode::Read || info.st_nlink <= 1) &&
                         (mode == Mode::Read || ::ftruncate(fd, 0) == 0) &&
                         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0;
     if (!usable) {
@@ -183,8 +183,8 @@ std::uint64_t File::GetLength() const {
 void File::Flush() {
     if (::fsync(Descriptor(handle_)) != 0) Raise("flush");
     // A file that its path no longer leads to (its folder removed, its stick unmounted) keeps its
-    // data on no medium the user can reach.
-    // Looked up as it was opened, so that a link put in its place does not count as the file.
+    // data on no medium the user can reach. The path is looked up as it was opened, so that a link
+    // put in the file's place does not count as the file.
     const int fd = OpenLocated(handle_->location, O_PATH | O_NOFOLLOW);
     struct stat info {};
     const bool there = fd >= 0 && ::fstat(fd, &info) == 0 &&
