@@ -16,8 +16,8 @@ namespace {
 constexpr ULONGLONG kMaxSettingsSize = 1 << 20;
 constexpr DWORD kLockWaitMs = 2000;
 
-// Held while the settings file is read or written; a program that has it cannot be kept from
-// ending by another one: the wait is bounded.
+// Held while the settings file is read or written. The wait for it is bounded, so that a program
+// stuck while holding it never keeps another from ending; without it the file is left alone.
 class SettingsLock {
 public:
     SettingsLock() : mutex_(CreateMutexW(nullptr, FALSE, L"Local\\Quintrel.settings")) {
