@@ -51,18 +51,24 @@ std::uint32_t DriveMap::Mask() const {
 }
 
 std::optional<std::string> DriveMap::NativePath(std::string_view programPath) const {
-    std::string result;
+    const auto location = Locate(programPath);
+    if (!location) return std::nullopt;
+    if (location->root.empty()) return location->below;
+    return location->root + (location->root.back() == '/' ? "" : "/") + location->below;
+}
+
+std::optional<DriveMap::Location> DriveMap::Locate(std::string_view programPath) const {
+    Location location;
     std::string_view rest = programPath;
     if (programPath.size() >= 2 && IsLetter(programPath[0]) && programPath[1] == ':') {
         const auto folder = Folder(programPath[0]);
         if (!folder) return std::nullopt;
-        result = *folder;
+        location.root = folder->empty() ? "/" : *folder;
         rest = programPath.substr(2);
         if (!rest.empty() && (rest.front() == '\\' || rest.front() == '/')) rest.remove_prefix(1);
-        if (result.empty() || result.back() != '/') result += '/';
     }
-    for (char c : rest) result += c == '\\' ? '/' : c;
-    return result;
+    for (char c : rest) location.below += c == '\\' ? '/' : c;
+    return location;
 }
 
 DriveMap& DriveMap::Instance() {

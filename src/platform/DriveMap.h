@@ -29,6 +29,15 @@ public:
     // folder, and every `\` becomes `/`. A root whose letter is not mapped yields nullopt.
     std::optional<std::string> NativePath(std::string_view programPath) const;
 
+    // A program path split where the system path leaves the drive's folder: `root` is the mapped
+    // folder (empty for a path without a drive letter) and `below` the rest with `/` separators
+    // (all of the path when there is no drive letter).
+    struct Location {
+        std::string root;
+        std::string below;
+    };
+    std::optional<Location> Locate(std::string_view programPath) const;
+
     // The one map of the running program.
     static DriveMap& Instance();
 

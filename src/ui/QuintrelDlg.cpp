@@ -101,6 +101,9 @@ bool CQuintrelDlg::OnInitDialog() {
     Peer().SetIcon(m_hIcon, true);
     Peer().SetIcon(m_hIcon, false);
 
+    // Empty when the system does not give the executable's path: the manual and the package are
+    // then not found, and never looked for in the working folder (the file layer opens no relative
+    // path).
     const platform::PathParts executable = platform::SplitPath(platform::ExecutablePath());
     m_strAppDir = platform::MakePath(executable.drive, executable.directory, "", "");
 
@@ -227,7 +230,7 @@ void CQuintrelDlg::OnBnClickedInstructions() {
 }
 
 void CQuintrelDlg::OpenInstructionFile(const std::string& path) {
-    if (!platform::OpenDocument(*this, path)) {
+    if (m_strAppDir.empty() || !platform::OpenDocument(*this, path)) {
         ShowMessageBox(LocalText(TXT_PDF_FAILED, m_nLanguage),
                        LocalText(TXT_ERROR_CAPTION, m_nLanguage), MB_OK | MB_ICONWARNING);
     }

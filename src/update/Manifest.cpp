@@ -4,8 +4,10 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "platform/AnsiText.h"
+#include "update/StickName.h"
 
 namespace {
 
@@ -20,13 +22,56 @@ bool IsParentComponent(std::string_view component) {
            std::count(component.begin(), component.end(), '.') >= 2;
 }
 
-bool HasParentComponent(std::string_view name) {
+// Whether any component of a name, between separators, passes `test`.
+bool AnyComponent(std::string_view name, bool (*test)(std::string_view)) {
     std::size_t start = 0;
     while (start <= name.size()) {
         std::size_t end = start;
         while (end < name.size() && !IsSeparator(name[end])) ++end;
-        if (IsParentComponent(name.substr(start, end - start))) return true;
+        if (test(name.substr(start, end - start))) return true;
         start = end + 1;
+    }
+    return false;
+}
+
+// Case-blind comparison of ASCII text.
+bool SameAscii(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? c + 0x20 : c; };
+               return lower(x) == lower(y);
+           });
+}
+
+// COM and LPT take a digit 1 to 9, or a superscript one, two or three (UTF-8).
+bool IsPortNumber(std::string_view digit) {
+    return (digit.size() == 1 && digit[0] >= '1' && digit[0] <= '9') || digit == "\xC2\xB9" ||
+           digit == "\xC2\xB2" || digit == "\xC2\xB3";
+}
+
+// Windows opens a device for these names in any folder, whatever extension follows and with
+// trailing dots and blanks dropped: CON, PRN, AUX, NUL, CONIN$, CONOUT$, COM1 to COM9, LPT1 to
+// LPT9.
+bool IsDeviceComponent(std::string_view component) {
+    std::string_view base = component.substr(0, component.find('.'));
+    const auto last = base.find_last_not_of(' ');
+    base = last == std::string_view::npos ? std::string_view() : base.substr(0, last + 1);
+    for (const char* device : {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"}) {
+        if (SameAscii(base, device)) return true;
+    }
+    return base.size() >= 4 &&
+           (SameAscii(base.substr(0, 3), "COM") || SameAscii(base.substr(0, 3), "LPT")) &&
+           IsPortNumber(base.substr(3));
+}
+
+// Whether a listed name is one file on the stick with the manifest or with a name before it: the
+// later copy would overwrite the earlier one. Names that lead to the folder itself are no file.
+bool HasTwinOnStick(const std::string* names, int count) {
+    std::vector<std::string> keys = {StickNameKey(kManifestName)};
+    for (int i = 1; i < count; ++i) {
+        std::string key = StickNameKey(names[i]);
+        if (key.empty()) continue;
+        if (std::find(keys.begin(), keys.end(), key) != keys.end()) return true;
+        keys.push_back(std::move(key));
     }
     return false;
 }
@@ -81,7 +126,7 @@ bool IsNameInsideFolder(std::string_view name) {
     if (name.find(':') != std::string_view::npos) return false;
     if (name.starts_with('/')) return false;
     if (name.size() >= 2 && IsSeparator(name[0]) && IsSeparator(name[1])) return false;
-    return !HasParentComponent(name);
+    return !AnyComponent(name, IsParentComponent) && !AnyComponent(name, IsDeviceComponent);
 }
 
 ManifestReading ReadManifestRecords(platform::File& manifest, std::string* names) {
@@ -106,5 +151,6 @@ ManifestReading ReadManifestRecords(platform::File& manifest, std::string* names
         if (!IsNameInsideFolder(name)) return {ManifestStatus::Broken, next};
         names[next++] = std::move(name);
     }
+    if (HasTwinOnStick(names, next)) return {ManifestStatus::Broken, next};
     return {ManifestStatus::Complete, next};
 }

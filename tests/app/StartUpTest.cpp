@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/QuintrelApp.h"
 #include "platform/ResourceIds.h"
@@ -214,6 +216,44 @@ TEST_F(StartUpTest, CopiesTheUpdateToAStickAndStoresTheLanguage) {
     for (const auto& file : files) copied.push_back(file.first);
     EXPECT_EQ(shown, copied) << "the manifest first, then the files in manifest order";
     EXPECT_EQ(dir_.Read("Quintrel.ini"), "[LANGUAGE]\nSLCT_LANG=2\n");
+}
+
+// Without the executable's path the program does not fall back to the working folder: no settings
+// file is read or written there, and a package there is not copied.
+TEST_F(StartUpTest, UnknownExecutablePathFindsNothingInTheWorkingFolder) {
+    WritePackage(dir_, {{"a.bin", "a"}});
+    const std::string settings = "[LANGUAGE]\nSLCT_LANG=2\n";
+    dir_.Write(".ini", settings);
+    dir_.Write("Quintrel.ini", settings);
+    const auto stick = dir_.Path() / "stick";
+    std::filesystem::create_directories(stick);
+    headless::SetDrive('E', DRIVE_REMOVABLE, stick.string());
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(dir_.Path());
+
+    std::string caption;
+    headless::SetExecutablePath("");
+    headless::WhenIdle([&] {
+        platform::Dialog& window = *headless::TopDialog();
+        caption = window.GetText();
+        headless::ClickButton(window, IDC_INSTRUCTIONS);
+        headless::ClickButton(window, IDC_COPY);
+        PickLanguage(window, 2);
+        PressExit(window);
+    });
+    EXPECT_FALSE(theApp.InitInstance());
+    std::filesystem::current_path(before);
+
+    EXPECT_EQ(caption, "System Update for Torvix");  // English: no settings file was read
+    EXPECT_TRUE(headless::OpenedDocuments().empty());
+    std::vector<std::string> texts;
+    for (const auto& box : headless::MessageBoxes()) texts.push_back(box.text);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[1], "verup.inf is not found.");
+    EXPECT_EQ(texts[2], "Media writing could not be completed.");
+    EXPECT_TRUE(std::filesystem::is_empty(stick));
+    EXPECT_EQ(dir_.Read(".ini"), settings);
+    EXPECT_EQ(dir_.Read("Quintrel.ini"), settings);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,8 @@
 #include "platform/SystemValues.h"
 #include "platform/headless/TestScript.h"
 #include "support/CopyRun.h"
+#include "support/HangGuard.h"
+#include "support/SpecialFiles.h"
 #include "support/TempDir.h"
 #include "support/TestPackage.h"
 #include "support/TmpfsMount.h"
@@ -144,10 +147,37 @@ TEST_F(CopyRunFaultTest, BrokenPackageShowsItsMessageAndWritesNothingAfter) {
              std::filesystem::create_directory(prog / "b.bin");
          },
          false, "Copying b.bin is failed."},
+        // Special files are refused at once: none is waited for or read without end.
+        {"listed file is a FIFO",
+         [](const std::filesystem::path& prog) {
+             std::filesystem::remove(prog / "b.bin");
+             MakeFifo(prog / "b.bin");
+         },
+         false, "Copying b.bin is failed."},
+        {"listed file is a socket",
+         [](const std::filesystem::path& prog) {
+             std::filesystem::remove(prog / "b.bin");
+             MakeSocket(prog / "b.bin");
+         },
+         false, "Copying b.bin is failed."},
+        {"listed file links to a FIFO",
+         [](const std::filesystem::path& prog) {
+             std::filesystem::remove(prog / "b.bin");
+             MakeFifo(prog / "fifo");
+             std::filesystem::create_symlink(prog / "fifo", prog / "b.bin");
+         },
+         false, "Copying b.bin is failed."},
+        {"listed file links to an endless device",
+         [](const std::filesystem::path& prog) {
+             std::filesystem::remove(prog / "b.bin");
+             std::filesystem::create_symlink("/dev/zero", prog / "b.bin");
+         },
+         false, "Copying b.bin is failed."},
         {"listed file vanishes during the run",
          [](const std::filesystem::path& prog) { std::filesystem::remove(prog / "b.bin"); }, true,
          "Copying b.bin is failed."},
     };
+    const HangGuard guard(30);
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.what);
         FreshStart();
@@ -163,6 +193,90 @@ TEST_F(CopyRunFaultTest, BrokenPackageShowsItsMessageAndWritesNothingAfter) {
         ASSERT_EQ(headless::MessageBoxes().size(), 1u);
         EXPECT_EQ(headless::MessageBoxes()[0].text, fault.text);
         EXPECT_FALSE(std::filesystem::exists(Stick() / "c.bin"));
+    }
+}
+
+TEST_F(CopyRunFaultTest, LinkToARegularFileInsideThePackageIsCopied) {
+    WritePackage(app_, {{"a.bin", "a"}});
+    std::filesystem::rename(app_.Path() / "PROG" / "a.bin", app_.Path() / "PROG" / "real.bin");
+    std::filesystem::create_symlink("real.bin", app_.Path() / "PROG" / "a.bin");
+    EXPECT_EQ(Run(), IDOK);
+    EXPECT_EQ(OnStick("a.bin"), "a");
+    EXPECT_FALSE(std::filesystem::is_symlink(Stick() / "a.bin"));
+}
+
+// Whatever a listed name already is on the stick, nothing is opened, followed or written through
+// it: that file fails, and nothing outside the stick, nor the entry itself, changes.
+TEST_F(CopyRunFaultTest, HostileStickEntriesAreNeitherFollowedNorWritten) {
+    struct Entry {
+        const char* what;
+        std::string listed;  // the name in the package
+        std::function<bool(const std::filesystem::path& stick,
+                           const std::filesystem::path& outside)>
+            make;  // false when the machine cannot make it
+    };
+    const auto link = [](std::filesystem::path target, std::string name) {
+        return [target, name](const std::filesystem::path& stick, const std::filesystem::path&) {
+            std::filesystem::create_symlink(target, stick / name);
+            return true;
+        };
+    };
+    const std::filesystem::path outside = drive_.Path() / "outside";
+    const std::vector<Entry> entries = {
+        {"link to a file on the stick", "a.bin", link(Stick() / "notes.txt", "a.bin")},
+        {"relative link to a file on the stick", "a.bin", link("notes.txt", "a.bin")},
+        {"link to a file outside", "a.bin", link(outside / "secret.txt", "a.bin")},
+        {"dangling link", "a.bin", link(outside / "new.txt", "a.bin")},
+        {"link in a middle component", "sub\\a.bin", link(outside, "sub")},
+        {"hard link to a file outside", "a.bin",
+         [](const std::filesystem::path& stick, const std::filesystem::path& outside) {
+             std::filesystem::create_hard_link(outside / "secret.txt", stick / "a.bin");
+             return true;
+         }},
+        {"folder", "a.bin",
+         [](const std::filesystem::path& stick, const std::filesystem::path&) {
+             return std::filesystem::create_directory(stick / "a.bin");
+         }},
+        {"FIFO", "a.bin",
+         [](const std::filesystem::path& stick, const std::filesystem::path&) {
+             MakeFifo(stick / "a.bin");
+             return true;
+         }},
+        {"socket", "a.bin",
+         [](const std::filesystem::path& stick, const std::filesystem::path&) {
+             MakeSocket(stick / "a.bin");
+             return true;
+         }},
+        {"device", "a.bin",
+         [](const std::filesystem::path& stick, const std::filesystem::path&) {
+             return MakeNullDevice(stick / "a.bin");
+         }},
+    };
+    const HangGuard guard(30);
+    for (const Entry& entry : entries) {
+        SCOPED_TRACE(entry.what);
+        FreshStart();
+        std::filesystem::remove_all(outside);
+        std::filesystem::remove_all(app_.Path() / "PROG");
+        drive_.Write("outside/secret.txt", "secret");
+        drive_.Write("stick/notes.txt", "the user's notes");
+        WritePackage(app_, {{entry.listed, "new content"}});
+        if (!entry.make(Stick(), outside)) {
+            std::printf("skipped: %s: cannot be made here\n", entry.what);
+            continue;
+        }
+        const auto type = std::filesystem::symlink_status(Stick() / "a.bin").type();
+        const auto middle = std::filesystem::symlink_status(Stick() / "sub").type();
+
+        EXPECT_EQ(Run(), 0);
+        ExpectOneMessage("Copying " + entry.listed + " is failed.", MB_ICONWARNING);
+        EXPECT_EQ(std::filesystem::symlink_status(Stick() / "a.bin").type(), type);
+        EXPECT_EQ(std::filesystem::symlink_status(Stick() / "sub").type(), middle);
+        EXPECT_EQ(OnStick("notes.txt"), "the user's notes");
+        EXPECT_EQ(drive_.Read("outside/secret.txt"), "secret");
+        // Only the one file: no new.txt through the dangling link, no a.bin through the folder
+        // link.
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside), {}), 1);
     }
 }
 

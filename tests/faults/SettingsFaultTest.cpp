@@ -65,8 +65,9 @@ TEST(SettingsFaultTest, ProgramStartsAndKeepsWhatItCouldRead) {
     const std::vector<StrangeSettings> cases = {
         {"garbage", [](const TempDir& d) { d.Write("Quintrel.ini", kGarbage); }, LNG_EN,
          kGarbage + "\r\n[LANGUAGE]\r\nSLCT_LANG=2\r\n"},  // its first line end is CRLF
-        {"huge", [](const TempDir& d) { d.Write("Quintrel.ini", HugeSettings("5")); }, LNG_NL,
-         HugeSettings("2")},
+        // Beyond 1 MiB a file is not a settings file: neither read nor rewritten.
+        {"huge", [](const TempDir& d) { d.Write("Quintrel.ini", HugeSettings("5")); }, LNG_EN,
+         std::nullopt},
         {"CRLF",
          [](const TempDir& d) {
              d.Write("Quintrel.ini", "[X]\r\nK=v\r\n[LANGUAGE]\r\nSLCT_LANG=1\r\n");

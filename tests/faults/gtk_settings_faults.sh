@@ -29,7 +29,7 @@ run_program() {
   wait "$pid" || true
 }
 
-# check <case> <expected title> <expected settings file, or "folder">
+# check <case> <expected title> <expected settings file, or "folder" or "fifo">
 check() {
   if [[ $title != "$2" ]]; then
     echo "FAIL $1: the window's title is '$title', not '$2'"
@@ -37,7 +37,10 @@ check() {
   elif [[ $3 == folder && ! -d $work/quintrel.ini ]]; then
     echo "FAIL $1: the settings folder is gone"
     failures=$((failures + 1))
-  elif [[ $3 != folder && "$(od -An -c "$work/quintrel.ini")" != "$(printf '%b' "$3" | od -An -c)" ]]; then
+  elif [[ $3 == fifo && ! -p $work/quintrel.ini ]]; then
+    echo "FAIL $1: the FIFO is gone"
+    failures=$((failures + 1))
+  elif [[ $3 != folder && $3 != fifo && "$(od -An -c "$work/quintrel.ini")" != "$(printf '%b' "$3" | od -An -c)" ]]; then
     echo "FAIL $1: the settings file now holds: $(od -An -c "$work/quintrel.ini" | head -n 3)"
     failures=$((failures + 1))
   else
@@ -63,5 +66,11 @@ rm "$work/quintrel.ini"
 mkdir "$work/quintrel.ini"
 run_program
 check "a folder" "$english" folder
+
+# A FIFO would hold a program that waits for a writer: the program starts without waiting.
+rmdir "$work/quintrel.ini"
+mkfifo "$work/quintrel.ini"
+run_program
+check "a FIFO" "$english" fifo
 
 exit $((failures > 0))

@@ -75,6 +75,26 @@ inline std::vector<ManifestCase> AcceptedManifests() {
         {"Windows-1252 name",
          ManifestBuilder().Name(2, "\x80 Caf\xE9.txt\0"s).Bytes(),
          {"\u20AC Caf\u00E9.txt"}},
+        // Near device names and near twins, which are names of their own.
+        {"names like devices",
+         ManifestBuilder()
+             .Name(2, "CONSOLE.TXT\0"s)
+             .Name(2, "COM10\0"s)
+             .Name(2, "xNUL\0"s)
+             .Name(2, "LPT\0"s)
+             .Name(2, "AUX_1\\a\0"s)
+             .Bytes(),
+         {"CONSOLE.TXT", "COM10", "xNUL", "LPT", "AUX_1\\a"}},
+        {"names that differ beyond case",
+         ManifestBuilder()
+             .Name(2, "a.txt\0"s)
+             .Name(2, "a.txt.bak\0"s)
+             .Name(2, "sub\\a.txt\0"s)
+             .Name(2, "\xDF.txt\0"s)
+             .Name(2, "ss.txt\0"s)
+             .Name(2, "verup.inf.old\0"s)
+             .Bytes(),
+         {"a.txt", "a.txt.bak", "sub\\a.txt", "\u00DF.txt", "ss.txt", "verup.inf.old"}},
     };
 }
 
@@ -108,6 +128,42 @@ inline std::vector<RejectedCase> RejectedManifests() {
         {"/etc/x", WithName("/etc/x").Bytes(), kBroken, MB_ICONWARNING},
         {"x\\.. \\y", WithName("x\\.. \\y").Bytes(), kBroken, MB_ICONWARNING},
         {"...\\y", WithName("...\\y").Bytes(), kBroken, MB_ICONWARNING},
+        // Windows device names in any component, with any case, extension, trailing dots or
+        // blanks: Windows opens the device, outside the package and the stick.
+        {"CON", WithName("CON").Bytes(), kBroken, MB_ICONWARNING},
+        {"prn.txt", WithName("prn.txt").Bytes(), kBroken, MB_ICONWARNING},
+        {"Aux.tar.gz", WithName("Aux.tar.gz").Bytes(), kBroken, MB_ICONWARNING},
+        {"nul. .", WithName("nul. .").Bytes(), kBroken, MB_ICONWARNING},
+        {"NUL .bin", WithName("NUL .bin").Bytes(), kBroken, MB_ICONWARNING},
+        {"com1", WithName("com1").Bytes(), kBroken, MB_ICONWARNING},
+        {"LPT9.log", WithName("LPT9.log").Bytes(), kBroken, MB_ICONWARNING},
+        {"sub\\COM3\\x", WithName("sub\\COM3\\x").Bytes(), kBroken, MB_ICONWARNING},
+        {"a/con", WithName("a/con").Bytes(), kBroken, MB_ICONWARNING},
+        {"COM superscript 1 (8-bit)", WithName("COM\xB9").Bytes(), kBroken, MB_ICONWARNING},
+        {"lpt superscript 3 (8-bit)", WithName("lpt\xB3.txt").Bytes(), kBroken, MB_ICONWARNING},
+        {"CONOUT$", WithName("CONOUT$").Bytes(), kBroken, MB_ICONWARNING},
+        // Two names that are one file on a FAT or exFAT stick: one copy would overwrite the other.
+        {"README.TXT and readme.txt",
+         ManifestBuilder().Name(2, "README.TXT\0"s).Name(2, "readme.txt\0"s).Bytes(), kBroken,
+         MB_ICONWARNING},
+        {"VERUP.INF beside the manifest", WithName("VERUP.INF").Bytes(), kBroken, MB_ICONWARNING},
+        {"a\\b and a/b", ManifestBuilder().Name(2, "a\\b\0"s).Name(8, "a/b\0"s).Bytes(), kBroken,
+         MB_ICONWARNING},
+        {"\\x.bin and x.bin", ManifestBuilder().Name(2, "\\x.bin\0"s).Name(2, "x.bin\0"s).Bytes(),
+         kBroken, MB_ICONWARNING},
+        {"same name twice", ManifestBuilder().Name(2, "a\0"s).Name(4, "a\0"s).Bytes(), kBroken,
+         MB_ICONWARNING},
+        {"trailing dot and blank",
+         ManifestBuilder().Name(2, "a.txt\0"s).Name(2, "A.TXT. \0"s).Bytes(), kBroken,
+         MB_ICONWARNING},
+        {"Latin-1 capitals (8-bit)",
+         ManifestBuilder().Name(2, "\xC9T\xC9.txt\0"s).Name(2, "\xE9t\xE9.TXT\0"s).Bytes(), kBroken,
+         MB_ICONWARNING},
+        {"Windows-1252 capitals (8-bit)",
+         ManifestBuilder().Name(2, "\x8A\x8C\x8E\x9F\0"s).Name(2, "\x9A\x9C\x9E\xFF\0"s).Bytes(),
+         kBroken, MB_ICONWARNING},
+        {"dot component", ManifestBuilder().Name(2, "sub\\x\0"s).Name(2, "sub\\.\\X\0"s).Bytes(),
+         kBroken, MB_ICONWARNING},
     };
 }
 

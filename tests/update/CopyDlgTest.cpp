@@ -11,6 +11,7 @@
 #include "support/ManifestBuilder.h"
 #include "support/MessageBoxes.h"
 #include "support/TempDir.h"
+#include "support/TmpfsMount.h"
 #include "update/CopyDlg.h"
 
 namespace {
@@ -110,9 +111,11 @@ TEST_F(CopyRunTest, FirstFailureEndsTheRunAndKeepsWhatWasCopied) {
 }
 
 TEST_F(CopyRunTest, FullDiskNamesTheDestinationWithOneBackslash) {
-    // The listed file lands on a full device.
-    std::filesystem::create_symlink("/dev/full", drive_.Path() / "full.bin");
+    // The listed file lands on a full stick.
+    TmpfsMount stick(drive_.Path(), "16k");
+    if (!stick.Mounted()) GTEST_SKIP() << stick.Reason();
     Package({"\\full.bin"});
+    app_.Write("PROG/full.bin", std::string(64 * 1024, 'f'));
     EXPECT_EQ(Run(), 0);
     ExpectOneMessageBox("Disk full while accessing E:\\full.bin", "Error", MB_ICONERROR);
 }

@@ -79,11 +79,13 @@ TEST_F(CopyUpdateFileTest, FullDiskKeepsThePartialFile) {
     EXPECT_EQ(partial, source.substr(0, partial.size()));
 }
 
-TEST_F(CopyUpdateFileTest, WriteFailuresTellAFullDiskFromOtherCauses) {
+// A device is neither read without end nor written through: only regular files are copied.
+TEST_F(CopyUpdateFileTest, DevicesAreNeitherReadNorWritten) {
     dir_.Write("src.bin", Pattern(1000));
-    EXPECT_EQ(CopyUpdateFile(Path("src.bin"), "/dev/full"), COPY_ERR_DISK_FULL);
-    // Writes to /dev/null succeed, its flush to a device does not.
-    EXPECT_EQ(CopyUpdateFile(Path("src.bin"), "/dev/null"), COPY_ERR_FILE);
+    EXPECT_EQ(CopyUpdateFile("/dev/zero", Path("out.bin")), COPY_ERR_OPEN_SOURCE);
+    EXPECT_FALSE(dir_.Exists("out.bin"));
+    EXPECT_EQ(CopyUpdateFile(Path("src.bin"), "/dev/full"), COPY_ERR_OPEN_DEST);
+    EXPECT_EQ(CopyUpdateFile(Path("src.bin"), "/dev/null"), COPY_ERR_OPEN_DEST);
 }
 
 }  // namespace

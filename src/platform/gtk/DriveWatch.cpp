@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/Dialog.h"
+#include "platform/gtk/HandlerGuard.h"
 
 namespace gtk {
 
@@ -18,7 +19,8 @@ std::vector<std::string> FoldersFromEnvironment() {
 DriveWatch::DriveWatch()
     : letters_(platform::DriveMap::Instance(),
                [this](unsigned event, char letter) {
-                   if (started_) platform::Dialog::SendVolumeChange(event, letter);
+                   if (!started_) return;
+                   Guarded(nullptr, [&] { platform::Dialog::SendVolumeChange(event, letter); });
                }),
       folders_(letters_, FoldersFromEnvironment()),
       volumes_(letters_) {

@@ -13,6 +13,7 @@
 #include "platform/gtk/Controls.h"
 #include "platform/gtk/DialogFont.h"
 #include "platform/gtk/DriveWatch.h"
+#include "platform/gtk/HandlerGuard.h"
 #include "platform/gtk/MessageBox.h"
 #include "platform/gtk/Mnemonic.h"
 #include "platform/gtk/WindowLook.h"
@@ -70,7 +71,7 @@ public:
         if (owner == nullptr) driveWatch = std::make_unique<DriveWatch>();
         Create(*dialogTemplate, owner != nullptr ? WindowOf(*owner) : nullptr);
         ended_ = false;
-        if (dialog_.HandleInitDialog()) FocusFirstTabStop();
+        if (Guarded(&dialog_, [this] { return dialog_.HandleInitDialog(); })) FocusFirstTabStop();
         if (!ended_) gtk_widget_show_all(window_);
         while (!ended_) g_main_context_iteration(nullptr, TRUE);
         StopAllTimers();
@@ -271,11 +272,11 @@ private:
                 break;
             case ControlKind::Combo: {
                 const int id = control.id;
-                created.combo = std::make_unique<GtkCombo>((control.style & CBS_SORT) != 0, [this,
-                                                                                             id] {
-                    if (enabled_)
-                        dialog_.Dispatch(WM_COMMAND, platform::CommandParam(id, CBN_SELCHANGE), 0);
-                });
+                created.combo =
+                    std::make_unique<GtkCombo>((control.style & CBS_SORT) != 0, [this, id] {
+                        if (enabled_)
+                            Send(WM_COMMAND, platform::CommandParam(id, CBN_SELCHANGE), 0);
+                    });
                 created.widget = created.combo->Widget();
                 break;
             }
@@ -330,6 +331,11 @@ private:
         return found->second;
     }
 
+    // Dispatches a message from a GTK callback, where no error may escape.
+    std::intptr_t Send(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+        return Guarded(&dialog_, [&] { return dialog_.Dispatch(message, wParam, lParam); });
+    }
+
     void StopAllTimers() {
         for (const auto& entry : timers_) g_source_remove(entry.second->source);
         timers_.clear();
@@ -349,15 +355,17 @@ private:
     static gboolean OnTimer(gpointer data) {
         const auto* timer = static_cast<Timer*>(data);
         // The handler may stop or restart this very timer.
-        platform::Dialog& dialog = timer->peer->dialog_;
-        dialog.Dispatch(WM_TIMER, timer->id, 0);
+        GtkWindowPeer* peer = timer->peer;
+        peer->Send(WM_TIMER, timer->id, 0);
         return G_SOURCE_CONTINUE;
     }
 
     static gboolean OnPosted(gpointer data) {
         const auto* posted = static_cast<PostedMessage*>(data);
-        platform::Dialog::DeliverPosted(posted->target, posted->message, posted->wParam,
-                                        posted->lParam);
+        Guarded(posted->target, [posted] {
+            platform::Dialog::DeliverPosted(posted->target, posted->message, posted->wParam,
+                                            posted->lParam);
+        });
         return G_SOURCE_REMOVE;
     }
 
@@ -365,7 +373,7 @@ private:
         auto* peer = static_cast<GtkWindowPeer*>(self);
         if (!peer->enabled_) return;
         const int id = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(button), "quintrel-id"));
-        peer->dialog_.Dispatch(WM_COMMAND, platform::CommandParam(id, BN_CLICKED), 0);
+        peer->Send(WM_COMMAND, platform::CommandParam(id, BN_CLICKED), 0);
     }
 
     static void OnSystemCommand(GtkMenuItem* item, gpointer self) {
@@ -373,7 +381,7 @@ private:
         if (!peer->enabled_) return;
         const unsigned command =
             GPOINTER_TO_UINT(g_object_get_data(G_OBJECT(item), "quintrel-command"));
-        peer->dialog_.Dispatch(WM_SYSCOMMAND, command, 0);
+        peer->Send(WM_SYSCOMMAND, command, 0);
     }
 
     // Enter presses the focused push button and elsewhere sends IDOK; Escape sends IDCANCEL. A
@@ -392,15 +400,14 @@ private:
             command = IDOK;
         }
         if (command == 0) return FALSE;
-        peer->dialog_.Dispatch(WM_COMMAND, platform::CommandParam(command, BN_CLICKED), 0);
+        peer->Send(WM_COMMAND, platform::CommandParam(command, BN_CLICKED), 0);
         return TRUE;
     }
 
     // The window manager's close request: refused while the window is disabled or has no close box.
     static gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer self) {
         auto* peer = static_cast<GtkWindowPeer*>(self);
-        if (peer->enabled_ && peer->systemMenu_ != nullptr)
-            peer->dialog_.Dispatch(WM_SYSCOMMAND, SC_CLOSE, 0);
+        if (peer->enabled_ && peer->systemMenu_ != nullptr) peer->Send(WM_SYSCOMMAND, SC_CLOSE, 0);
         return TRUE;
     }
 

@@ -1,6 +1,7 @@
 #include "platform/File.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "platform/DriveMap.h"
+#include "platform/posix/OpenBeneath.h"
 
 namespace platform {
 
@@ -38,7 +40,7 @@ FileErrorCause CauseOf(int error) {
 struct File::Handle {
     int fd;
     FileIdentity identity;
-    std::string path;  // the system path it was opened by
+    DriveMap::Location location;  // where it was opened
 };
 
 namespace {
@@ -47,6 +49,49 @@ namespace {
 int Descriptor(const File::Handle* handle) {
     if (handle == nullptr) throw FileError(FileErrorCause::Other, EBADF, "file is not open");
     return handle->fd;
+}
+
+// Opens a located path. On a drive no link is followed and nothing above the drive's folder is
+// reached, whatever the stick holds; elsewhere (the package) links are followed. A relative path
+// never opens: the program does not work in whatever folder it was started from.
+int OpenLocated(const DriveMap::Location& location, int flags) {
+    if (location.root.empty()) {
+        if (!location.below.starts_with('/')) return -1;
+        return ::open(location.below.c_str(), flags | O_CLOEXEC, 0666);
+    }
+    const int root = ::open(location.root.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (root < 0) return -1;
+    const int fd = posix::OpenBeneath(root, location.below, flags, 0666);
+    ::close(root);
+    return fd;
+}
+
+// Whether a located path leads to a regular file or to nothing yet, found without opening it.
+bool IsRegularOrMissing(const DriveMap::Location& location) {
+    const int probe = OpenLocated(location, O_PATH);
+    if (probe < 0) return errno == ENOENT;
+    struct stat info {};
+    const bool regular = ::fstat(probe, &info) == 0 && S_ISREG(info.st_mode);
+    ::close(probe);
+    return regular;
+}
+
+// Whether an opened file may be used: a regular file (never a folder, device, FIFO or socket),
+// held by no other File object of the program, and locked against other programs: shared for
+// reading, alone for writing.
+bool MayUse(int fd, File::Mode mode, const struct stat& info) {
+    if (!S_ISREG(info.st_mode)) return false;
+    if (std::find(openFiles.begin(), openFiles.end(), FileIdentity{info.st_dev, info.st_ino}) !=
+        openFiles.end()) {
+        return false;
+    }
+    const int lock = mode == File::Mode::Read ? LOCK_SH : LOCK_EX;
+    while (::flock(fd, lock | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK) return false;
+        // A file system without locks still gets the file.
+        if (errno != EINTR) break;
+    }
+    return true;
 }
 
 }  // namespace
@@ -60,24 +105,29 @@ File::~File() {
 
 bool File::Open(const std::string& path, Mode mode) {
     if (handle_ != nullptr) return false;
-    const auto native = DriveMap::Instance().NativePath(path);
-    if (!native || native->empty()) return false;
+    auto location = DriveMap::Instance().Locate(path);
+    if (!location || location->below.empty()) return false;
 
-    const int flags = mode == Mode::Read ? O_RDONLY : (O_WRONLY | O_CREAT);
-    const int fd = ::open(native->c_str(), flags | O_CLOEXEC, 0666);
+    // An entry that is there already is looked at before it is opened: opening a device can act
+    // on it.
+    if (!IsRegularOrMissing(*location)) return false;
+    // Without blocking, should the entry change meanwhile: a FIFO or a device must not hold the
+    // program in open. Without O_TRUNC: a file is changed only once it is known to be one the
+    // program may write.
+    const int fd =
+        OpenLocated(*location, (mode == Mode::Read ? O_RDONLY : (O_WRONLY | O_CREAT)) | O_NONBLOCK);
     if (fd < 0) return false;
     struct stat info {};
-    const bool usable = ::fstat(fd, &info) == 0 && !S_ISDIR(info.st_mode) &&
-                        std::find(openFiles.begin(), openFiles.end(),
-                                  FileIdentity{info.st_dev, info.st_ino}) == openFiles.end();
-    // Truncate only once the file is known not to be held open by the program.
-    const bool truncated =
-        usable && (mode == Mode::Read || !S_ISREG(info.st_mode) || ::ftruncate(fd, 0) == 0);
-    if (!truncated) {
+    // A file on a drive with a second name (a hard link) may be that of a file elsewhere.
+    const bool usable = ::fstat(fd, &info) == 0 && MayUse(fd, mode, info) &&
+                        (location->root.empty() || mode == Mode::Read || info.st_nlink <= 1) &&
+                        (mode == Mode::Read || ::ftruncate(fd, 0) == 0) &&
+                        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0;
+    if (!usable) {
         ::close(fd);
         return false;
     }
-    handle_ = new Handle{fd, {info.st_dev, info.st_ino}, *native};
+    handle_ = new Handle{fd, {info.st_dev, info.st_ino}, std::move(*location)};
     openFiles.push_back(handle_->identity);
     return true;
 }
@@ -133,12 +183,14 @@ std::uint64_t File::GetLength() const {
 void File::Flush() {
     if (::fsync(Descriptor(handle_)) != 0) Raise("flush");
     // A file that its path no longer leads to (its folder removed, its stick unmounted) keeps its
-    // data on no medium the user can reach.
+    // data on no medium the user can reach. The path is looked up as it was opened, so that a link
+    // put in the file's place does not count as the file.
+    const int fd = OpenLocated(handle_->location, O_PATH | O_NOFOLLOW);
     struct stat info {};
-    if (::stat(handle_->path.c_str(), &info) != 0 ||
-        FileIdentity{info.st_dev, info.st_ino} != handle_->identity) {
-        throw FileError(FileErrorCause::Other, ENOENT, "flush: file is gone");
-    }
+    const bool there = fd >= 0 && ::fstat(fd, &info) == 0 &&
+                       FileIdentity{info.st_dev, info.st_ino} == handle_->identity;
+    if (fd >= 0) ::close(fd);
+    if (!there) throw FileError(FileErrorCause::Other, ENOENT, "flush: file is gone");
 }
 
 void File::Close() {

@@ -4,6 +4,8 @@
 #include "platform/Settings.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "platform/DriveMap.h"
 
@@ -118,39 +121,83 @@ int LeadingNumber(std::string_view value) {
     return static_cast<int>(number);
 }
 
+// A settings file is a few lines; anything beyond this is not one and is neither read nor
+// rewritten.
+constexpr std::size_t kMaxSettingsSize = 1 << 20;
+
 std::optional<std::string> NativeOf(const std::string& path) {
     auto native = DriveMap::Instance().NativePath(path);
-    if (!native || native->empty()) return std::nullopt;
+    // Never a path relative to the working folder.
+    if (!native || !native->starts_with('/')) return std::nullopt;
     return native;
 }
 
-// The whole file; nullopt when it cannot be read. A missing file reads as empty when
-// `missingIsEmpty`.
-std::optional<std::string> ReadWhole(const std::string& native, bool missingIsEmpty) {
-    const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT && missingIsEmpty) return std::string();
-    if (fd < 0) return std::nullopt;
+// Takes a lock on the whole file, waiting a little while another program reads or writes it.
+// False when the lock stays taken; a file system without locks goes without.
+bool Lock(int fd, int operation) {
+    constexpr int kTries = 200;
+    constexpr useconds_t kPause = 10'000;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        if (::flock(fd, operation | LOCK_NB) == 0) return true;
+        if (errno != EWOULDBLOCK && errno != EINTR) return true;
+        ::usleep(kPause);
+    }
+    return false;
+}
+
+// An open settings file, locked; closed (and so unlocked) when it goes.
+class SettingsFile {
+public:
+    // Opens without waiting (a FIFO or a device must not hold the program) and keeps the file only
+    // when it is a regular file of at most kMaxSettingsSize bytes.
+    SettingsFile(const std::string& native, int flags) {
+        fd_ = ::open(native.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+        if (fd_ < 0) return;
+        struct stat info {};
+        const bool usable = ::fstat(fd_, &info) == 0 && S_ISREG(info.st_mode) &&
+                            static_cast<std::uintmax_t>(info.st_size) <= kMaxSettingsSize &&
+                            Lock(fd_, (flags & O_ACCMODE) == O_RDONLY ? LOCK_SH : LOCK_EX);
+        if (!usable) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+    ~SettingsFile() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    SettingsFile(const SettingsFile&) = delete;
+    SettingsFile& operator=(const SettingsFile&) = delete;
+
+    bool IsOpen() const { return fd_ >= 0; }
+    int Descriptor() const { return fd_; }
+    // Ends the lock with the file; false when the system reports a failed close.
+    bool Close() { return ::close(std::exchange(fd_, -1)) == 0; }
+
+private:
+    int fd_ = -1;
+};
+
+// The whole file from its start; nullopt when it cannot be read or has grown too large.
+std::optional<std::string> ReadWhole(int fd) {
     std::string text;
     char buffer[4096];
     ssize_t got = 0;
-    while ((got = ::read(fd, buffer, sizeof buffer)) > 0)
+    while ((got = ::pread(fd, buffer, sizeof buffer, static_cast<off_t>(text.size()))) > 0) {
         text.append(buffer, static_cast<std::size_t>(got));
-    ::close(fd);
+        if (text.size() > kMaxSettingsSize) return std::nullopt;
+    }
     if (got < 0) return std::nullopt;
     return text;
 }
 
-// Rewrites the file in place from the first changed byte, so that a read-only file or folder
-// refuses the write and the file keeps its identity, owner and mode.
-bool WriteInPlace(const std::string& native, std::string_view before, std::string_view after) {
-    const int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
+// Rewrites the file in place from the first changed byte, so that the file keeps its identity,
+// owner and mode.
+bool WriteInPlace(int fd, std::string_view before, std::string_view after) {
     // A longer file takes its room first: on a full disk the write then fails before any byte
     // has moved, instead of losing the end of the file.
     if (after.size() > before.size() &&
         ::posix_fallocate(fd, 0, static_cast<off_t>(after.size())) != 0) {
         ::ftruncate(fd, static_cast<off_t>(before.size()));
-        ::close(fd);
         return false;
     }
     const auto differs = std::mismatch(before.begin(), before.end(), after.begin(), after.end());
@@ -164,7 +211,7 @@ bool WriteInPlace(const std::string& native, std::string_view before, std::strin
     }
     if (written && after.size() < before.size())
         written = ::ftruncate(fd, static_cast<off_t>(after.size())) == 0;
-    return ::close(fd) == 0 && written;
+    return written;
 }
 
 std::string_view LineEndOf(std::string_view text) {
@@ -177,7 +224,9 @@ std::string_view LineEndOf(std::string_view text) {
 int ReadProfileInt(const std::string& path, const std::string& section, const std::string& key,
                    int defaultValue) {
     const auto native = NativeOf(path);
-    const auto text = native ? ReadWhole(*native, false) : std::nullopt;
+    if (!native) return defaultValue;
+    const SettingsFile file(*native, O_RDONLY);
+    const auto text = file.IsOpen() ? ReadWhole(file.Descriptor()) : std::nullopt;
     if (!text || !IsReadableText(*text)) return defaultValue;
     const KeyPlace place = FindKey(*text, section, key);
     if (!place.valueBegin) return defaultValue;
@@ -189,8 +238,11 @@ bool WriteProfileInt(const std::string& path, const std::string& section, const 
                      int value) {
     const auto native = NativeOf(path);
     if (!native) return false;
-    // A file that exists but cannot be read is not overwritten blindly.
-    const auto existing = ReadWhole(*native, true);
+    // Read and rewritten under one lock, so that two programs ending at once write one after the
+    // other. A file that exists but cannot be read is not overwritten blindly: opening it for
+    // reading and writing fails.
+    SettingsFile file(*native, O_RDWR | O_CREAT);
+    const auto existing = file.IsOpen() ? ReadWhole(file.Descriptor()) : std::nullopt;
     if (!existing || !IsReadableText(*existing)) return false;
     const std::string& before = *existing;
 
@@ -214,7 +266,8 @@ bool WriteProfileInt(const std::string& path, const std::string& section, const 
         }
     }
     if (after == before) return true;
-    return WriteInPlace(*native, before, after);
+    const bool written = WriteInPlace(file.Descriptor(), before, after);
+    return file.Close() && written;
 }
 
 }  // namespace platform

@@ -45,6 +45,36 @@ std::uint64_t MovePointer(const File::Handle* handle, std::int64_t offset, DWORD
     return static_cast<std::uint64_t>(position.QuadPart);
 }
 
+// A drive path ("E:\\...") or a network path ("\\\\server\\..."): the program never opens a path
+// relative to the working folder.
+bool IsAbsolute(const std::string& path) {
+    const auto separator = [](char c) { return c == '\\' || c == '/'; };
+    return (path.size() >= 3 && path[1] == ':' && separator(path[2])) ||
+           (path.size() >= 2 && separator(path[0]) && separator(path[1]));
+}
+
+// Whether a folder on the way to the file is a reparse point (a junction or a folder link), which
+// would lead the path elsewhere.
+bool HasReparsePointFolder(const std::string& path) {
+    for (auto at = path.find_first_of("\\/", 3); at != std::string::npos;
+         at = path.find_first_of("\\/", at + 1)) {
+        const DWORD attributes = GetFileAttributesW(win32::Widen(path.substr(0, at)).c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES &&
+            (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A file on a disk: no device (CON, NUL, a port), pipe, folder or reparse point.
+bool IsPlainDiskFile(HANDLE file) {
+    BY_HANDLE_FILE_INFORMATION information{};
+    return GetFileType(file) == FILE_TYPE_DISK && GetFileInformationByHandle(file, &information) &&
+           (information.dwFileAttributes &
+            (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
+}
+
 }  // namespace
 
 File::~File() {
@@ -54,13 +84,24 @@ File::~File() {
 }
 
 bool File::Open(const std::string& path, Mode mode) {
-    if (handle_ != nullptr || path.empty()) return false;
-    // No sharing: a file that the program holds open cannot be opened, and so not truncated, a
-    // second time. A folder cannot be opened as a file.
-    const HANDLE file = CreateFileW(
-        win32::Widen(path).c_str(), mode == Mode::Read ? GENERIC_READ : GENERIC_WRITE, 0, nullptr,
-        mode == Mode::Read ? OPEN_EXISTING : CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle_ != nullptr || !IsAbsolute(path)) return false;
+    // No sharing: a file that the program, or another program, holds open cannot be opened, and so
+    // not truncated, a second time. A file to be written (on the stick) is reached through no
+    // reparse point, opened as it is and truncated only once it is known to be a plain file on a
+    // disk; a file to be read (the package) may be reached through links but must be one too.
+    if (mode == Mode::CreateWrite && HasReparsePointFolder(path)) return false;
+    const std::wstring wide = win32::Widen(path);
+    const HANDLE file =
+        mode == Mode::Read
+            ? CreateFileW(wide.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                          FILE_ATTRIBUTE_NORMAL, nullptr)
+            : CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                          FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
+    if (!IsPlainDiskFile(file) || (mode == Mode::CreateWrite && !SetEndOfFile(file))) {
+        CloseHandle(file);
+        return false;
+    }
     handle_ = new Handle{file};
     return true;
 }

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/Dialog.h"
+#include "platform/HandlerError.h"
 #include "platform/WaitCursor.h"
 #include "platform/win32/Controls.h"
 #include "platform/win32/Wide.h"
@@ -177,10 +178,20 @@ private:
     INT_PTR Guarded(Handler handler) {
         try {
             return handler();
-        } catch (const std::exception& error) {
-            MessageBoxW(window_, Widen(error.what()).c_str(), nullptr, MB_OK | MB_ICONERROR);
+        } catch (...) {
+            ShowEscapedError();
         }
         return TRUE;
+    }
+
+    // Inside a catch block: shows the error being handled. Showing it needs memory too; without it
+    // the error goes unshown, and the program still goes on.
+    void ShowEscapedError() const noexcept {
+        const char* text = platform::EscapedErrorText();
+        try {
+            MessageBoxW(window_, Widen(text).c_str(), nullptr, MB_OK | MB_ICONERROR);
+        } catch (...) {
+        }
     }
 
     HWND Item(int id) const {

@@ -2,6 +2,8 @@
 // of the layer, run under Wine on real files. usage: Win32LayerCheck FOLDER (an empty folder, in
 // the program's path shape). Prints each failed check and exits with 1 when any failed.
 
+#include <windows.h>
+
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -65,6 +67,45 @@ void CheckFiles(const std::string& folder) {
     Check(!folderFile.Open(folder + "missing.bin", File::Mode::Read),
           "a missing file does not open");
     Check(RaisedCause([&] { folderFile.Read(buffer, 1); }) == "other", "a closed file raises");
+
+    // Only plain disk files: a device name opens a device, which is refused, and a path relative to
+    // the working folder never opens.
+    for (const char* device : {"CON", "NUL", "nul.txt", "COM1", "LPT1.log"}) {
+        File special;
+        Check(!special.Open(folder + device, File::Mode::CreateWrite),
+              std::string("the device ") + device + " is not opened for writing");
+        Check(!special.Open(folder + device, File::Mode::Read),
+              std::string("nor for reading: ") + device);
+    }
+    CreateDirectoryA((folder + "sub").c_str(), nullptr);
+    File relative;
+    Check(!relative.Open("data.bin", File::Mode::Read), "a relative path does not open");
+    Check(!relative.Open(folder + "sub", File::Mode::CreateWrite),
+          "a folder does not open for writing");
+
+    // A link is not written through, whether the file or a folder on the way is the link.
+    // Wine 8 reports success without making a link: a link is known by its attributes.
+    const std::wstring wide(folder.begin(), folder.end());
+    const auto isLink = [](const std::wstring& path) {
+        const DWORD attributes = GetFileAttributesW(path.c_str());
+        return attributes != INVALID_FILE_ATTRIBUTES &&
+               (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+    };
+    CreateSymbolicLinkW((wide + L"link.bin").c_str(), (wide + L"data.bin").c_str(), 0);
+    CreateSymbolicLinkW((wide + L"link-dir").c_str(), (wide + L"sub").c_str(),
+                        SYMBOLIC_LINK_FLAG_DIRECTORY);
+    if (isLink(wide + L"link.bin") && isLink(wide + L"link-dir")) {
+        File link;
+        Check(!link.Open(folder + "link.bin", File::Mode::CreateWrite),
+              "a link to a file is not opened for writing");
+        Check(!link.Open(folder + "link-dir\\x.bin", File::Mode::CreateWrite),
+              "nor a file behind a folder link");
+        File data;
+        Check(data.Open(folder + "data.bin", File::Mode::Read) && data.GetLength() == 0,
+              "the linked file is unchanged");
+    } else {
+        std::printf("skipped: links (the system made none)\n");
+    }
 }
 
 void CheckProfile(const std::string& folder) {
@@ -80,6 +121,19 @@ void CheckProfile(const std::string& folder) {
     Check(platform::ReadProfileInt(path, "OTHER", "KEEP", 0) == 7, "other sections are kept");
     Check(!platform::WriteProfileInt(folder + "no such folder\\x.ini", "LANGUAGE", "SLCT_LANG", 1),
           "a file that cannot be written reports false");
+
+    // Beyond 1 MiB a file is no settings file: it reads as unreadable and is not rewritten.
+    const std::string huge = folder + "huge.ini";
+    file = std::fopen(huge.c_str(), "wb");
+    std::fputs("[LANGUAGE]\r\nSLCT_LANG=3\r\n", file);
+    for (int i = 0; i < 1 << 16; ++i) std::fputs(";123456789abcde\n", file);
+    std::fclose(file);
+    Check(platform::ReadProfileInt(huge, "LANGUAGE", "SLCT_LANG", 0) == 0, "a huge file reads 0");
+    Check(!platform::WriteProfileInt(huge, "LANGUAGE", "SLCT_LANG", 1),
+          "a huge file is not rewritten");
+    Check(platform::ReadProfileInt(folder + "sub", "LANGUAGE", "SLCT_LANG", 4) == 4 &&
+              !platform::WriteProfileInt(folder + "sub", "LANGUAGE", "SLCT_LANG", 1),
+          "a folder is neither read nor written as a settings file");
 }
 
 void CheckExecutablePath() {
