@@ -1,0 +1,73 @@
+#include "update/PackageCheck.h"
+
+#include <map>
+
+#include "platform/FileSystem.h"
+#include "update/CopyUpdateFile.h"
+
+namespace {
+
+std::uint64_t RoundUp(std::uint64_t size, std::uint64_t unit) {
+    return (size + unit - 1) / unit * unit;
+}
+
+// The room a plain file at `path` gives back when it is replaced or removed.
+std::uint64_t Taken(const std::string& path, std::uint64_t unit) {
+    const platform::PathStatus status = platform::QueryPath(path);
+    return status.regular ? RoundUp(status.size, unit) : 0;
+}
+
+}  // namespace
+
+std::string DestinationKey(std::string_view name) {
+    std::string key;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        std::size_t end = name.find_first_of("\\/", start);
+        if (end == std::string_view::npos) end = name.size();
+        std::string_view component = name.substr(start, end - start);
+        while (!component.empty() && (component.back() == '.' || component.back() == ' ')) {
+            component.remove_suffix(1);
+        }
+        if (!component.empty()) {
+            if (!key.empty()) key += '/';
+            for (const char c : component)
+                key += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        }
+        start = end + 1;
+    }
+    return key;
+}
+
+std::optional<PackageFault> CheckPackage(const std::string& packageDir, const std::string& destRoot,
+                                         const std::string* names, int count) {
+    const std::optional<platform::VolumeStatus> volume = platform::QueryVolume(destRoot);
+    if (!volume || !volume->writable) return PackageFault{0, COPY_ERR_OPEN_DEST};
+    const std::uint64_t unit = volume->allocationUnit;
+    const std::string manifestKey = DestinationKey(names[0]);
+    const std::string pendingKey = DestinationKey(kPendingManifestName);
+
+    // The old manifest is removed before the first file is written.
+    std::uint64_t room = volume->freeBytes + Taken(destRoot + names[0], unit);
+    // Each destination's room as the run goes: what the stick holds there until the run writes it.
+    std::map<std::string, std::uint64_t> placed;
+    for (int i = 0; i < count; ++i) {
+        const std::string dest = i == 0 ? kPendingManifestName : names[i];
+        const std::string key = DestinationKey(dest);
+        if (i > 0 && (key == manifestKey || key == pendingKey)) {
+            return PackageFault{i, COPY_ERR_OPEN_DEST};
+        }
+        const platform::PathStatus source = platform::QueryPath(packageDir + names[i]);
+        if (!source.exists || !source.regular) return PackageFault{i, COPY_ERR_OPEN_SOURCE};
+        if (source.size > volume->largestFile) return PackageFault{i, COPY_ERR_FILE};
+
+        // Opening the destination truncates what was there.
+        const auto [previous, first] = placed.try_emplace(key, 0);
+        room += first ? Taken(destRoot + dest, unit) : previous->second;
+        const std::uint64_t needed = RoundUp(source.size, unit);
+        if (needed > room) return PackageFault{i, COPY_ERR_DISK_FULL};
+        room -= needed;
+        previous->second = needed;
+    }
+    return std::nullopt;
+}
