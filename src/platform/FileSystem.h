@@ -30,7 +30,9 @@ struct PathStatus {
 PathStatus QueryPath(const std::string& path);
 
 struct VolumeStatus {
-    std::uint64_t freeBytes = 0;       // what this user may still write
+    // What this user may still write; nullopt when the file system tells no size (some FUSE
+    // servers report zeros).
+    std::optional<std::uint64_t> freeBytes;
     std::uint64_t allocationUnit = 1;  // a file takes whole units (clusters, blocks)
     std::uint64_t largestFile = 0;     // the largest file the file system can hold
     bool writable = false;

@@ -48,7 +48,7 @@ std::optional<PackageFault> CheckPackage(const std::string& packageDir, const st
     const std::string pendingKey = DestinationKey(kPendingManifestName);
 
     // The old manifest is removed before the first file is written.
-    std::uint64_t room = volume->freeBytes + Taken(destRoot + names[0], unit);
+    std::uint64_t room = volume->freeBytes.value_or(0) + Taken(destRoot + names[0], unit);
     // Each destination's room as the run goes: what the stick holds there until the run writes it.
     std::map<std::string, std::uint64_t> placed;
     for (int i = 0; i < count; ++i) {
@@ -61,6 +61,7 @@ std::optional<PackageFault> CheckPackage(const std::string& packageDir, const st
         if (!source.exists || !source.regular) return PackageFault{i, COPY_ERR_OPEN_SOURCE};
         if (source.size > volume->largestFile) return PackageFault{i, COPY_ERR_FILE};
 
+        if (!volume->freeBytes) continue;
         // Opening the destination truncates what was there.
         const auto [previous, first] = placed.try_emplace(key, 0);
         room += first ? Taken(destRoot + dest, unit) : previous->second;

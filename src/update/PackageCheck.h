@@ -23,7 +23,7 @@ struct PackageFault {
 // that lands on the manifest's names, a source that is missing or no plain file, a file larger
 // than the stick's file system holds, and a file that no longer fits. Free room counts what the
 // old manifest and files of the same names on the stick give back when they are replaced, each
-// file taking whole allocation units.
+// file taking whole allocation units; a stick that tells no free room is not checked for room.
 std::optional<PackageFault> CheckPackage(const std::string& packageDir, const std::string& destRoot,
                                          const std::string* names, int count);
 

@@ -75,7 +75,7 @@ std::optional<VolumeStatus> QueryVolume(const std::string& root) {
     struct statvfs fs {};
     if (!native || ::statvfs(native->c_str(), &fs) != 0) return std::nullopt;
     VolumeStatus status;
-    status.freeBytes = static_cast<std::uint64_t>(fs.f_bavail) * fs.f_frsize;
+    if (fs.f_blocks != 0) status.freeBytes = static_cast<std::uint64_t>(fs.f_bavail) * fs.f_frsize;
     // FAT reports its cluster as the block size.
     status.allocationUnit = std::max<std::uint64_t>({fs.f_bsize, fs.f_frsize, 1});
     status.largestFile = LargestFile(IsOnFat(*native));

@@ -33,7 +33,10 @@ bool DropCachedPages(int fd) {
 
 struct UncachedFile::Handle {
     int fd;
+    bool direct;  // opened with O_DIRECT
     unsigned char* buffer;
+    off_t offset;  // of the next block
+    std::string path;
 };
 
 UncachedFile::~UncachedFile() {
@@ -57,27 +60,31 @@ bool UncachedFile::Open(const std::string& path) {
         ::close(fd);
         return false;
     }
-    handle_ = new Handle{fd, buffer};
+    handle_ = new Handle{fd, (::fcntl(fd, F_GETFL) & O_DIRECT) != 0, buffer, 0, *native};
     return true;
 }
 
 std::size_t UncachedFile::ReadBlock() {
     if (handle_ == nullptr) throw FileError(FileErrorCause::Other, EBADF, "file is not open");
-    // One read per block: a short one ends the file, and a further direct read from its unaligned
-    // end would be refused.
+    // One read per block: a short one ends the file.
     for (;;) {
-        const ssize_t n = ::read(handle_->fd, handle_->buffer, kBlockSize);
-        if (n >= 0) return static_cast<std::size_t>(n);
+        const ssize_t n = ::pread(handle_->fd, handle_->buffer, kBlockSize, handle_->offset);
+        if (n >= 0) {
+            handle_->offset += n;
+            return static_cast<std::size_t>(n);
+        }
         const int error = errno;
         if (error == EINTR) continue;
-        const int flags = ::fcntl(handle_->fd, F_GETFL);
-        // Opened with O_DIRECT, yet the file system does not read that way: read through the
-        // cache, emptied of the file first.
-        if (error != EINVAL || flags < 0 || (flags & O_DIRECT) == 0 ||
-            ::fcntl(handle_->fd, F_SETFL, flags & ~O_DIRECT) != 0 ||
-            !DropCachedPages(handle_->fd)) {
-            Raise("read", error);
-        }
+        if (error != EINVAL || !handle_->direct) Raise("read", error);
+        // The file opened with O_DIRECT, yet its file system does not read that way (a FUSE
+        // server may pass the flag on to a file of its own): read it through the cache, emptied
+        // of the file first.
+        const int fd = ::open(handle_->path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) Raise("read", errno);
+        ::close(handle_->fd);
+        handle_->fd = fd;
+        handle_->direct = false;
+        if (!DropCachedPages(fd)) Raise("read", errno);
     }
 }
 
