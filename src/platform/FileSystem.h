@@ -24,6 +24,12 @@ struct PathStatus {
     bool exists = false;
     bool regular = false;  // a plain file: not a folder, device, pipe or socket
     std::uint64_t size = 0;
+    // Which file it is: two paths that lead to one file have the same volume and file numbers.
+    std::uint64_t volume = 0;
+    std::uint64_t file = 0;
+    bool SameFileAs(const PathStatus& other) const {
+        return exists && other.exists && volume == other.volume && file == other.file;
+    }
 };
 
 // What the file at `path` is, following links.

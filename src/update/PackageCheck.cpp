@@ -11,9 +11,8 @@ std::uint64_t RoundUp(std::uint64_t size, std::uint64_t unit) {
     return (size + unit - 1) / unit * unit;
 }
 
-// The room a plain file at `path` gives back when it is replaced or removed.
-std::uint64_t Taken(const std::string& path, std::uint64_t unit) {
-    const platform::PathStatus status = platform::QueryPath(path);
+// The room a file gives back when it is replaced or removed.
+std::uint64_t Taken(const platform::PathStatus& status, std::uint64_t unit) {
     return status.regular ? RoundUp(status.size, unit) : 0;
 }
 
@@ -48,7 +47,8 @@ std::optional<PackageFault> CheckPackage(const std::string& packageDir, const st
     const std::string pendingKey = DestinationKey(kPendingManifestName);
 
     // The old manifest is removed before the first file is written.
-    std::uint64_t room = volume->freeBytes.value_or(0) + Taken(destRoot + names[0], unit);
+    const platform::PathStatus oldManifest = platform::QueryPath(destRoot + names[0]);
+    std::uint64_t room = volume->freeBytes.value_or(0) + Taken(oldManifest, unit);
     // Each destination's room as the run goes: what the stick holds there until the run writes it.
     std::map<std::string, std::uint64_t> placed;
     for (int i = 0; i < count; ++i) {
@@ -59,12 +59,17 @@ std::optional<PackageFault> CheckPackage(const std::string& packageDir, const st
         }
         const platform::PathStatus source = platform::QueryPath(packageDir + names[i]);
         if (!source.exists || !source.regular) return PackageFault{i, COPY_ERR_OPEN_SOURCE};
+        // A drive that is the package folder: the copy would replace the file it reads.
+        const platform::PathStatus target = platform::QueryPath(destRoot + dest);
+        if (target.SameFileAs(source) || (i == 0 && oldManifest.SameFileAs(source))) {
+            return PackageFault{i, COPY_ERR_OPEN_DEST};
+        }
         if (source.size > volume->largestFile) return PackageFault{i, COPY_ERR_FILE};
 
         if (!volume->freeBytes) continue;
         // Opening the destination truncates what was there.
         const auto [previous, first] = placed.try_emplace(key, 0);
-        room += first ? Taken(destRoot + dest, unit) : previous->second;
+        room += first ? Taken(target, unit) : previous->second;
         const std::uint64_t needed = RoundUp(source.size, unit);
         if (needed > room) return PackageFault{i, COPY_ERR_DISK_FULL};
         room -= needed;

@@ -219,6 +219,20 @@ TEST_F(CopyRunTest, RunCertainToFailWritesNothing) {
     }
 }
 
+// The copy would replace the very files it reads: the package, which is also the drive's content,
+// stays as it is.
+TEST_F(CopyRunTest, DriveThatIsThePackageFolderKeepsThePackage) {
+    Package({"a.bin"});
+    headless::SetDrive('E', DRIVE_REMOVABLE, (app_.Path() / "PROG").string());
+    const std::string manifest = app_.Read("PROG/verup.inf");
+    EXPECT_EQ(Run(), 0);
+    ASSERT_EQ(headless::MessageBoxes().size(), 1u);
+    EXPECT_EQ(headless::MessageBoxes()[0].text, "Copying verup.inf is failed.");
+    EXPECT_EQ(app_.Read("PROG/verup.inf"), manifest);
+    EXPECT_EQ(app_.Read("PROG/a.bin"), "content of a.bin");
+    EXPECT_FALSE(app_.Exists("PROG/verup.tmp"));
+}
+
 TEST_F(CopyRunTest, FullDiskNamesTheDestinationWithOneBackslash) {
     // The listed file lands on a full device.
     std::filesystem::create_symlink("/dev/full", drive_.Path() / "full.bin");

@@ -67,7 +67,8 @@ PathStatus QueryPath(const std::string& path) {
     const auto native = Native(path);
     struct stat info {};
     if (!native || ::stat(native->c_str(), &info) != 0) return {};
-    return {true, S_ISREG(info.st_mode), static_cast<std::uint64_t>(info.st_size)};
+    return {true, S_ISREG(info.st_mode), static_cast<std::uint64_t>(info.st_size), info.st_dev,
+            info.st_ino};
 }
 
 std::optional<VolumeStatus> QueryVolume(const std::string& root) {
