@@ -23,6 +23,7 @@ bool FlushFolder(const std::string& folder);
 struct PathStatus {
     bool exists = false;
     bool regular = false;  // a plain file: not a folder, device, pipe or socket
+    bool folder = false;
     std::uint64_t size = 0;
     // Which file it is: two paths that lead to one file have the same volume and file numbers.
     std::uint64_t volume = 0;

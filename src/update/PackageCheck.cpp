@@ -64,6 +64,12 @@ std::optional<PackageFault> CheckPackage(const std::string& packageDir, const st
         if (target.SameFileAs(source) || (i == 0 && oldManifest.SameFileAs(source))) {
             return PackageFault{i, COPY_ERR_OPEN_DEST};
         }
+        // No folder is made for a listed name: its folder has to be on the stick.
+        const std::size_t folderEnd = dest.find_last_of("\\/");
+        if (folderEnd != std::string::npos && folderEnd > 0 &&
+            !platform::QueryPath(destRoot + dest.substr(0, folderEnd)).folder) {
+            return PackageFault{i, COPY_ERR_OPEN_DEST};
+        }
         if (source.size > volume->largestFile) return PackageFault{i, COPY_ERR_FILE};
 
         if (!volume->freeBytes) continue;

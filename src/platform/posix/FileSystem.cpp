@@ -67,8 +67,14 @@ PathStatus QueryPath(const std::string& path) {
     const auto native = Native(path);
     struct stat info {};
     if (!native || ::stat(native->c_str(), &info) != 0) return {};
-    return {true, S_ISREG(info.st_mode), static_cast<std::uint64_t>(info.st_size), info.st_dev,
-            info.st_ino};
+    PathStatus status;
+    status.exists = true;
+    status.regular = S_ISREG(info.st_mode);
+    status.folder = S_ISDIR(info.st_mode);
+    status.size = static_cast<std::uint64_t>(info.st_size);
+    status.volume = info.st_dev;
+    status.file = info.st_ino;
+    return status;
 }
 
 std::optional<VolumeStatus> QueryVolume(const std::string& root) {

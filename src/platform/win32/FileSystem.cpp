@@ -42,6 +42,7 @@ PathStatus QueryPath(const std::string& path) {
         status.regular = GetFileType(handle) == FILE_TYPE_DISK &&
                          (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
         status.size = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+        status.folder = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
         status.volume = info.dwVolumeSerialNumber;
         status.file = (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
     }
