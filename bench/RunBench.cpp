@@ -1,9 +1,11 @@
 // Times the whole copy run (the copy dialog on the headless platform: the manifest, then 99 listed
-// files of 1 MiB) against a bare 512-byte read/write loop over the same files and against cp -r,
-// each in a child process of its own, and prints the ratios.
+// files of 1 MiB, each read back after it is written), and the run without its read-back, against
+// a bare 512-byte read/write loop over the same files and against cp -r, each in a child process
+// of its own, and prints the ratios.
 // Usage: run_bench                      destination on tmpfs (/dev/shm), best of 3
 //        run_bench <folder> <bytes/s>   destination on a medium throttled to that write rate: one
-//                                       run each, cp -r followed by sync, and the rate as a bound
+//                                       run each; cp -r followed by sync, and by sync, dropping
+//                                       the caches and cmp of every file; the rate as a bound
 
 #include <stdlib.h>
 #include <unistd.h>
@@ -14,10 +16,8 @@
 #include <vector>
 
 #include "BenchChild.h"
-#include "platform/SystemValues.h"
-#include "platform/headless/TestScript.h"
+#include "CopyRun.h"
 #include "support/ManifestBuilder.h"
-#include "update/CopyDlg.h"
 
 namespace {
 
@@ -33,13 +33,9 @@ int BareLoopRun(const std::string& from, const std::string& to) {
     return 0;
 }
 
-int CopyRun(const std::string& from, const std::string& to) {
-    headless::Reset();
-    headless::SetDrive('E', DRIVE_REMOVABLE, to);
-    CCopyDlg dialog;
-    dialog.SetSourceDir(from + "\\");
-    dialog.SetDestRoot("E:\\");
-    return dialog.DoModal() == IDOK ? 0 : 1;
+int UnreadRun(const std::string& from, const std::string& to) {
+    ::execl(UNREAD_RUN, UNREAD_RUN, from.c_str(), to.c_str(), static_cast<char*>(nullptr));
+    return 127;
 }
 
 int SystemCopy(const std::string& from, const std::string& to) {
@@ -50,6 +46,16 @@ int SystemCopy(const std::string& from, const std::string& to) {
 int SystemCopyAndSync(const std::string& from, const std::string& to) {
     ::execlp("sh", "sh", "-c", "cp -r \"$0/PROG/.\" \"$1\" && sync", from.c_str(), to.c_str(),
              static_cast<char*>(nullptr));
+    return 127;
+}
+
+// What the run's read-back stands for: the data out to the medium, the caches dropped, every file
+// compared with its source.
+int SystemCopySyncAndCompare(const std::string& from, const std::string& to) {
+    ::execlp("sh", "sh", "-c",
+             "cp -r \"$0/PROG/.\" \"$1\" && sync && echo 3 > /proc/sys/vm/drop_caches && "
+             "for f in \"$0\"/PROG/*; do cmp -s \"$f\" \"$1/${f##*/}\" || exit 1; done",
+             from.c_str(), to.c_str(), static_cast<char*>(nullptr));
     return 127;
 }
 
@@ -80,6 +86,8 @@ int main(int argc, char** argv) {
         {"copy run", CopyRun},
         {"cp -r", SystemCopy},
         {"cp -r + sync", SystemCopyAndSync},
+        {"run, no read-back", UnreadRun},
+        {"cp+sync+drop+cmp", SystemCopySyncAndCompare},
     };
     if (const int status = RunIfChild(methods, argc, argv); status >= 0) return status;
 
@@ -94,8 +102,12 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(drive);
     WritePackage(app);
 
-    // On the throttled medium every method ends with its data on the medium.
-    const std::vector<Method> measured = {methods[0], methods[1], methods[throttled ? 3 : 2]};
+    // On the throttled medium every method ends with its data on the medium. The measured
+    // methods, in this order: bare loop, copy run, baseline, run without read-back, and on the
+    // throttled medium the baseline that reads back.
+    const std::vector<Method> measured =
+        throttled ? std::vector<Method>{methods[0], methods[1], methods[3], methods[4], methods[5]}
+                  : std::vector<Method>{methods[0], methods[1], methods[2], methods[4]};
     const auto emptyDrive = [&] {
         EmptyFolder(drive);
         if (throttled) ::sync();
@@ -115,14 +127,18 @@ int main(int argc, char** argv) {
                     mebibytes / best[m].seconds, best[m].seconds / best[0].seconds,
                     best[m].seconds / best[2].seconds, best[m].peakKiB);
     }
-    std::printf("goal: copy run within 1.15x of the bare loop: %.2fx\n",
-                best[1].seconds / best[0].seconds);
+    std::printf("goal: run without read-back within 1.15x of the bare loop: %.2fx\n",
+                best[3].seconds / best[0].seconds);
     if (throttled) {
         const double rate = std::stod(argv[2]) / (1024.0 * 1024.0);
-        std::printf("goal: within 1.05x of cp -r + sync: %.2fx\n",
-                    best[1].seconds / best[2].seconds);
-        std::printf("goal: 95 %% of the throttle rate (%.2f MiB/s) or better: %.0f %%\n", rate,
-                    100.0 * mebibytes / best[1].seconds / rate);
+        std::printf("goal: run within 1.05x of cp -r + sync + drop caches + cmp: %.2fx\n",
+                    best[1].seconds / best[4].seconds);
+        std::printf("goal: run without read-back within 1.05x of cp -r + sync: %.2fx\n",
+                    best[3].seconds / best[2].seconds);
+        std::printf(
+            "goal: run without read-back at 95 %% of the throttle rate (%.2f MiB/s) or better: "
+            "%.0f %%\n",
+            rate, 100.0 * mebibytes / best[3].seconds / rate);
     }
     return 0;
 }

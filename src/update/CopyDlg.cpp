@@ -4,10 +4,13 @@
 
 #include "platform/DriveFlush.h"
 #include "platform/File.h"
+#include "platform/FileSystem.h"
 #include "platform/ResourceIds.h"
 #include "platform/WaitCursor.h"
 #include "update/CopyUpdateFile.h"
 #include "update/Manifest.h"
+#include "update/PackageCheck.h"
+#include "update/VerifyCopiedFile.h"
 
 namespace {
 constexpr std::uintptr_t kStartTimer = 1;
@@ -69,23 +72,56 @@ void CCopyDlg::OnStartCopy() {
         EndDialog(0);
         return;
     }
+    // A run that is certain to fail fails before it writes anything.
+    if (const auto fault = CheckPackage(packageDir, m_strDestRoot, names.data(), count)) {
+        ReportCopyFailure(fault->result, names[fault->index]);
+        EndDialog(0);
+        return;
+    }
+    // The stick holds a manifest only beside the whole package: the old one goes before any file
+    // is replaced, and the new one is written under another name that it gets after the last file.
+    const std::string manifestDest = m_strDestRoot + names[0];
+    const std::string pendingDest = m_strDestRoot + kPendingManifestName;
+    if (!platform::RemoveFile(manifestDest) || !platform::FlushFolder(m_strDestRoot)) {
+        ReportCopyFailure(COPY_ERR_FILE, names[0]);
+        EndDialog(0);
+        return;
+    }
     int progress = 0;
     for (int i = 0; i < count; ++i) {
         progress += 100;
         Progress(IDC_PROGRESS).SetPos(progress / count);
         SetItemText(IDC_FILE_NAME, names[i]);
-        const std::string dest = m_strDestRoot + names[i];
-        const int result = CopyUpdateFile(packageDir + names[i], dest);
+        const std::string source = packageDir + names[i];
+        const std::string dest = i == 0 ? pendingDest : m_strDestRoot + names[i];
+        int result = CopyUpdateFile(source, dest);
+        if (result == COPY_OK && !VerifyCopiedFile(source, dest)) result = COPY_ERR_FILE;
         if (result != COPY_OK) {
-            const CopyFailureMessage message = DescribeCopyFailure(result, names[i], dest);
-            ShowMessageBox(message.text, "Error", message.icon);
-            EndDialog(0);
+            AbandonRun(result, names[i]);
             return;
         }
+    }
+    if (!platform::RenameFile(pendingDest, manifestDest) || !platform::FlushFolder(m_strDestRoot)) {
+        AbandonRun(COPY_ERR_FILE, names[0]);
+        return;
     }
     platform::FlushDrive(m_strDestRoot);
     EnableWindow(true);
     EndDialog(IDOK);
+}
+
+// The files written before stay; no manifest of this run does, under either name.
+void CCopyDlg::AbandonRun(int result, const std::string& name) {
+    platform::RemoveFile(m_strDestRoot + kPendingManifestName);
+    platform::RemoveFile(m_strDestRoot + kManifestName);
+    platform::FlushFolder(m_strDestRoot);
+    ReportCopyFailure(result, name);
+    EndDialog(0);
+}
+
+void CCopyDlg::ReportCopyFailure(int result, const std::string& name) {
+    const CopyFailureMessage message = DescribeCopyFailure(result, name, m_strDestRoot + name);
+    ShowMessageBox(message.text, "Error", message.icon);
 }
 
 int CCopyDlg::ReadUpdateList(std::string manifestPath, std::string* names) {

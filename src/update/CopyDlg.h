@@ -22,8 +22,9 @@ CopyFailureMessage DescribeCopyFailure(int result, std::string_view listedName,
 std::string CollapseDoubleBackslashes(std::string_view path);
 
 // The copy dialog (template IDD_COPY_DIALOG): writes the whole update package to a drive root,
-// manifest first, with the file name and a progress bar, and ends with IDOK after the last file or
-// with 0 after the first failure.
+// manifest first, with the file name and a progress bar, reads every file back from the stick, and
+// ends with IDOK after the last file or with 0 after the first failure. The manifest gets its name
+// on the stick only once every listed file is there and verified.
 class CCopyDlg : public platform::Dialog {
 public:
     CCopyDlg();
@@ -43,6 +44,10 @@ protected:
 private:
     void OnTimer();
     void OnStartCopy();
+    // Shows the message for a failed file of the run, by its name as listed.
+    void ReportCopyFailure(int result, const std::string& name);
+    // Ends a run that failed after writing: removes its manifest, reports the failure, ends with 0.
+    void AbandonRun(int result, const std::string& name);
 
     std::string m_strSourceDir;
     std::string m_strDestRoot;

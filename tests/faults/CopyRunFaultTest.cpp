@@ -33,28 +33,67 @@ using namespace std::string_literals;
 
 using CopyRunFaultTest = CopyRunTest;
 
-TEST_F(CopyRunFaultTest, StickThatFillsUpKeepsTheFilesBeforeAndTheProgramUsable) {
-    TmpfsMount stick(Stick(), "64k");
+// Room is counted before the run writes: what the old manifest and files of the same names give
+// back when they are replaced counts, and each file takes whole pages of the tmpfs.
+TEST_F(CopyRunFaultTest, PackageThatDoesNotFitFailsBeforeWritingCountingReplacedFiles) {
+    TmpfsMount stick(Stick(), "256k");
     if (!stick.Mounted()) GTEST_SKIP() << stick.Reason();
-    const PackageFiles files = {
-        {"a.bin", Pattern(8 * 1024)}, {"big.bin", Pattern(200 * 1024)}, {"c.bin", "c"}};
-    WritePackage(app_, files);
+    drive_.Write("stick/verup.inf", "older manifest");
+    drive_.Write("stick/big.bin", Pattern(200 * 1024));
+    const std::uint64_t free = std::filesystem::space(Stick()).available;
+    // Fits to the page once the old big.bin and the old manifest are replaced by it and the new
+    // manifest, of a page.
+    const PackageFiles fits = {{"big.bin", Pattern(free + 200 * 1024)}};
+    const PackageFiles tooBig = {{"a.bin", "a"}, {"big.bin", fits[0].second}, {"c.bin", "c"}};
 
+    WritePackage(app_, tooBig);
     EXPECT_EQ(Run(), 0);
     ExpectOneMessage("Disk full while accessing E:\\big.bin", MB_ICONERROR);
-    EXPECT_EQ(OnStick("verup.inf"), app_.Read("PROG/verup.inf"));
-    EXPECT_EQ(OnStick("a.bin"), files[0].second);
-    EXPECT_FALSE(std::filesystem::exists(Stick() / "c.bin"));
+    EXPECT_EQ(OnStick("verup.inf"), "older manifest");
+    EXPECT_EQ(OnStick("big.bin"), Pattern(200 * 1024));
+    EXPECT_FALSE(std::filesystem::exists(Stick() / "a.bin"));
 
-    // With room made on the stick the same program copies again.
-    std::filesystem::remove(Stick() / "big.bin");
-    app_.Write("PROG/big.bin", "smaller now");
+    // Without the page that a.bin takes (one byte on it) the same big.bin fits.
+    std::filesystem::remove_all(app_.Path() / "PROG");
+    WritePackage(app_, fits);
     headless::Reset();
     headless::SetDrive('E', DRIVE_REMOVABLE, Stick().string());
     EXPECT_EQ(Run(), IDOK);
     EXPECT_TRUE(headless::MessageBoxes().empty());
-    EXPECT_EQ(OnStick("big.bin"), "smaller now");
-    EXPECT_EQ(OnStick("c.bin"), "c");
+    EXPECT_EQ(OnStick("big.bin"), fits[0].second);
+    EXPECT_EQ(OnStick("verup.inf"), app_.Read("PROG/verup.inf"));
+}
+
+// The stick fills up under the run (another program writes to it): the files written before stay,
+// but no manifest does, under either name, and the older one is gone.
+TEST_F(CopyRunFaultTest, StickThatFillsUpDuringTheRunKeepsTheFilesBeforeButNoManifest) {
+    TmpfsMount stick(Stick(), "256k");
+    if (!stick.Mounted()) GTEST_SKIP() << stick.Reason();
+    drive_.Write("stick/verup.inf", "older manifest");
+    const PackageFiles files = {
+        {"a.bin", Pattern(8 * 1024)}, {"big.bin", Pattern(100 * 1024)}, {"c.bin", "c"}};
+    WritePackage(app_, files);
+    DuringTheCopyRun([&] {
+        // Leaves room for the manifest and a.bin only.
+        const std::uintmax_t free = std::filesystem::space(Stick()).available;
+        std::ofstream(Stick() / "filler", std::ios::binary) << std::string(free - 40 * 1024, 'f');
+    });
+
+    EXPECT_EQ(Run(), 0);
+    ExpectOneMessage("Disk full while accessing E:\\big.bin", MB_ICONERROR);
+    EXPECT_EQ(OnStick("a.bin"), files[0].second);
+    EXPECT_FALSE(std::filesystem::exists(Stick() / "c.bin"));
+    EXPECT_FALSE(std::filesystem::exists(Stick() / "verup.inf"));
+    EXPECT_FALSE(std::filesystem::exists(Stick() / "verup.tmp"));
+
+    // With room made on the stick the same program copies again.
+    std::filesystem::remove(Stick() / "filler");
+    headless::Reset();
+    headless::SetDrive('E', DRIVE_REMOVABLE, Stick().string());
+    EXPECT_EQ(Run(), IDOK);
+    EXPECT_TRUE(headless::MessageBoxes().empty());
+    EXPECT_EQ(OnStick("big.bin"), files[1].second);
+    EXPECT_EQ(OnStick("verup.inf"), app_.Read("PROG/verup.inf"));
 }
 
 TEST_F(CopyRunFaultTest, WriteProtectedStickFailsAndTouchesNothing) {

@@ -34,9 +34,9 @@ TEST_F(MainWindowFaultTest, FullStickFailsThenCopiesOnceThereIsRoom) {
         headless::ClickButton(window, IDC_COPY);
         EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Disk full while accessing E:\\big.bin",
                                                         kNotCompleted}));
-        EXPECT_EQ(TempDir::ReadFile(e + "/a.bin"), std::string(8192, 'a'));
+        // The run knew before it began that the package does not fit, and wrote nothing.
+        EXPECT_TRUE(std::filesystem::is_empty(e));
 
-        std::filesystem::remove(e + "/big.bin");
         dir_.Write("PROG/big.bin", "fits now");
         EXPECT_EQ(ListedLetters(window), "E");
         headless::ClickButton(window, IDC_COPY);

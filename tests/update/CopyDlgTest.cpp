@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/ResourceIds.h"
 #include "platform/SystemValues.h"
 #include "platform/headless/TestScript.h"
+#include "support/FolderEvents.h"
 #include "support/ManifestBuilder.h"
 #include "support/MessageBoxes.h"
 #include "support/TempDir.h"
@@ -46,13 +49,37 @@ protected:
         dialog.SetDestRoot("E:\\");
         dialog.m_nLanguage = language;
         caption_ = "";
+        const std::vector<std::string> before = Listing();
         headless::PostTask([&] {
             // The dialog is up and waiting for its start: caption set, input taken, nothing copied.
             caption_ = dialog.GetText();
             EXPECT_TRUE(dialog.IsWindowEnabled());
-            EXPECT_FALSE(drive_.Exists("verup.inf"));
+            EXPECT_EQ(Listing(), before);
         });
         return dialog.DoModal();
+    }
+
+    // Every file on the drive with its size, as "name size", in name order, without opening any.
+    std::vector<std::string> Listing() const {
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(drive_.Path())) {
+            files.push_back(std::filesystem::relative(entry.path(), drive_.Path()).string() + " " +
+                            std::to_string(entry.is_regular_file() ? entry.file_size() : 0));
+        }
+        std::sort(files.begin(), files.end());
+        return files;
+    }
+
+    // Every file on the drive with its content, as "name: content", in name order.
+    std::vector<std::string> OnDrive() const {
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(drive_.Path())) {
+            if (!entry.is_regular_file()) continue;
+            files.push_back(std::filesystem::relative(entry.path(), drive_.Path()).string() + ": " +
+                            TempDir::ReadFile(entry.path()));
+        }
+        std::sort(files.begin(), files.end());
+        return files;
     }
 
     static std::string Native(std::string name) {
@@ -100,14 +127,117 @@ TEST_F(CopyRunTest, MissingManifestShowsOnlyTheReadersMessage) {
     EXPECT_TRUE(std::filesystem::is_empty(drive_.Path()));
 }
 
-TEST_F(CopyRunTest, FirstFailureEndsTheRunAndKeepsWhatWasCopied) {
-    Package({"sub\\two.bin", "three.bin", "four.bin"}, {"sub\\two.bin"});
+// The manifest reaches the drive under another name and gets its own only once every listed file
+// is written and read back; an older manifest is gone before the first file is replaced.
+TEST_F(CopyRunTest, OldManifestGoesFirstAndTheNewOneIsNamedLastAfterEveryFileIsReadBack) {
+    drive_.Write("verup.inf", "older manifest");
+    drive_.Write("a.bin", "older a");
+    Package({"a.bin", "b.bin"});
+    FolderEvents events(drive_.Path());
+    EXPECT_EQ(Run(), IDOK);
+    // Nothing else on the drive is opened, for reading or writing.
+    EXPECT_EQ(events.Take(), (std::vector<std::string>{
+                                 "delete verup.inf",
+                                 "create verup.tmp",
+                                 "close-write verup.tmp",
+                                 "close-read verup.tmp",
+                                 "close-write a.bin",
+                                 "close-read a.bin",
+                                 "create b.bin",
+                                 "close-write b.bin",
+                                 "close-read b.bin",
+                                 "moved-from verup.tmp",
+                                 "moved-to verup.inf",
+                             }));
+    EXPECT_EQ(OnDrive(),
+              (std::vector<std::string>{"a.bin: content of a.bin", "b.bin: content of b.bin",
+                                        "verup.inf: " + app_.Read("PROG/verup.inf")}));
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"", "verup.inf", "a.bin", "b.bin"}));
+    EXPECT_EQ(Progress(), (std::vector<int>{0, 33, 66, 100}));
+}
+
+// What the run would fail on later makes it fail before it writes anything: the drive, with an
+// older package on it, is left exactly as it was.
+TEST_F(CopyRunTest, RunCertainToFailWritesNothing) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> names;
+        std::function<void(const std::filesystem::path& prog)> spoil;
+        std::string text;
+        unsigned icon;
+    };
+    const std::vector<Case> cases = {
+        {"a refused manifest",
+         {"a.bin"},
+         [this](const std::filesystem::path&) {
+             app_.Write("PROG/verup.inf",
+                        ManifestBuilder().Name(2, "a.bin\0"s).Record(8, 3).Bytes());
+         },
+         "Command Error",
+         MB_ICONERROR},
+        {"a listed file is missing",
+         {"a.bin", "b.bin", "c.bin"},
+         [](const std::filesystem::path& prog) { std::filesystem::remove(prog / "b.bin"); },
+         "Copying b.bin is failed.",
+         MB_ICONWARNING},
+        {"a listed file is a pipe",
+         {"a.bin", "b.bin"},
+         [](const std::filesystem::path& prog) {
+             std::filesystem::remove(prog / "b.bin");
+             ASSERT_EQ(::mkfifo((prog / "b.bin").c_str(), 0600), 0);
+         },
+         "Copying b.bin is failed.",
+         MB_ICONWARNING},
+        {"a listed file's folder is not on the drive",
+         {"a.bin", "sub\\b.bin"},
+         nullptr,
+         "Copying sub\\b.bin is failed.",
+         MB_ICONWARNING},
+        {"a listed name lands on the manifest",
+         {"a.bin", "VERUP.INF"},
+         nullptr,
+         "There is an error in verup.inf",
+         MB_ICONWARNING},
+        {"a listed name lands on the manifest written first",
+         {"a.bin", "\\verup.tmp."},
+         nullptr,
+         "Copying \\verup.tmp. is failed.",
+         MB_ICONWARNING},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        headless::Reset();
+        headless::SetDrive('E', DRIVE_REMOVABLE, drive_.Path().string());
+        std::filesystem::remove_all(app_.Path() / "PROG");
+        drive_.Write("verup.inf", "older manifest");
+        drive_.Write("a.bin", "older a");
+        Package(c.names);
+        if (c.spoil) c.spoil(app_.Path() / "PROG");
+        const std::vector<std::string> before = OnDrive();
+        FolderEvents events(drive_.Path());
+
+        EXPECT_EQ(Run(), 0);
+        ASSERT_EQ(headless::MessageBoxes().size(), 1u);
+        EXPECT_EQ(headless::MessageBoxes()[0].text, c.text);
+        EXPECT_EQ(headless::MessageBoxes()[0].type, c.icon);
+        EXPECT_EQ(events.Take(), std::vector<std::string>{});
+        EXPECT_EQ(OnDrive(), before);
+        EXPECT_EQ(Progress(), std::vector<int>{0});
+    }
+}
+
+// The copy would replace the very files it reads: the package, which is also the drive's content,
+// stays as it is.
+TEST_F(CopyRunTest, DriveThatIsThePackageFolderKeepsThePackage) {
+    Package({"a.bin"});
+    headless::SetDrive('E', DRIVE_REMOVABLE, (app_.Path() / "PROG").string());
+    const std::string manifest = app_.Read("PROG/verup.inf");
     EXPECT_EQ(Run(), 0);
-    ExpectOneMessageBox("Copying sub\\two.bin is failed.", "Error", MB_ICONWARNING);
-    EXPECT_TRUE(drive_.Exists("verup.inf"));
-    EXPECT_FALSE(drive_.Exists("three.bin"));
-    EXPECT_FALSE(drive_.Exists("four.bin"));
-    EXPECT_EQ(Progress(), (std::vector<int>{0, 25, 50}));
+    ASSERT_EQ(headless::MessageBoxes().size(), 1u);
+    EXPECT_EQ(headless::MessageBoxes()[0].text, "Copying verup.inf is failed.");
+    EXPECT_EQ(app_.Read("PROG/verup.inf"), manifest);
+    EXPECT_EQ(app_.Read("PROG/a.bin"), "content of a.bin");
+    EXPECT_FALSE(app_.Exists("PROG/verup.tmp"));
 }
 
 TEST_F(CopyRunTest, FullDiskNamesTheDestinationWithOneBackslash) {

@@ -154,7 +154,7 @@ tr -d '\r' < "$app/Quintrel.ini" | grep -qx 'SLCT_LANG=5' || fail "settings file
 tr -d '\r' < "$app/Quintrel.ini" | grep -qx 'KEEP=7' || fail "settings file lost a key: $(cat "$app/Quintrel.ini")"
 echo "ok: the settings file holds SLCT_LANG=5 and kept its other section"
 
-step "a missing manual, and a failing copy: a listed file is missing from the package"
+step "a missing manual, and a failing copy: a listed file is missing from the package, found before writing"
 app=$work/app-broken
 lay_out_app "$app"
 rm "$app/PROG/FONTS.DAT" "$app/TorvixQuintrel_EN.pdf"
@@ -167,16 +167,15 @@ drive box-manual-failed 0
 drive answer
 drive press 1001
 drive box Error "Copying FONTS.DAT is failed."
-drive copy-dialog 0 FONTS.DAT 80
+drive copy-dialog 0 "" 0
 shot copy-failed
 drive answer
 drive box "Writing onto Media" "Media writing could not be completed."
 drive answer
 drive exit
 wait_program_end
-[[ $(cd "$work/stick" && ls | sort | tr '\n' ' ') == "KERNEL.IMG SYSTEM.BIN verup.inf " ]] ||
-  fail "E: after the failure holds: $(ls "$work/stick")"
-echo "ok: the files before the missing one are on E:, no later one"
+[[ -z $(ls -A "$work/stick") ]] || fail "E: after the failure holds: $(ls "$work/stick")"
+echo "ok: the run failed before writing anything to E:"
 
 step "a full stick: E: is a 48 KiB file system, the package's second file is 70000 bytes"
 app=$work/app
@@ -187,14 +186,14 @@ start_program "$app"
 drive texts 5
 drive press 1001
 drive box Error 'Disk full while accessing E:\SYSTEM.BIN'
-drive copy-dialog 5 SYSTEM.BIN 40
+drive copy-dialog 5 "" 0
 drive answer
 drive box "Writing onto Media" "Media writing could not be completed."
 drive answer
 drive exit
 wait_program_end
-cmp "$app/PROG/verup.inf" "$work/full-stick/verup.inf" || fail "the manifest on the full stick differs"
-echo "ok: the manifest was written before the stick ran full"
+[[ -z $(ls -A "$work/full-stick") ]] || fail "the full stick holds: $(ls "$work/full-stick")"
+echo "ok: the run knew the package does not fit and wrote nothing"
 
 # Sticks as they are in life: an image formatted exFAT or FAT32, mounted through FUSE and mapped as
 # the removable drive E:. The program copies the package that tests/sticks/package-FORMAT.txt

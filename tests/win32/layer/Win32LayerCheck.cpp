@@ -1,4 +1,5 @@
-// Checks of the Windows platform's files, settings file and executable path against the contracts
+// Checks of the Windows platform's files, folders and volumes, the uncached reader, settings file
+// and executable path against the contracts
 // of the layer, run under Wine on real files. usage: Win32LayerCheck FOLDER (an empty folder, in
 // the program's path shape). Prints each failed check and exits with 1 when any failed.
 
@@ -11,7 +12,9 @@
 
 #include "platform/AppPath.h"
 #include "platform/File.h"
+#include "platform/FileSystem.h"
 #include "platform/Settings.h"
+#include "platform/UncachedFile.h"
 
 namespace {
 
@@ -108,6 +111,56 @@ void CheckFiles(const std::string& folder) {
     }
 }
 
+void WriteFile(const std::string& path, const std::string& bytes) {
+    platform::File file;
+    if (file.Open(path, platform::File::Mode::CreateWrite)) file.Write(bytes.data(), bytes.size());
+}
+
+void CheckFolderAndVolume(const std::string& folder) {
+    const std::string pending = folder + "pending.tmp";
+    const std::string named = folder + "named.inf";
+    WriteFile(pending, "new");
+    WriteFile(named, "old, longer");
+    Check(platform::RenameFile(pending, named), "a rename replaces the file of the new name");
+    const platform::PathStatus status = platform::QueryPath(named);
+    Check(status.exists && status.regular && status.size == 3, "the renamed file has its bytes");
+    Check(!platform::QueryPath(pending).exists, "the old name is gone");
+    Check(status.SameFileAs(platform::QueryPath(folder + ".\\named.inf")),
+          "two paths to one file are the same file");
+    Check(!status.SameFileAs(platform::QueryPath(folder + "settings.ini")),
+          "two files are not the same file");
+    Check(!platform::RenameFile(pending, named), "renaming a missing file fails");
+    Check(platform::FlushFolder(folder), "the folder flushes");
+    Check(platform::RemoveFile(named) && !platform::QueryPath(named).exists, "a file is removed");
+    Check(platform::RemoveFile(named), "removing a file that is not there succeeds");
+    const platform::PathStatus folderStatus = platform::QueryPath(folder);
+    Check(folderStatus.exists && !folderStatus.regular, "a folder is no plain file");
+
+    const auto volume = platform::QueryVolume(folder.substr(0, 3));
+    Check(volume && volume->freeBytes && *volume->freeBytes > 0 && volume->allocationUnit >= 512 &&
+              volume->writable,
+          "the volume tells its free room, allocation unit and that it can be written");
+}
+
+// Unbuffered reads take whole sectors: a file of a block and a few bytes reads back whole.
+void CheckUncachedRead(const std::string& folder) {
+    const std::string path = folder + "uncached.bin";
+    std::string bytes(platform::UncachedFile::kBlockSize + 1000, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 % 251);
+    WriteFile(path, bytes);
+    platform::UncachedFile reader;
+    Check(reader.Open(path), "a file opens for uncached reading");
+    std::string read;
+    for (std::size_t n = platform::UncachedFile::kBlockSize;
+         n == platform::UncachedFile::kBlockSize;) {
+        n = reader.ReadBlock();
+        read.append(reinterpret_cast<const char*>(reader.Data()), n);
+    }
+    Check(read == bytes, "it reads back every byte, the last partial sector too");
+    platform::UncachedFile missing;
+    Check(!missing.Open(folder + "missing.bin"), "a missing file does not open");
+}
+
 void CheckProfile(const std::string& folder) {
     const std::string path = folder + "settings.ini";
     Check(platform::ReadProfileInt(path, "LANGUAGE", "SLCT_LANG", 0) == 0,
@@ -153,6 +206,8 @@ int main(int argc, char** argv) {
     if (!folder.ends_with("\\")) folder += "\\";
     CheckFiles(folder);
     CheckProfile(folder);
+    CheckFolderAndVolume(folder);
+    CheckUncachedRead(folder);
     CheckExecutablePath();
     return failures == 0 ? 0 : 1;
 }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform::posix {
+
+struct MountEntry {
+    std::string type;    // "vfat", "ext4", "fuseblk" ...
+    std::string source;  // the device or the name the FUSE server gave
+};
+
+// The mount of the device `major`:`minor` (a folder's st_dev) in the text of
+// /proc/self/mountinfo; the last one listed when it is mounted more than once.
+std::optional<MountEntry> FindMount(std::string_view mountInfo, unsigned major, unsigned minor);
+
+}  // namespace platform::posix

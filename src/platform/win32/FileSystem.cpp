@@ -1,0 +1,75 @@
+#include <windows.h>
+
+#include "platform/FileSystem.h"
+
+#include "platform/win32/Wide.h"
+
+namespace platform {
+
+bool RemoveFile(const std::string& path) {
+    if (DeleteFileW(win32::Widen(path).c_str())) return true;
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
+bool RenameFile(const std::string& from, const std::string& to) {
+    return MoveFileExW(win32::Widen(from).c_str(), win32::Widen(to).c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+bool FlushFolder(const std::string& folder) {
+    // A folder opens only for backup semantics; flushing it writes out its entries.
+    const HANDLE handle = CreateFileW(win32::Widen(folder).c_str(), GENERIC_READ | GENERIC_WRITE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return false;
+    const bool flushed = FlushFileBuffers(handle) != 0;
+    CloseHandle(handle);
+    return flushed;
+}
+
+PathStatus QueryPath(const std::string& path) {
+    // Opened for no access, only to ask what it is: a link leads to its target, a device name to
+    // the device.
+    const HANDLE handle = CreateFileW(win32::Widen(path).c_str(), 0,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return {};
+    BY_HANDLE_FILE_INFORMATION info{};
+    PathStatus status;
+    status.exists = true;
+    if (GetFileInformationByHandle(handle, &info)) {
+        status.regular = GetFileType(handle) == FILE_TYPE_DISK &&
+                         (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+        status.size = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+        status.folder = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+        status.volume = info.dwVolumeSerialNumber;
+        status.file = (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+    }
+    CloseHandle(handle);
+    return status;
+}
+
+std::optional<VolumeStatus> QueryVolume(const std::string& root) {
+    const std::wstring wideRoot = win32::Widen(root);
+    ULARGE_INTEGER available{};
+    DWORD sectorsPerCluster = 0, bytesPerSector = 0, freeClusters = 0, clusters = 0;
+    wchar_t fileSystem[MAX_PATH + 1] = {};
+    DWORD flags = 0;
+    if (!GetDiskFreeSpaceExW(wideRoot.c_str(), &available, nullptr, nullptr) ||
+        !GetDiskFreeSpaceW(wideRoot.c_str(), &sectorsPerCluster, &bytesPerSector, &freeClusters,
+                           &clusters) ||
+        !GetVolumeInformationW(wideRoot.c_str(), nullptr, 0, nullptr, nullptr, &flags, fileSystem,
+                               MAX_PATH + 1)) {
+        return std::nullopt;
+    }
+    VolumeStatus status;
+    status.freeBytes = available.QuadPart;
+    status.allocationUnit = std::uint64_t{sectorsPerCluster} * bytesPerSector;
+    if (status.allocationUnit == 0) status.allocationUnit = 1;
+    status.largestFile = LargestFile(IsFatFileSystem(win32::Narrow(fileSystem), ""));
+    status.writable = (flags & FILE_READ_ONLY_VOLUME) == 0;
+    return status;
+}
+
+}  // namespace platform
