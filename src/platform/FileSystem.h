@@ -36,6 +36,10 @@ struct PathStatus {
 // What the file at `path` is, following links.
 PathStatus QueryPath(const std::string& path);
 
+// Whether `path`, with every link on its way followed, leads to a file inside `folder` (also
+// resolved): a link that stays inside the folder does, one that leads out of it does not.
+bool LeadsInside(const std::string& folder, const std::string& path);
+
 struct VolumeStatus {
     // What this user may still write; nullopt when the file system tells no size (some FUSE
     // servers report zeros).

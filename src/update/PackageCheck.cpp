@@ -40,6 +40,11 @@ std::optional<PackageFault> CheckPackage(const std::string& packageDir, const st
         }
         const platform::PathStatus source = platform::QueryPath(packageDir + names[i]);
         if (!source.exists || !source.regular) return PackageFault{i, COPY_ERR_OPEN_SOURCE};
+        // Only files of the package are read: a link may lead to another file of the package,
+        // never out of it.
+        if (!platform::LeadsInside(packageDir, packageDir + names[i])) {
+            return PackageFault{i, COPY_ERR_OPEN_SOURCE};
+        }
         // A drive that is the package folder: the copy would replace the file it reads.
         const platform::PathStatus target = platform::QueryPath(destRoot + dest);
         if (target.SameFileAs(source) || (i == 0 && oldManifest.SameFileAs(source))) {

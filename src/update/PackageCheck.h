@@ -19,10 +19,10 @@ struct PackageFault {
 // Checks, before anything is written, what the copy of names[0] to names[count - 1] from
 // `packageDir` to `destRoot` (names[0] written as kPendingManifestName) would fail on, in the order
 // the copy would meet it: a stick that cannot be written; for each file in turn, a listed name
-// that lands on the manifest's names, a source that is missing or no plain file, a destination
-// that is the source itself or whose folder is not on the stick, a file larger than the stick's
-// file system holds, and a file that no longer fits. Free room counts what the old manifest and
-// files of the same names on the stick give back when they are replaced, each file taking whole
-// allocation units; a stick that tells no free room is not checked for room.
+// that lands on the manifest's names, a source that is missing, no plain file or outside the
+// package, a destination that is the source itself or whose folder is not on the stick, a file
+// larger than the stick's file system holds, and a file that no longer fits. Free room counts what
+// the old manifest and files of the same names on the stick give back when they are replaced, each
+// file taking whole allocation units; a stick that tells no free room is not checked for room.
 std::optional<PackageFault> CheckPackage(const std::string& packageDir, const std::string& destRoot,
                                          const std::string* names, int count);

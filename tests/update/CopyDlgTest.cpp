@@ -188,6 +188,15 @@ TEST_F(CopyRunTest, RunCertainToFailWritesNothing) {
          },
          "Copying b.bin is failed.",
          MB_ICONWARNING},
+        {"a listed file is a link out of the package",
+         {"a.bin", "b.bin"},
+         [this](const std::filesystem::path& prog) {
+             std::filesystem::remove(prog / "b.bin");
+             app_.Write("outside.bin", "not part of the package");
+             std::filesystem::create_symlink(app_.Path() / "outside.bin", prog / "b.bin");
+         },
+         "Copying b.bin is failed.",
+         MB_ICONWARNING},
         {"a listed file's folder is not on the drive",
          {"a.bin", "sub\\b.bin"},
          nullptr,

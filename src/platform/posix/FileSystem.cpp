@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -75,6 +76,24 @@ PathStatus QueryPath(const std::string& path) {
     status.volume = info.st_dev;
     status.file = info.st_ino;
     return status;
+}
+
+bool LeadsInside(const std::string& folder, const std::string& path) {
+    const auto nativeFolder = Native(folder);
+    const auto nativePath = Native(path);
+    if (!nativeFolder || !nativePath) return false;
+    char* const resolvedFolder = ::realpath(nativeFolder->c_str(), nullptr);
+    char* const resolvedPath = ::realpath(nativePath->c_str(), nullptr);
+    bool inside = false;
+    if (resolvedFolder != nullptr && resolvedPath != nullptr) {
+        const std::string_view base(resolvedFolder);
+        const std::string_view target(resolvedPath);
+        inside = target.size() > base.size() && target.starts_with(base) &&
+                 (base.ends_with('/') || target[base.size()] == '/');
+    }
+    std::free(resolvedFolder);
+    std::free(resolvedPath);
+    return inside;
 }
 
 std::optional<VolumeStatus> QueryVolume(const std::string& root) {

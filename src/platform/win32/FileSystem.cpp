@@ -28,6 +28,40 @@ bool FlushFolder(const std::string& folder) {
     return flushed;
 }
 
+namespace {
+
+// The final path of the file or folder at `path`, every link on the way followed; empty when it
+// cannot be opened.
+std::wstring FinalPath(const std::string& path) {
+    const HANDLE handle = CreateFileW(win32::Widen(path).c_str(), 0,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return {};
+    std::wstring final(MAX_PATH, L'\0');
+    DWORD length = GetFinalPathNameByHandleW(handle, final.data(), static_cast<DWORD>(final.size()),
+                                             FILE_NAME_NORMALIZED);
+    if (length >= final.size()) {
+        final.resize(length + 1);
+        length = GetFinalPathNameByHandleW(handle, final.data(), static_cast<DWORD>(final.size()),
+                                           FILE_NAME_NORMALIZED);
+    }
+    CloseHandle(handle);
+    final.resize(length < final.size() ? length : 0);
+    return final;
+}
+
+}  // namespace
+
+bool LeadsInside(const std::string& folder, const std::string& path) {
+    std::wstring base = FinalPath(folder);
+    const std::wstring target = FinalPath(path);
+    if (base.empty() || target.empty()) return false;
+    if (base.back() != L'\\') base += L'\\';
+    return target.size() > base.size() &&
+           CompareStringOrdinal(target.c_str(), static_cast<int>(base.size()), base.c_str(),
+                                static_cast<int>(base.size()), TRUE) == CSTR_EQUAL;
+}
+
 PathStatus QueryPath(const std::string& path) {
     // Opened for no access, only to ask what it is: a link leads to its target, a device name to
     // the device.
