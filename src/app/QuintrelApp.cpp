@@ -20,6 +20,12 @@ std::string SettingsPathOf(const std::string& executable) {
 
 }  // namespace
 
+LanguageId StoredLanguage() {
+    const int stored = platform::ReadProfileInt(SettingsPathOf(platform::ExecutablePath()),
+                                                kLanguageSection, kLanguageKey, LNG_EN);
+    return stored >= 0 && stored < LNG_COUNT ? stored : LNG_EN;
+}
+
 bool CQuintrelApp::InitInstance() {
     const std::string settings = SettingsPathOf(platform::ExecutablePath());
 

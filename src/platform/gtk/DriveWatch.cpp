@@ -13,10 +13,10 @@ std::vector<std::string> FoldersFromEnvironment() {
 
 }  // namespace
 
-DriveWatch::DriveWatch()
+DriveWatch::DriveWatch(DriveLetters::Notify later)
     : letters_(platform::DriveMap::Instance(),
-               [this](unsigned event, char letter) {
-                   if (started_) BroadcastVolumeChange(event, letter);
+               [this, later = std::move(later)](unsigned event, char letter) {
+                   if (started_) later(event, letter);
                }),
       folders_(letters_, FoldersFromEnvironment()),
       volumes_(letters_) {

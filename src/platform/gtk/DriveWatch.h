@@ -10,10 +10,10 @@ namespace gtk {
 
 // The program's removable drives in the letter map while it lives: the folders named in the
 // environment, then the removable mounts. Those present at the start are mapped quietly; each later
-// change is sent to every open window.
+// change is told to `later`: by default sent to every open window.
 class DriveWatch {
 public:
-    DriveWatch();
+    explicit DriveWatch(DriveLetters::Notify later = BroadcastVolumeChange);
 
 private:
     bool started_ = false;

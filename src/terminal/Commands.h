@@ -1,0 +1,17 @@
+#pragma once
+
+#include "terminal/Arguments.h"
+#include "terminal/CopyRunner.h"
+
+namespace terminal {
+
+// Each returns the program's exit status.
+int RunCopy(const Arguments& arguments, const CopySettings& settings);
+int RunList();
+int RunWatch(const CopySettings& settings);
+
+// Runs the command line of the `quintrel` program when it names a command (copy, list, watch,
+// --help ...); returns the exit status.
+int RunCommandLine(int argc, const char* const* argv);
+
+}  // namespace terminal

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace terminal {
+
+// The first two targets that name the same folder: the same path, or the same device and inode
+// (the same stick reached by two paths). Writing one stick twice at once would mix two runs.
+std::optional<std::pair<std::string, std::string>> FindRepeatedTarget(
+    const std::vector<std::string>& targets);
+
+}  // namespace terminal
