@@ -23,6 +23,8 @@ void ByteMeter::FileStarted(const std::string& name) {
     inFile_ = true;
     if (GetState().mode == ReportMode::Lines) WriteLine(STDOUT_FILENO, protocol::FileLine(name));
     ReportBytes();
+    // The copier opens the file next: a stick pulled since the last check must not get it.
+    GetState().drive.Check();
 }
 
 // The copier pumps the messages once before each block it reads and writes, so the blocks of the
@@ -31,7 +33,10 @@ void ByteMeter::BlockStarting() {
     if (!inFile_) return;
     ++blocks_;
     constexpr auto kInterval = std::chrono::milliseconds(100);
-    if (std::chrono::steady_clock::now() - lastReport_ >= kInterval) ReportBytes();
+    if (std::chrono::steady_clock::now() - lastReport_ >= kInterval) {
+        GetState().drive.Check();
+        ReportBytes();
+    }
 }
 
 std::uint64_t ByteMeter::Done() const {

@@ -36,6 +36,10 @@ void SetPackageSizes(std::map<std::string, std::uint64_t> sizes) {
     GetState().meter.SetSizes(std::move(sizes));
 }
 
+void GuardDrive(char letter) {
+    GetState().drive.Watch(letter);
+}
+
 int ShowMessage(std::string_view text, std::string_view caption, unsigned type) {
     if (GetState().mode == ReportMode::Lines) {
         WriteLine(STDOUT_FILENO, protocol::MessageLine(type, text));

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/Dialog.h"
+#include "platform/terminal/DriveGuard.h"
 #include "platform/terminal/Terminal.h"
 
 namespace terminal {
@@ -46,6 +47,7 @@ struct State {
     ReportMode mode = ReportMode::Text;
     std::deque<QueuedMessage> queue;
     ByteMeter meter;
+    DriveGuard drive;
 };
 
 State& GetState();

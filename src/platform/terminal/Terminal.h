@@ -20,6 +20,10 @@ void SetReportMode(ReportMode mode);
 // progress counts the package's bytes.
 void SetPackageSizes(std::map<std::string, std::uint64_t> sizes);
 
+// The drive letter that stands for the folder being written: it is unmapped once that folder is no
+// longer the one the run began on (the stick was pulled).
+void GuardDrive(char letter);
+
 // SIGINT and SIGTERM end the run after the block being written, as a failed write of that file;
 // SIGPIPE is ignored, so a run whose parent went away still ends cleanly.
 void InstallSignalHandlers();

@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
     terminal::InstallSignalHandlers();
     terminal::SetReportMode(reportLines ? terminal::ReportMode::Lines : terminal::ReportMode::Text);
     platform::DriveMap::Instance().Map(letter[0], target);
+    terminal::GuardDrive(letter[0]);
     const std::string root = DriveRootOf(letter[0]);
     if (!package.ends_with('/')) package += '/';
     terminal::SetPackageSizes(PackageSizes(package + "PROG\\"));
