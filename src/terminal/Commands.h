@@ -1,9 +1,14 @@
 #pragma once
 
+#include <string>
+
 #include "terminal/Arguments.h"
 #include "terminal/CopyRunner.h"
 
 namespace terminal {
+
+// "E:\ /media/user/STICK" for a drive letter standing for a folder; "E:\" for a drive root.
+std::string DriveName(char letter, const std::string& folder);
 
 // Each returns the program's exit status.
 int RunCopy(const Arguments& arguments, const CopySettings& settings);

@@ -1,16 +1,25 @@
 #include "terminal/Commands.h"
+#include "terminal/Targets.h"
 #include "ui/DriveRoot.h"
 
 namespace terminal {
 
-// Each target stands for its own drive letter, from E on, in the messages that name a path.
+std::string DriveName(char letter, const std::string& folder) {
+    const std::string root = DriveRootOf(letter);
+    return folder == root ? root : root + " " + folder;
+}
+
+// Each target stands for its own drive letter, from E on, in the messages that name a path; on
+// Windows the targets are drive roots, which stand for themselves.
 int RunCopy(const Arguments& arguments, const CopySettings& settings) {
+    EventLoop loop;
     Screen screen(stdout);
-    CopyRunner runner(settings, CopyRunner::Mode::Copy, screen);
+    CopyRunner runner(loop, settings, CopyRunner::Mode::Copy, screen);
     char letter = 'E';
     for (const std::string& target : arguments.targets) {
-        runner.Start(DriveRootOf(letter) + " " + target, letter, target);
-        ++letter;
+        const std::optional<char> own = TargetLetter(target);
+        const char shown = own ? *own : letter++;
+        runner.Start(DriveName(shown, target), shown, target);
     }
     runner.Run();
     runner.PrintResults();

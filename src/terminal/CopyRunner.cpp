@@ -1,32 +1,21 @@
 #include "terminal/CopyRunner.h"
 
-#include <glib-unix.h>
-#include <signal.h>
-
 #include "terminal/Arguments.h"
 #include "terminal/ProgressLines.h"
 
 namespace terminal {
 
 namespace {
-constexpr guint kRedrawMs = 200;
+constexpr unsigned kRedrawMs = 200;
 }  // namespace
 
-CopyRunner::CopyRunner(CopySettings settings, Mode mode, Screen& screen)
-    : settings_(std::move(settings)),
-      mode_(mode),
-      screen_(screen),
-      loop_(g_main_loop_new(nullptr, FALSE)) {
-    sources_.push_back(g_unix_signal_add(SIGINT, OnStop, this));
-    sources_.push_back(g_unix_signal_add(SIGTERM, OnStop, this));
-    if (screen_.IsLive()) sources_.push_back(g_timeout_add(kRedrawMs, OnRedraw, this));
+CopyRunner::CopyRunner(EventLoop& loop, CopySettings settings, Mode mode, Screen& screen)
+    : settings_(std::move(settings)), mode_(mode), screen_(screen), loop_(loop) {
+    loop_.OnStopRequest([this] { Stop(); });
+    if (screen_.IsLive()) loop_.Every(kRedrawMs, [this] { Redraw(); });
 }
 
-CopyRunner::~CopyRunner() {
-    for (const guint source : sources_) g_source_remove(source);
-    jobs_.clear();
-    g_main_loop_unref(loop_);
-}
+CopyRunner::~CopyRunner() = default;
 
 void CopyRunner::Start(const std::string& name, char letter, const std::string& folder) {
     auto job = std::make_unique<Job>();
@@ -43,7 +32,7 @@ void CopyRunner::Start(const std::string& name, char letter, const std::string& 
                                            std::string(1, letter),
                                            folder};
     started.child = std::make_unique<CopyChild>(
-        argv,
+        loop_, argv,
         [this, &started](const platform::copyprotocol::Event& event) {
             started.progress->Apply(event, Clock::now());
             if (!screen_.IsLive() && event.kind == platform::copyprotocol::Event::Kind::File)
@@ -54,7 +43,11 @@ void CopyRunner::Start(const std::string& name, char letter, const std::string& 
 }
 
 void CopyRunner::Run() {
-    if (RunningCount() > 0 || (mode_ == Mode::Watch && !stopping_)) g_main_loop_run(loop_);
+    if (RunningCount() > 0 || (mode_ == Mode::Watch && !stopping_)) {
+        running_ = true;
+        loop_.Run();
+        running_ = false;
+    }
     screen_.ClearLive();
 }
 
@@ -68,24 +61,17 @@ int CopyRunner::ExitStatus() const {
     return kExitCompleted;
 }
 
-gboolean CopyRunner::OnStop(gpointer self) {
-    auto* runner = static_cast<CopyRunner*>(self);
-    if (!runner->stopping_) {
-        runner->stopping_ = true;
-        if (runner->RunningCount() > 0)
-            runner->screen_.Print("Stopping: each copy ends after the block it is writing.");
+void CopyRunner::Stop() {
+    if (!stopping_) {
+        stopping_ = true;
+        if (RunningCount() > 0)
+            screen_.Print("Stopping: each copy ends after the block it is writing.");
         // A Ctrl+C at the terminal reached the copies too; a signal sent to this program alone is
         // passed on.
-        for (const auto& job : runner->jobs_)
+        for (const auto& job : jobs_)
             if (!job->ended) job->child->Interrupt();
     }
-    runner->QuitWhenDone();
-    return G_SOURCE_CONTINUE;
-}
-
-gboolean CopyRunner::OnRedraw(gpointer self) {
-    static_cast<CopyRunner*>(self)->Redraw();
-    return G_SOURCE_CONTINUE;
+    QuitWhenDone();
 }
 
 void CopyRunner::Ended(Job& job) {
@@ -109,7 +95,7 @@ void CopyRunner::Redraw() {
 
 void CopyRunner::QuitWhenDone() {
     if (RunningCount() > 0 || (mode_ == Mode::Watch && !stopping_)) return;
-    if (g_main_loop_is_running(loop_)) g_main_loop_quit(loop_);
+    if (running_) loop_.Quit();
 }
 
 std::size_t CopyRunner::RunningCount() const {

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <glib.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "lang/LanguageTable.h"
 #include "terminal/CopyChild.h"
+#include "terminal/EventLoop.h"
 #include "terminal/Screen.h"
 #include "terminal/TargetProgress.h"
 
@@ -19,15 +18,15 @@ struct CopySettings {
     LanguageId language = LNG_EN;
 };
 
-// Copy processes running at once, one per drive, drawn on the screen, in the default GLib main
-// context. Ctrl+C (SIGINT) or SIGTERM stops every run after the block it is writing.
+// Copy processes running at once, one per drive, drawn on the screen, while the loop runs. Ctrl+C
+// (SIGINT) or SIGTERM stops every run after the block it is writing.
 class CopyRunner {
 public:
     enum class Mode {
         Copy,   // a fixed set of drives: the results are printed together at the end
         Watch,  // drives come and go: each result is printed when it is there
     };
-    CopyRunner(CopySettings settings, Mode mode, Screen& screen);
+    CopyRunner(EventLoop& loop, CopySettings settings, Mode mode, Screen& screen);
     ~CopyRunner();
     CopyRunner(const CopyRunner&) = delete;
     CopyRunner& operator=(const CopyRunner&) = delete;
@@ -48,8 +47,7 @@ private:
         std::unique_ptr<CopyChild> child;
         bool ended = false;
     };
-    static gboolean OnStop(gpointer self);
-    static gboolean OnRedraw(gpointer self);
+    void Stop();
     void Ended(Job& job);
     void Redraw();
     void QuitWhenDone();
@@ -59,8 +57,8 @@ private:
     CopySettings settings_;
     Mode mode_;
     Screen& screen_;
-    GMainLoop* loop_;
-    std::vector<guint> sources_;
+    EventLoop& loop_;
+    bool running_ = false;
     std::vector<std::unique_ptr<Job>> jobs_;
     bool stopping_ = false;
 };

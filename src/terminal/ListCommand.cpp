@@ -1,46 +1,35 @@
 #include <cstdio>
 
-#include "platform/DriveMap.h"
-#include "platform/Drives.h"
-#include "platform/SystemValues.h"
-#include "platform/gtk/DriveDetails.h"
-#include "platform/gtk/DriveWatch.h"
 #include "terminal/Commands.h"
+#include "terminal/RemovableDrives.h"
 #include "ui/DriveRoot.h"
 
 namespace terminal {
 
 namespace {
 
-std::string SizeText(std::uint64_t bytes) {
+std::string SizeText(const std::optional<std::uint64_t>& bytes) {
+    if (!bytes) return "?";
     char buffer[32];
-    if (bytes >= 1'000'000'000) {
-        std::snprintf(buffer, sizeof buffer, "%.1f GB", static_cast<double>(bytes) / 1e9);
+    const double size = static_cast<double>(*bytes);
+    if (size >= 1e9) {
+        std::snprintf(buffer, sizeof buffer, "%.1f GB", size / 1e9);
     } else {
-        std::snprintf(buffer, sizeof buffer, "%.1f MB", static_cast<double>(bytes) / 1e6);
+        std::snprintf(buffer, sizeof buffer, "%.1f MB", size / 1e6);
     }
     return buffer;
 }
 
 }  // namespace
 
-// The drives the window's list would show, as its scan finds them, with what tells them apart.
+// The entries of the window's drive list, each with its label, size and folder.
 int RunList() {
-    const gtk::DriveWatch watch([](unsigned, char) {});
-    int listed = 0;
-    const std::uint32_t mask = platform::LogicalDriveMask();
-    for (char letter = 'E'; letter <= 'Z'; ++letter) {
-        const std::string root = DriveRootOf(letter);
-        if ((mask & (1u << (letter - 'A'))) == 0 ||
-            platform::DriveTypeOf(root) != DRIVE_REMOVABLE || !IsRootAccessible(root))
-            continue;
-        const std::string folder = platform::DriveMap::Instance().Folder(letter).value_or("");
-        const gtk::DriveDetails details = gtk::DescribeDriveFolder(folder);
-        std::printf("%s  %s  %s  %s\n", DriveEntryText(root).c_str(), details.label.c_str(),
-                    details.size ? SizeText(*details.size).c_str() : "?", folder.c_str());
-        ++listed;
+    const std::vector<ListedDrive> drives = ListRemovableDrives();
+    for (const ListedDrive& drive : drives) {
+        std::printf("%s  %s  %s  %s\n", DriveEntryText(DriveRootOf(drive.letter)).c_str(),
+                    drive.label.c_str(), SizeText(drive.size).c_str(), drive.folder.c_str());
     }
-    if (listed == 0) std::printf("No removable drive.\n");
+    if (drives.empty()) std::printf("No removable drive.\n");
     return kExitCompleted;
 }
 

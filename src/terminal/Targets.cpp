@@ -1,22 +1,18 @@
 #include "terminal/Targets.h"
 
-#include <sys/stat.h>
-
+#include <cctype>
 #include <filesystem>
 
 namespace terminal {
 
 namespace {
 
+// The same path, or two paths to the same folder (its device and inode, or file index).
 bool SameFolder(const std::string& a, const std::string& b) {
     std::error_code error;
     const auto pathA = std::filesystem::absolute(a, error).lexically_normal() / "";
     const auto pathB = std::filesystem::absolute(b, error).lexically_normal() / "";
-    if (pathA == pathB) return true;
-    struct stat statA {};
-    struct stat statB {};
-    return ::stat(a.c_str(), &statA) == 0 && ::stat(b.c_str(), &statB) == 0 &&
-           statA.st_dev == statB.st_dev && statA.st_ino == statB.st_ino;
+    return pathA == pathB || std::filesystem::equivalent(a, b, error);
 }
 
 }  // namespace
@@ -27,6 +23,14 @@ std::optional<std::pair<std::string, std::string>> FindRepeatedTarget(
         for (std::size_t j = i + 1; j < targets.size(); ++j)
             if (SameFolder(targets[i], targets[j])) return std::pair(targets[i], targets[j]);
     return std::nullopt;
+}
+
+std::optional<char> TargetLetter(const std::string& target) {
+    const bool root =
+        (target.size() == 2 || (target.size() == 3 && (target[2] == '\\' || target[2] == '/'))) &&
+        target[1] == ':' && std::isalpha(static_cast<unsigned char>(target[0]));
+    if (!root) return std::nullopt;
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(target[0])));
 }
 
 }  // namespace terminal
