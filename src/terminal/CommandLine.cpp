@@ -8,9 +8,13 @@ namespace terminal {
 
 namespace {
 
+const platform::PathParts& ProgramParts() {
+    static const platform::PathParts parts = platform::SplitPath(platform::ExecutablePath());
+    return parts;
+}
+
 std::string ProgramFolder() {
-    const platform::PathParts parts = platform::SplitPath(platform::ExecutablePath());
-    return platform::MakePath(parts.drive, parts.directory, "", "");
+    return platform::MakePath(ProgramParts().drive, ProgramParts().directory, "", "");
 }
 
 }  // namespace
@@ -23,7 +27,8 @@ int RunCommandLine(int argc, const char* const* argv) {
     }
     const Arguments& arguments = *parsed.arguments;
     CopySettings settings;
-    settings.copyProgram = ProgramFolder() + "quintrel-copy";
+    // Beside this program, with its extension (.exe on Windows).
+    settings.copyProgram = ProgramFolder() + "quintrel-copy" + ProgramParts().extension;
     settings.packageDir = arguments.packageDir.value_or(ProgramFolder());
     settings.language = arguments.language.value_or(StoredLanguage());
     switch (arguments.command) {

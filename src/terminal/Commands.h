@@ -7,7 +7,8 @@
 
 namespace terminal {
 
-// "E:\ /media/user/STICK" for a drive letter standing for a folder; "E:\" for a drive root.
+// "E:\ /media/user/STICK" for a drive letter standing for a folder; the folder alone when it is
+// on that drive already ("E:\", "E:\Updates").
 std::string DriveName(char letter, const std::string& folder);
 
 // Each returns the program's exit status.

@@ -6,11 +6,11 @@ namespace terminal {
 
 std::string DriveName(char letter, const std::string& folder) {
     const std::string root = DriveRootOf(letter);
-    return folder == root ? root : root + " " + folder;
+    return folder.starts_with(root) ? folder : root + " " + folder;
 }
 
 // Each target stands for its own drive letter, from E on, in the messages that name a path; on
-// Windows the targets are drive roots, which stand for themselves.
+// Windows the targets are on lettered drives and stand for themselves.
 int RunCopy(const Arguments& arguments, const CopySettings& settings) {
     EventLoop loop;
     Screen screen(stdout);

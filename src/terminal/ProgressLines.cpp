@@ -30,7 +30,11 @@ std::string ProgressBarText(std::uint64_t done, std::uint64_t total, std::size_t
     const std::size_t inner = width > 2 ? width - 2 : 0;
     const std::size_t filled =
         total > 0 ? static_cast<std::size_t>(std::min(done, total) * inner / total) : 0;
-    return "[" + std::string(filled, '#') + std::string(inner - filled, '-') + "]";
+    std::string bar(width >= 2 ? width : 2, '-');
+    bar.front() = '[';
+    bar.back() = ']';
+    bar.replace(1, filled, filled, '#');
+    return bar;
 }
 
 std::string RateText(double bytesPerSecond) {

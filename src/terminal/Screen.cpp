@@ -1,13 +1,11 @@
 #include "terminal/Screen.h"
 
-#include <sys/ioctl.h>
-#include <unistd.h>
-
+#include "terminal/Console.h"
 #include "terminal/ProgressLines.h"
 
 namespace terminal {
 
-Screen::Screen(std::FILE* out) : out_(out), live_(::isatty(::fileno(out)) != 0) {}
+Screen::Screen(std::FILE* out) : out_(out), live_(IsLiveTerminal(out)) {}
 
 void Screen::Print(const std::string& line) {
     EraseBlock();
@@ -26,9 +24,8 @@ void Screen::ShowLive(std::vector<std::string> lines) {
 
 // A live line never wraps, so that moving up by the lines drawn reaches the block's top.
 std::size_t Screen::Width() const {
-    winsize size{};
-    if (::ioctl(::fileno(out_), TIOCGWINSZ, &size) == 0 && size.ws_col > 1) return size.ws_col - 1;
-    return 79;
+    const std::size_t columns = TerminalColumns(out_);
+    return columns > 1 ? columns - 1 : 1;
 }
 
 void Screen::EraseBlock() {

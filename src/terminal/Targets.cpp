@@ -26,10 +26,10 @@ std::optional<std::pair<std::string, std::string>> FindRepeatedTarget(
 }
 
 std::optional<char> TargetLetter(const std::string& target) {
-    const bool root =
-        (target.size() == 2 || (target.size() == 3 && (target[2] == '\\' || target[2] == '/'))) &&
-        target[1] == ':' && std::isalpha(static_cast<unsigned char>(target[0]));
-    if (!root) return std::nullopt;
+    const bool onDrive = target.size() >= 2 && target[1] == ':' &&
+                         std::isalpha(static_cast<unsigned char>(target[0])) &&
+                         (target.size() == 2 || target[2] == '\\' || target[2] == '/');
+    if (!onDrive) return std::nullopt;
     return static_cast<char>(std::toupper(static_cast<unsigned char>(target[0])));
 }
 

@@ -12,7 +12,8 @@ namespace terminal {
 std::optional<std::pair<std::string, std::string>> FindRepeatedTarget(
     const std::vector<std::string>& targets);
 
-// The drive letter of a target that is a drive root ("E:\\", "e:"), as targets are on Windows.
+// The drive letter of a target on a lettered drive ("E:\", "e:", "E:\Updates"), as targets are
+// on Windows.
 std::optional<char> TargetLetter(const std::string& target);
 
 }  // namespace terminal

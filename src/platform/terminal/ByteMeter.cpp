@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <algorithm>
 
 #include "platform/terminal/Protocol.h"
@@ -21,7 +19,7 @@ void ByteMeter::FileStarted(const std::string& name) {
     currentSize_ = found != sizes_.end() ? found->second : 0;
     blocks_ = 0;
     inFile_ = true;
-    if (GetState().mode == ReportMode::Lines) WriteLine(STDOUT_FILENO, protocol::FileLine(name));
+    if (GetState().mode == ReportMode::Lines) WriteLine(stdout, protocol::FileLine(name));
     ReportBytes();
     // The copier opens the file next: a stick pulled since the last check must not get it.
     GetState().drive.Check();
@@ -48,7 +46,7 @@ std::uint64_t ByteMeter::Done() const {
 void ByteMeter::ReportBytes() {
     lastReport_ = std::chrono::steady_clock::now();
     if (GetState().mode == ReportMode::Lines)
-        WriteLine(STDOUT_FILENO, protocol::BytesLine(Done(), total_));
+        WriteLine(stdout, protocol::BytesLine(Done(), total_));
 }
 
 }  // namespace terminal

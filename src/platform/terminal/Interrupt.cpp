@@ -1,5 +1,6 @@
 #include <csignal>
 
+#include "platform/terminal/Host.h"
 #include "platform/terminal/Terminal.h"
 
 namespace terminal {
@@ -7,18 +8,16 @@ namespace terminal {
 namespace {
 volatile std::sig_atomic_t interrupted = 0;
 
-extern "C" void OnInterrupt(int) {
+extern "C" void OnInterrupt(int signal) {
     interrupted = 1;
+    std::signal(signal, OnInterrupt);  // where a handler is reset once it has run
 }
 }  // namespace
 
 void InstallSignalHandlers() {
-    struct sigaction action {};
-    action.sa_handler = OnInterrupt;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
-    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGINT, OnInterrupt);
+    std::signal(SIGTERM, OnInterrupt);
+    InstallHostSignalHandlers(OnInterrupt);
 }
 
 bool Interrupted() {

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <deque>
 #include <map>
 #include <string>
@@ -53,6 +54,6 @@ struct State {
 State& GetState();
 
 // Writes one report line (the protocol's, or text for a person on standard error).
-void WriteLine(int fd, const std::string& line);
+void WriteLine(std::FILE* stream, const std::string& line);
 
 }  // namespace terminal

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace terminal {
 
@@ -20,12 +21,16 @@ void SetReportMode(ReportMode mode);
 // progress counts the package's bytes.
 void SetPackageSizes(std::map<std::string, std::uint64_t> sizes);
 
-// The drive letter that stands for the folder being written: it is unmapped once that folder is no
-// longer the one the run began on (the stick was pulled).
-void GuardDrive(char letter);
+// The drive root that the copy run writes to for a target. Where drives have letters (Windows) the
+// target is a root such as E:\ itself. Elsewhere `letter` is mapped to the target's folder, and
+// unmapped once that folder is no longer the one the run began on (the stick was pulled).
+std::string DriveRootFor(const std::string& target, char letter);
 
-// SIGINT and SIGTERM end the run after the block being written, as a failed write of that file;
-// SIGPIPE is ignored, so a run whose parent went away still ends cleanly.
+// The program's arguments as UTF-8.
+std::vector<std::string> ProgramArguments(int argc, char** argv);
+
+// Ctrl+C, SIGINT, SIGTERM (and Ctrl+Break where there is one) end the run after the block being
+// written, as a failed write of that file. A run whose parent went away still ends cleanly.
 void InstallSignalHandlers();
 bool Interrupted();
 

@@ -1,11 +1,11 @@
 // quintrel-copy: the copy run of the window onto one target, without a window. The `quintrel`
-// program starts one for each stick it writes and reads its reports (--report-lines).
+// program starts one for each stick it writes and reads its reports (--report-lines). The target
+// is a drive's folder, or on Windows a drive root such as E:\.
 
 #include <CLI/CLI.hpp>
 #include <array>
 #include <map>
 
-#include "platform/DriveMap.h"
 #include "platform/File.h"
 #include "platform/SystemValues.h"
 #include "platform/terminal/Terminal.h"
@@ -59,14 +59,15 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O",
                                "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z"}));
     app.add_flag("--report-lines", reportLines, "report in protocol lines on standard output");
-    app.add_option("target", target, "the drive's folder")->required();
-    CLI11_PARSE(app, argc, argv);
+    app.add_option("target", target, "the drive's folder (on Windows its root)")->required();
+    const std::vector<std::string> arguments = terminal::ProgramArguments(argc, argv);
+    std::vector<const char*> argumentTexts;
+    for (const std::string& argument : arguments) argumentTexts.push_back(argument.c_str());
+    CLI11_PARSE(app, static_cast<int>(argumentTexts.size()), argumentTexts.data());
 
     terminal::InstallSignalHandlers();
     terminal::SetReportMode(reportLines ? terminal::ReportMode::Lines : terminal::ReportMode::Text);
-    platform::DriveMap::Instance().Map(letter[0], target);
-    terminal::GuardDrive(letter[0]);
-    const std::string root = DriveRootOf(letter[0]);
+    const std::string root = terminal::DriveRootFor(target, letter[0]);
     if (!package.ends_with('/')) package += '/';
     terminal::SetPackageSizes(PackageSizes(package + "PROG\\"));
 
