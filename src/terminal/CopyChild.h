@@ -12,7 +12,8 @@ namespace terminal {
 
 // One quintrel-copy process, started with `argv`, whose report lines are read from its standard
 // output while `loop` runs. `onEvent` gets each report; `onEnd` is called once, after the process
-// has ended and everything it wrote has been read.
+// has ended and everything it wrote has been read; from the constructor already when the process
+// cannot be started.
 class CopyChild {
 public:
     using OnEvent = std::function<void(const platform::copyprotocol::Event&)>;
@@ -22,9 +23,6 @@ public:
     CopyChild(const CopyChild&) = delete;
     CopyChild& operator=(const CopyChild&) = delete;
 
-    // Whether the process still runs; false also when it could not be started (onEnd has then
-    // been called already).
-    bool Running() const;
     // Asks the process to stop after the block it is writing.
     void Interrupt();
 

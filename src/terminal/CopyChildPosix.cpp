@@ -100,10 +100,6 @@ CopyChild::~CopyChild() {
     impl_->CloseOutput();
 }
 
-bool CopyChild::Running() const {
-    return !impl_->ended;
-}
-
 void CopyChild::Interrupt() {
     if (!impl_->exited && impl_->pid > 0) ::kill(impl_->pid, SIGINT);
 }

@@ -111,10 +111,6 @@ CopyChild::~CopyChild() {
     if (impl_->output != nullptr) CloseHandle(impl_->output);
 }
 
-bool CopyChild::Running() const {
-    return !impl_->ended;
-}
-
 void CopyChild::Interrupt() {
     if (!impl_->ended && impl_->process.dwProcessId != 0)
         GenerateConsoleCtrlEvent(CTRL_BREAK_EVENT, impl_->process.dwProcessId);
