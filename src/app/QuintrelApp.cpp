@@ -43,6 +43,12 @@ void StoreLanguage(const std::string& settings, int language) noexcept {
 
 }  // namespace
 
+LanguageId StoredLanguage() {
+    const int stored = platform::ReadProfileInt(SettingsPathOf(platform::ExecutablePath()),
+                                                kLanguageSection, kLanguageKey, LNG_EN);
+    return stored >= 0 && stored < LNG_COUNT ? stored : LNG_EN;
+}
+
 bool CQuintrelApp::InitInstance() {
     const std::string settings = SettingsPathOf(platform::ExecutablePath());
 

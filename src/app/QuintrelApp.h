@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lang/LanguageTable.h"
+
 // The application object: start-up, the settings file, end.
 class CQuintrelApp {
 public:
@@ -7,6 +9,10 @@ public:
     // language. Always returns false (there is no message loop outside the modal windows).
     bool InitInstance();
 };
+
+// The language stored in the settings file beside the program; English when none is stored or the
+// stored id is outside 0..10.
+LanguageId StoredLanguage();
 
 // The one application object of the program.
 extern CQuintrelApp theApp;

@@ -24,3 +24,7 @@ bool IsRootAccessible(const std::string& root) {
     path[0] = root[0];
     return platform::AccessPath(path) == 0;
 }
+
+std::string RootNotAccessibleText(const std::string& root) {
+    return root + " is not accessible.\n\nThe device is not ready.";
+}

@@ -13,3 +13,6 @@ std::string DriveRootOfEntry(const std::string& entry);
 // Whether the drive of the root can report the attributes of its root folder: false for a drive
 // without a medium or one that is not ready.
 bool IsRootAccessible(const std::string& root);
+// The message for a root that is not accessible: "E:\ is not accessible.\n\nThe device is not
+// ready."
+std::string RootNotAccessibleText(const std::string& root);

@@ -11,11 +11,10 @@
 #include "platform/WaitCursor.h"
 #include "ui/AboutDlg.h"
 #include "ui/DriveRoot.h"
+#include "ui/WritingMessages.h"
 #include "update/CopyDlg.h"
 
 namespace {
-
-constexpr const char* kWritingCaption = "Writing onto Media";
 
 // The statics that show the bound texts, in the order of the members that hold them.
 constexpr std::array<int, 7> kBoundStatics = {IDC_STEP1, IDC_STEP2, IDC_STEP3,         IDC_STEP4,
@@ -245,8 +244,8 @@ void CQuintrelDlg::OnBnClickedCopy() {
     }
     const std::string root = DriveRootOfEntry(m_cmbDrive->GetLBText(selected));
     while (!IsRootAccessible(root)) {
-        const std::string notReady = root + " is not accessible.\n\nThe device is not ready.";
-        if (ShowMessageBox(notReady, kWritingCaption, MB_RETRYCANCEL | MB_ICONERROR) != IDRETRY)
+        if (ShowMessageBox(RootNotAccessibleText(root), kWritingCaption,
+                           MB_RETRYCANCEL | MB_ICONERROR) != IDRETRY)
             return;
     }
 
@@ -260,8 +259,7 @@ void CQuintrelDlg::OnBnClickedCopy() {
     if (result == IDOK) {
         ShowMessageBox(LocalText(TXT_COPY_DONE, m_nLanguage), "", MB_OK | MB_ICONINFORMATION);
     } else {
-        ShowMessageBox("Media writing could not be completed.", kWritingCaption,
-                       MB_OK | MB_ICONERROR);
+        ShowMessageBox(kWritingFailedText, kWritingCaption, MB_OK | MB_ICONERROR);
     }
     m_cmbDrive->ResetContent();
     RefreshDriveList();

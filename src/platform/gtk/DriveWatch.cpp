@@ -16,11 +16,14 @@ std::vector<std::string> FoldersFromEnvironment() {
 
 }  // namespace
 
-DriveWatch::DriveWatch()
+void BroadcastVolumeChange(unsigned event, char letter) {
+    Guarded(nullptr, [&] { platform::Dialog::SendVolumeChange(event, letter); });
+}
+
+DriveWatch::DriveWatch(DriveLetters::Notify later)
     : letters_(platform::DriveMap::Instance(),
-               [this](unsigned event, char letter) {
-                   if (!started_) return;
-                   Guarded(nullptr, [&] { platform::Dialog::SendVolumeChange(event, letter); });
+               [this, later = std::move(later)](unsigned event, char letter) {
+                   if (started_) later(event, letter);
                }),
       folders_(letters_, FoldersFromEnvironment()),
       volumes_(letters_) {

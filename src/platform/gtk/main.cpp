@@ -1,11 +1,14 @@
-// The Linux desktop program: GTK, then the application object, which runs the whole program.
+// The Linux desktop program: GTK, then the application object, which runs the whole program; or,
+// given a command (copy, list, watch), the terminal front-end, without GTK.
 
 #include <gtk/gtk.h>
 
 #include "app/QuintrelApp.h"
 #include "platform/gtk/AppIcon.h"
+#include "terminal/Commands.h"
 
 int main(int argc, char** argv) {
+    if (argc > 1) return terminal::RunCommandLine(argc, argv);
     // Creating the font map starts loading the font configuration on a thread of its own, so it
     // loads while GTK starts, the icons decode and the drives are read, rather than when text is
     // first measured. GTK takes this same default font map for its widgets.

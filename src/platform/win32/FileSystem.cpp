@@ -98,7 +98,9 @@ std::optional<VolumeStatus> QueryVolume(const std::string& root) {
         return std::nullopt;
     }
     VolumeStatus status;
-    status.freeBytes = available.QuadPart;
+    // A file system that tells no size at all (some FUSE servers under Wine report zeros) is
+    // not checked for room.
+    if (clusters != 0) status.freeBytes = available.QuadPart;
     status.allocationUnit = std::uint64_t{sectorsPerCluster} * bytesPerSector;
     if (status.allocationUnit == 0) status.allocationUnit = 1;
     status.largestFile = LargestFile(IsFatFileSystem(win32::Narrow(fileSystem), ""));

@@ -1,0 +1,15 @@
+# CLI11, the command-line parser (Debian's libcli11-dev, header-only). A cross-build sees its
+# headers through a folder that holds them alone, never the rest of the build machine's /usr/include.
+if(CMAKE_CROSSCOMPILING)
+  find_path(CLI11_HEADER_DIR CLI/CLI.hpp PATHS /usr/include NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+  if(NOT CLI11_HEADER_DIR)
+    message(FATAL_ERROR "CLI11 is missing (package libcli11-dev)")
+  endif()
+  set(cli11_include ${CMAKE_BINARY_DIR}/include-cli11)
+  file(MAKE_DIRECTORY ${cli11_include})
+  file(CREATE_LINK ${CLI11_HEADER_DIR}/CLI ${cli11_include}/CLI SYMBOLIC)
+  add_library(CLI11::CLI11 INTERFACE IMPORTED GLOBAL)
+  target_include_directories(CLI11::CLI11 INTERFACE ${cli11_include})
+else()
+  find_package(CLI11 CONFIG REQUIRED GLOBAL)
+endif()

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "terminal/EventLoop.h"
+
+namespace terminal {
+
+// A drive of the window's drive list, with what tells it apart from the others.
+struct ListedDrive {
+    char letter;
+    std::string label;  // the volume's name (on Linux the folder's when it has none)
+    std::optional<std::uint64_t> size;  // the file system's size in bytes
+    std::string folder;                 // where it is: a mount folder, or the root on Windows
+};
+
+// The removable drives that the window's list shows now, lowest letter first.
+std::vector<ListedDrive> ListRemovableDrives();
+
+// Reports each removable drive that arrives while the object lives and the loop runs; those
+// present when it is made are not reported.
+class DriveArrivals {
+public:
+    using Arrived = std::function<void(char letter, const std::string& folder)>;
+    DriveArrivals(EventLoop& loop, Arrived arrived);
+    ~DriveArrivals();
+    DriveArrivals(const DriveArrivals&) = delete;
+    DriveArrivals& operator=(const DriveArrivals&) = delete;
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace terminal

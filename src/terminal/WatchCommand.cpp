@@ -1,0 +1,19 @@
+#include "terminal/Commands.h"
+#include "terminal/RemovableDrives.h"
+
+namespace terminal {
+
+// Sticks present at the start are left alone; each one that arrives later is written at once.
+int RunWatch(const CopySettings& settings) {
+    EventLoop loop;
+    Screen screen(stdout);
+    CopyRunner runner(loop, settings, CopyRunner::Mode::Watch, screen);
+    const DriveArrivals arrivals(loop, [&runner](char letter, const std::string& folder) {
+        if (!runner.Stopping()) runner.Start(DriveName(letter, folder), letter, folder);
+    });
+    if (!screen.IsLive()) screen.Print("Waiting for sticks; Ctrl+C ends.");
+    runner.Run();
+    return runner.ExitStatus();
+}
+
+}  // namespace terminal
