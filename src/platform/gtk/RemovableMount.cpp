@@ -10,6 +10,29 @@ bool IsOpticalDevice(const std::string& device) {
     return std::filesystem::path(device).filename().string().starts_with("sr");
 }
 
+// The sysfs folder of the disk that holds `device` (a disk or one of its partitions).
+std::optional<std::filesystem::path> DiskFolder(const std::filesystem::path& classBlock,
+                                                const std::string& device) {
+    const std::string name = std::filesystem::path(device).filename().string();
+    if (name.empty()) return std::nullopt;
+    std::error_code error;
+    std::filesystem::path disk = std::filesystem::canonical(classBlock / name, error);
+    if (error) return std::nullopt;
+    // A partition's attributes lie in a folder inside its disk's folder.
+    if (std::filesystem::exists(disk / "partition", error)) disk = disk.parent_path();
+    return disk;
+}
+
+// An attribute's text without the blanks that pad it.
+std::string ReadTrimmed(const std::filesystem::path& attribute) {
+    std::ifstream file(attribute);
+    std::string text;
+    std::getline(file, text);
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
 }  // namespace
 
 bool IsRemovableMount(const MountDescription& mount) {
@@ -20,17 +43,21 @@ bool IsRemovableMount(const MountDescription& mount) {
 
 std::optional<bool> ReadDiskRemovable(const std::filesystem::path& classBlock,
                                       const std::string& device) {
-    const std::string name = std::filesystem::path(device).filename().string();
-    if (name.empty()) return std::nullopt;
-    std::error_code error;
-    std::filesystem::path disk = std::filesystem::canonical(classBlock / name, error);
-    if (error) return std::nullopt;
-    // A partition's attributes lie in a folder inside its disk's folder.
-    if (std::filesystem::exists(disk / "partition", error)) disk = disk.parent_path();
-    std::ifstream attribute(disk / "removable");
+    const auto disk = DiskFolder(classBlock, device);
+    if (!disk) return std::nullopt;
+    std::ifstream attribute(*disk / "removable");
     int value = -1;
     if (!(attribute >> value) || (value != 0 && value != 1)) return std::nullopt;
     return value == 1;
+}
+
+std::string ReadDiskModel(const std::filesystem::path& classBlock, const std::string& device) {
+    const auto disk = DiskFolder(classBlock, device);
+    if (!disk) return {};
+    const std::string vendor = ReadTrimmed(*disk / "device/vendor");
+    const std::string model = ReadTrimmed(*disk / "device/model");
+    if (vendor.empty() || model.empty()) return vendor + model;
+    return vendor + " " + model;
 }
 
 }  // namespace gtk

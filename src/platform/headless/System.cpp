@@ -63,6 +63,13 @@ int AccessPath(const char* path) {
     return native && ::access(native->c_str(), F_OK) == 0 ? 0 : -1;
 }
 
+std::string DriveDescription(char letter) {
+    const auto& descriptions = headless::GetState().driveDescriptions;
+    const auto found =
+        descriptions.find(static_cast<char>(std::toupper(static_cast<unsigned char>(letter))));
+    return found != descriptions.end() ? found->second : std::string();
+}
+
 bool OpenDocument(Dialog&, const std::string& path) {
     headless::GetState().openedDocuments.push_back(path);
     return headless::GetState().shellSucceeds;
