@@ -1,6 +1,7 @@
 #include "platform/gtk/RemovableMount.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace gtk {
 
@@ -23,11 +24,16 @@ std::optional<std::filesystem::path> DiskFolder(const std::filesystem::path& cla
     return disk;
 }
 
-// An attribute's text without the blanks that pad it.
-std::string ReadTrimmed(const std::filesystem::path& attribute) {
-    std::ifstream file(attribute);
-    std::string text;
-    std::getline(file, text);
+// The first line of an attribute without the blanks that pad it; empty when it cannot be read.
+// Read with the system's calls: the program needs no C++ streams for a few bytes.
+std::string ReadAttribute(const std::filesystem::path& attribute) {
+    const int fd = ::open(attribute.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {};
+    char buffer[256];
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    ::close(fd);
+    std::string text(buffer, got > 0 ? static_cast<std::size_t>(got) : 0);
+    text = text.substr(0, text.find('\n'));
     const auto first = text.find_first_not_of(" \t\r");
     if (first == std::string::npos) return {};
     return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
@@ -45,17 +51,16 @@ std::optional<bool> ReadDiskRemovable(const std::filesystem::path& classBlock,
                                       const std::string& device) {
     const auto disk = DiskFolder(classBlock, device);
     if (!disk) return std::nullopt;
-    std::ifstream attribute(*disk / "removable");
-    int value = -1;
-    if (!(attribute >> value) || (value != 0 && value != 1)) return std::nullopt;
-    return value == 1;
+    const std::string value = ReadAttribute(*disk / "removable");
+    if (value != "0" && value != "1") return std::nullopt;
+    return value == "1";
 }
 
 std::string ReadDiskModel(const std::filesystem::path& classBlock, const std::string& device) {
     const auto disk = DiskFolder(classBlock, device);
     if (!disk) return {};
-    const std::string vendor = ReadTrimmed(*disk / "device/vendor");
-    const std::string model = ReadTrimmed(*disk / "device/model");
+    const std::string vendor = ReadAttribute(*disk / "device/vendor");
+    const std::string model = ReadAttribute(*disk / "device/model");
     if (vendor.empty() || model.empty()) return vendor + model;
     return vendor + " " + model;
 }

@@ -295,8 +295,8 @@ private:
                 created.widget = control.text == std::to_string(IDR_MAINFRAME)
                                      ? gtk_image_new_from_pixbuf(ApplicationIcon().large)
                                      : gtk_image_new();
-                // The program's icon is named after the program, as the system names it: the
-                // program file's title.
+                // The program's icon is named after the program as the system names the program:
+                // by its file's title.
                 if (control.text == std::to_string(IDR_MAINFRAME))
                     atk_object_set_name(
                         gtk_widget_get_accessible(created.widget),
