@@ -130,7 +130,7 @@ def check_keyboard(program, english, screenshots):
         got = focused_control(main, controls)
         expect(got == expected, f"Shift+Tab went to {got}, not {expected}")
     session = program.session
-    session.screenshot("keyboard-language-focused.png", main)
+    session.screenshot("keyboard-focus-back-on-instructions.png", main)
 
     # Enter on Instructions presses it: the missing manual's message, an alert; Enter closes it.
     key("Return")
@@ -152,6 +152,8 @@ def check_keyboard(program, english, screenshots):
             (window for window in windows() if window.getRole() == pyatspi.ROLE_DIALOG), None))
         icon = descendants(about, pyatspi.ROLE_ICON) or descendants(about, pyatspi.ROLE_IMAGE)
         expect(len(icon) == 1 and icon[0].name == "quintrel", f"the About icon is named {[i.name for i in icon]}")
+        if close == "Return":
+            session.screenshot("about-box-by-keyboard.png", about)
         key(close)
         wait_for(f"{close} to close the About box", lambda: about not in windows())
         expect(program.process.poll() is None, f"{close} in the About box ended the program")
@@ -203,7 +205,9 @@ def check_size(program, texts_of, scale_environment, screenshots):
                f"language {language} {scale_environment}: client area {width}x{height}, "
                f"template size {expected[0]:.0f}x{expected[1]:.0f}")
         sizes[language] = (width, height)
-        if language in (0, 10):
+        # At GDK_SCALE=2 the window is larger than the virtual screen; its places in the tree are in
+        # logical pixels, which the measure above compares.
+        if language in (0, 10) and "GDK_SCALE" not in scale_environment:
             program.session.screenshot(f"size-{language}-{'-'.join(scale_environment) or 'plain'}.png", main)
         program.stop()
     expect(len(set(sizes.values())) == 1, f"the client area changes with the language: {sizes}")
