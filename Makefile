@@ -56,8 +56,9 @@ test-fuzz: deps
 # Benchmarks, printed as ratios against baselines measured in the same run (never asserted): one
 # 256 MiB file copied by the program's copier, a bare 512-byte loop and cp; the whole copy run of 99
 # files of 1 MiB on tmpfs and on a stick throttled to 10 MB/s; the message pump with an empty queue,
-# headless and GTK; the GTK program's start-up and peak memory against a minimal GTK 3 window;
-# `quintrel copy` onto four throttled sticks at once against one alone and against one after another.
+# headless and GTK; the GTK program's start-up and peak memory against the same window built
+# directly with GTK 3, and against an empty GTK 3 window; `quintrel copy` onto four throttled sticks
+# at once against one alone and against one after another.
 bench: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j$(JOBS) --target copy_bench run_bench pump_bench gtk_bench_programs multi_stick_bench quintrel

@@ -1,7 +1,9 @@
 // Times a GTK program from its start to its first drawn window (the first Expose of a top-level
-// window) on the X display in DISPLAY, with its peak memory, against a baseline program measured
-// the same way. Each program runs five times; the best time and the highest peak count. Usage:
-// startup_bench <baseline program> <program> [its arguments...]
+// window) on the X display in DISPLAY, with its peak memory, against two baseline programs measured
+// the same way: a plain GTK 3 program that shows the same window, built directly with GTK calls
+// (the baseline of the goals), and one that shows an empty window. Each program runs five times;
+// the best time and the highest peak count. Usage:
+// startup_bench <empty window> <same window> <program> [its arguments...]
 
 #include <X11/Xlib.h>
 #include <poll.h>
@@ -85,11 +87,19 @@ Startup Best(Display* display, const std::vector<char*>& command) {
     return best;
 }
 
+void PrintRow(const char* name, const Startup& startup, const Startup& base, const Startup& empty) {
+    std::printf("%-28s %9.3f %9.2fx %9.2fx %10ld %9.2fx %9.2fx\n", name, startup.seconds,
+                startup.seconds / base.seconds, startup.seconds / empty.seconds, startup.peakKiB,
+                static_cast<double>(startup.peakKiB) / static_cast<double>(base.peakKiB),
+                static_cast<double>(startup.peakKiB) / static_cast<double>(empty.peakKiB));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s <baseline program> <program> [arguments...]\n", argv[0]);
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s <empty window> <same window> <program> [arguments...]\n",
+                     argv[0]);
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -97,23 +107,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no X display\n");
         return 1;
     }
-    const std::vector<char*> baseline = {argv[1], nullptr};
-    std::vector<char*> program(argv + 2, argv + argc);
+    std::vector<char*> program(argv + 3, argv + argc);
     program.push_back(nullptr);
 
-    const Startup base = Best(display, baseline);
+    const Startup empty = Best(display, {argv[1], nullptr});
+    const Startup base = Best(display, {argv[2], nullptr});
     const Startup measured = Best(display, program);
     XCloseDisplay(display);
 
     std::printf("Start-up to the first drawn window (best of 5) and peak memory\n");
-    std::printf("%-28s %9s %10s %10s %10s\n", "program", "seconds", "vs base", "peak KiB",
-                "vs base");
-    std::printf("%-28s %9.3f %9.2fx %10ld %9.2fx\n", "minimal GTK 3 window", base.seconds, 1.0,
-                base.peakKiB, 1.0);
-    const std::string name = std::string(argv[2]).substr(std::string(argv[2]).rfind('/') + 1);
-    std::printf("%-28s %9.3f %9.2fx %10ld %9.2fx\n", name.c_str(), measured.seconds,
-                measured.seconds / base.seconds, measured.peakKiB,
-                static_cast<double>(measured.peakKiB) / static_cast<double>(base.peakKiB));
-    std::printf("goals: start-up within 1.5x, peak memory within 1.3x\n");
+    std::printf("%-28s %9s %10s %10s %10s %10s %10s\n", "program", "seconds", "vs same", "vs empty",
+                "peak KiB", "vs same", "vs empty");
+    PrintRow("empty GTK 3 window", empty, base, empty);
+    PrintRow("same window, plain GTK 3", base, base, empty);
+    const std::string name = std::string(argv[3]).substr(std::string(argv[3]).rfind('/') + 1);
+    PrintRow(name.c_str(), measured, base, empty);
+    std::printf("goals: start-up and peak memory each within 1.05x of the same window\n");
     return 0;
 }

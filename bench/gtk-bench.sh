@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The GTK benchmarks on a virtual display: the pump with an empty queue, and the program's start-up
-# and peak memory against a minimal GTK 3 window.
+# and peak memory against the same window built directly with GTK 3, and an empty GTK 3 window.
 # Usage: bench/gtk-bench.sh <build folder>
 set -euo pipefail
 build=$1
@@ -9,4 +9,5 @@ if [[ ! -x $build/bench/startup_bench ]]; then
   exit 0
 fi
 xvfb-run -a sh -c "'$build/bench/pump_bench_gtk' && \
-  '$build/bench/startup_bench' '$build/bench/minimal_gtk_window' '$build/Quintrel/quintrel'"
+  '$build/bench/startup_bench' '$build/bench/minimal_gtk_window' '$build/bench/plain_gtk_window' \
+    '$build/Quintrel/quintrel'"

@@ -2,6 +2,7 @@
 
 #include "platform/AppPath.h"
 #include "platform/Settings.h"
+#include "platform/SettingsLocation.h"
 #include "platform/SystemValues.h"
 #include "ui/QuintrelDlg.h"
 
@@ -12,13 +13,18 @@ namespace {
 constexpr const char* kLanguageSection = "LANGUAGE";
 constexpr const char* kLanguageKey = "SLCT_LANG";
 
-// The executable's path with its extension replaced by ".ini" (appended when it has none). Empty
-// when the system does not give the executable's path: there is then no settings file, and none
-// is looked for in the working folder.
-std::string SettingsPathOf(const std::string& executable) {
-    if (executable.empty()) return {};
+// The executable's path with its extension replaced by ".ini" (appended when it has none).
+std::string SettingsBesideProgram(const std::string& executable) {
     const platform::PathParts parts = platform::SplitPath(executable);
     return platform::MakePath(parts.drive, parts.directory, parts.title, ".ini");
+}
+
+// The settings file: beside the program, or the user's own where the program is installed. None
+// when the system does not give the executable's path: no file is looked for in the working folder.
+platform::SettingsLocation LocateSettings() {
+    const std::string executable = platform::ExecutablePath();
+    if (executable.empty()) return {"", false};
+    return platform::ChooseSettingsLocation(SettingsBesideProgram(executable));
 }
 
 // The stored language; English when there is no settings file or it cannot be read. No settings
@@ -44,18 +50,20 @@ void StoreLanguage(const std::string& settings, int language) noexcept {
 }  // namespace
 
 LanguageId StoredLanguage() {
-    const int stored = platform::ReadProfileInt(SettingsPathOf(platform::ExecutablePath()),
-                                                kLanguageSection, kLanguageKey, LNG_EN);
+    const int stored = ReadLanguage(LocateSettings().path);
     return stored >= 0 && stored < LNG_COUNT ? stored : LNG_EN;
 }
 
 bool CQuintrelApp::InitInstance() {
-    const std::string settings = SettingsPathOf(platform::ExecutablePath());
+    const platform::SettingsLocation settings = LocateSettings();
 
     CQuintrelDlg dialog;
-    dialog.m_nLanguage = ReadLanguage(settings);
+    dialog.m_nLanguage = ReadLanguage(settings.path);
     const std::intptr_t result = dialog.DoModal();
-    // A window that could not be created (-1) leaves the settings file alone.
-    if (result == IDOK || result == IDCANCEL) StoreLanguage(settings, dialog.m_nLanguage);
+    // A window that could not be created (-1) leaves the settings file alone, and nothing is
+    // written where writing could not succeed.
+    if ((result == IDOK || result == IDCANCEL) && settings.writable) {
+        StoreLanguage(settings.path, dialog.m_nLanguage);
+    }
     return false;
 }

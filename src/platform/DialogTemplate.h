@@ -24,6 +24,14 @@ struct ControlTemplate {
     std::uint32_t exStyle;
 };
 
+// A control that its own text does not name (a list, a bar) and the static whose text names it
+// for assistive technology. Not part of the resource template: Windows names such a control after
+// the static that comes before it in the template.
+struct ControlLabel {
+    int controlId;
+    int labelId;
+};
+
 // A dialog template, the data every front-end builds its windows from.
 struct DialogTemplate {
     int id;
@@ -37,6 +45,7 @@ struct DialogTemplate {
     bool italic;
     int charset;
     std::span<const ControlTemplate> controls;  // in template order, which is the tab order
+    std::span<const ControlLabel> labels = {};
 };
 
 // The template with that resource id, or nullptr.

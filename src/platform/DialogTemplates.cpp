@@ -33,7 +33,7 @@ constexpr std::array<ControlTemplate, 18> kMainControls = {{
     {IDCANCEL, kButtonClass, "Exit", 225, 193, 50, 14, kChildVisible | BS_PUSHBUTTON | WS_TABSTOP,
      0},
     {IDC_LANGUAGE, kComboBoxClass, "", 217, 6, 61, 33,
-     kChildVisible | CBS_DROPDOWNLIST | WS_VSCROLL, 0},
+     kChildVisible | CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0},
     {IDC_LANGUAGE_LABEL, kStaticClass, "Language :", 137, 8, 78, 11,
      kChildVisible | SS_RIGHT | WS_GROUP, 0},
     {IDC_STEP1, kStaticClass, "How to", 19, 26, 157, 21, kStep, 0},
@@ -50,11 +50,20 @@ constexpr std::array<ControlTemplate, 18> kMainControls = {{
     {-1, kStaticClass, "5.", 8, 156, 10, 21, kStep, 0},
 }};
 
+// The language list is named by its label, the drive list by the step that asks for the drive.
+constexpr std::array<ControlLabel, 2> kMainLabels = {{
+    {IDC_LANGUAGE, IDC_LANGUAGE_LABEL},
+    {IDC_DRIVE, IDC_STEP3},
+}};
+
 // The copy dialog: a title bar without system menu or close box, the file name and the bar.
 constexpr std::array<ControlTemplate, 2> kCopyControls = {{
     {IDC_FILE_NAME, kStaticClass, "", 19, 12, 164, 17, kChildVisible | WS_GROUP | SS_LEFT, 0},
     {IDC_PROGRESS, kProgressClass, "", 21, 35, 160, 11, kChildVisible | WS_BORDER, 0},
 }};
+
+// The bar is named by the file being copied.
+constexpr std::array<ControlLabel, 1> kCopyLabels = {{{IDC_PROGRESS, IDC_FILE_NAME}}};
 
 constexpr std::array<DialogTemplate, 3> kTemplates = {{
     {IDD_ABOUTBOX, "About Ombry_Quintrel", 0, 0, 170, 62,
@@ -62,10 +71,10 @@ constexpr std::array<DialogTemplate, 3> kTemplates = {{
      "MS Shell Dlg", 8, 0, false, 1, kAboutControls},
     {IDD_MAIN_DIALOG, "Title", 0, 0, 286, 215,
      WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | DS_SETFONT, WS_EX_APPWINDOW,
-     "MS UI Gothic", 10, 400, false, 128, kMainControls},
+     "MS UI Gothic", 10, 400, false, 128, kMainControls, kMainLabels},
     {IDD_COPY_DIALOG, "Dialog", 0, 0, 203, 62,
      WS_POPUP | WS_CAPTION | DS_MODALFRAME | DS_SETFONT | DS_FIXEDSYS, 0, "MS Shell Dlg", 10, 400,
-     false, 1, kCopyControls},
+     false, 1, kCopyControls, kCopyLabels},
 }};
 
 // The ids of the templates above, in their order.

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,9 +12,8 @@ namespace terminal {
 // A drive of the window's drive list, with what tells it apart from the others.
 struct ListedDrive {
     char letter;
-    std::string label;  // the volume's name (on Linux the folder's when it has none)
-    std::optional<std::uint64_t> size;  // the file system's size in bytes
-    std::string folder;                 // where it is: a mount folder, or the root on Windows
+    std::string description;  // what tells it apart: its label and size, or its folder
+    std::string folder;       // where it is: a mount folder, or the root on Windows
 };
 
 // The removable drives that the window's list shows now, lowest letter first.

@@ -4,7 +4,6 @@
 #include "platform/DriveMap.h"
 #include "platform/Drives.h"
 #include "platform/SystemValues.h"
-#include "platform/gtk/DriveDetails.h"
 #include "platform/gtk/DriveWatch.h"
 #include "terminal/RemovableDrives.h"
 #include "ui/DriveRoot.h"
@@ -22,8 +21,7 @@ std::vector<ListedDrive> ListRemovableDrives() {
             platform::DriveTypeOf(root) != DRIVE_REMOVABLE || !IsRootAccessible(root))
             continue;
         const std::string folder = platform::DriveMap::Instance().Folder(letter).value_or("");
-        const gtk::DriveDetails details = gtk::DescribeDriveFolder(folder);
-        drives.push_back({letter, details.label, details.size, folder});
+        drives.push_back({letter, platform::DriveDescription(letter), folder});
     }
     return drives;
 }

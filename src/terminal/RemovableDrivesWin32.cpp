@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "platform/DriveFacts.h"
 #include "platform/Drives.h"
 #include "platform/SystemValues.h"
 #include "platform/win32/Wide.h"
@@ -40,11 +41,13 @@ std::vector<ListedDrive> ListRemovableDrives() {
         wchar_t label[MAX_PATH + 1] = {};
         GetVolumeInformationW(wideRoot.c_str(), label, MAX_PATH + 1, nullptr, nullptr, nullptr,
                               nullptr, 0);
-        ListedDrive drive{letter, win32::Narrow(label), std::nullopt, root};
+        platform::DriveFacts facts;
+        facts.folder = root;
+        facts.label = win32::Narrow(label);
         ULARGE_INTEGER total{};
         if (GetDiskFreeSpaceExW(wideRoot.c_str(), nullptr, &total, nullptr))
-            drive.size = total.QuadPart;
-        drives.push_back(drive);
+            facts.size = total.QuadPart;
+        drives.push_back({letter, platform::DescribeDrive(facts), root});
     }
     return drives;
 }

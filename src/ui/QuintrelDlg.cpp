@@ -171,9 +171,9 @@ void CQuintrelDlg::RefreshDriveList() {
         const std::string root = DriveRootOf(letter);
         // A to D are floppy and system drives, never offered.
         if (letter <= 'D' || platform::DriveTypeOf(root) != DRIVE_REMOVABLE) continue;
-        const std::string entry = DriveEntryText(root);
-        // The root is tested twice on purpose: once to list the drive, once more to prefer it as the
-        // selection; a stick that stops answering in between is listed but not preferred.
+        const std::string entry = DriveEntryText(root, platform::DriveDescription(letter));
+        // The root is tested twice on purpose: once to list the drive, once more to prefer it as
+        // the selection; a stick that stops answering in between is listed but not preferred.
         if (!IsRootAccessible(DriveRootOfEntry(entry))) continue;
         m_cmbDrive->AddString(entry);
         if (first < 0) first = m_cmbDrive->GetCount() - 1;
@@ -201,7 +201,8 @@ std::intptr_t CQuintrelDlg::OnDeviceChange(std::uintptr_t event, std::intptr_t d
 
 bool CQuintrelDlg::ListArrivedDrive(const std::string& root) {
     if (platform::DriveTypeOf(root) != DRIVE_REMOVABLE) return true;
-    if (m_cmbDrive->AddString(DriveEntryText(root)) < 0) return false;
+    if (m_cmbDrive->AddString(DriveEntryText(root, platform::DriveDescription(root[0]))) < 0)
+        return false;
     // The last entry: the drive that arrived only when no listed drive has a higher letter.
     m_cmbDrive->SetCurSel(m_cmbDrive->GetCount() - 1);
     return true;
@@ -211,7 +212,7 @@ bool CQuintrelDlg::UnlistRemovedDrive(const std::string& root) {
     const std::string selected = m_cmbDrive->GetLBText(m_cmbDrive->GetCurSel());
     // A drive that still has a root (a card reader without its card) keeps its entry.
     if (platform::DriveTypeOf(root) != DRIVE_NO_ROOT_DIR) return true;
-    const int position = m_cmbDrive->FindStringExact(CB_ERR, DriveEntryText(root));
+    const int position = FindDriveEntry(*m_cmbDrive, root);
     if (position < 0) return false;
     const int left = m_cmbDrive->DeleteString(position);
     if (left < 0) return false;

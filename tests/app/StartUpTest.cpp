@@ -15,6 +15,7 @@
 #include "app/QuintrelApp.h"
 #include "platform/ResourceIds.h"
 #include "platform/headless/TestScript.h"
+#include "support/ScopedVariable.h"
 #include "support/TempDir.h"
 #include "support/TestPackage.h"
 
@@ -50,7 +51,33 @@ protected:
     }
 
     TempDir dir_;
+    // The user's own settings folder, used where the program's folder cannot take the file.
+    const std::filesystem::path config_ = dir_.Path() / "config";
+    ScopedVariable configHome_{"XDG_CONFIG_HOME", config_.string()};
 };
+
+// Runs `run` in a child process as an unprivileged user when the tests run as root, whom
+// permission bits do not stop; returns the child's exit status (0 when `run` returned).
+int RunAsUnprivilegedUser(const std::function<void()>& run) {
+    const pid_t child = ::fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (::geteuid() == 0 && (::setresgid(kNobody, kNobody, kNobody) != 0 ||
+                                 ::setresuid(kNobody, kNobody, kNobody) != 0)) {
+            ::_exit(2);
+        }
+        try {
+            run();
+        } catch (...) {
+            ::_exit(3);
+        }
+        ::_exit(::testing::Test::HasFailure() ? 4 : 0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 struct RunCase {
     const char* name;
@@ -152,8 +179,6 @@ TEST_F(StartUpTest, SettingsFileFollowsTheExecutableName) {
     }
 }
 
-// The tests run as root, whom permission bits do not stop: there the program runs in a child
-// process as an unprivileged user, on a settings file that user may read but not write.
 TEST_F(StartUpTest, SettingsFileThatCannotBeWrittenIsLeftAsItWas) {
     const std::string before = "[LANGUAGE]\nSLCT_LANG=1\n";
     dir_.Write("Quintrel.ini", before);
@@ -166,27 +191,45 @@ TEST_F(StartUpTest, SettingsFileThatCannotBeWrittenIsLeftAsItWas) {
         PickLanguage(*headless::TopDialog(), 2);
         PressExit(*headless::TopDialog());
     });
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        constexpr uid_t kNobody = 65534;
-        if (asRoot && (::setresgid(kNobody, kNobody, kNobody) != 0 ||
-                       ::setresuid(kNobody, kNobody, kNobody) != 0)) {
-            ::_exit(2);
-        }
-        try {
-            theApp.InitInstance();
-        } catch (...) {
-            ::_exit(3);
-        }
-        ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0)
+    ASSERT_EQ(RunAsUnprivilegedUser([] { theApp.InitInstance(); }), 0)
         << "the program did not run to its end as an unprivileged user";
     EXPECT_EQ(dir_.Read("Quintrel.ini"), before);
+}
+
+// Installed where the user cannot write (such as /opt/quintrel), the program keeps the language
+// in the user's own file: read at start, written when the window closes.
+TEST_F(StartUpTest, InstalledProgramKeepsTheLanguageInTheUsersOwnFile) {
+    namespace fs = std::filesystem;
+    fs::permissions(dir_.Path(), fs::perms(0755));
+    const fs::path installed = dir_.Path() / "opt";
+    fs::create_directories(installed);
+    fs::permissions(installed, fs::perms(0555));
+    fs::create_directories(config_);
+    fs::permissions(config_, fs::perms(0777));
+    headless::SetExecutablePath((installed / "quintrel").string());
+
+    // The first run finds no file and stores French; the second reads French and stores German.
+    const struct {
+        std::string shown;
+        int pick;
+    } runs[] = {{kEnglish, 1}, {kFrench, 2}};
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.pick);
+        ASSERT_EQ(RunAsUnprivilegedUser([&] {
+                      std::string caption;
+                      headless::WhenIdle([&] {
+                          caption = headless::TopDialog()->GetText();
+                          PickLanguage(*headless::TopDialog(), run.pick);
+                          PressExit(*headless::TopDialog());
+                      });
+                      theApp.InitInstance();
+                      EXPECT_EQ(caption, run.shown);
+                  }),
+                  0);
+        EXPECT_EQ(TempDir::ReadFile(config_ / "quintrel/quintrel.ini"),
+                  "[LANGUAGE]\nSLCT_LANG=" + std::to_string(run.pick) + "\n");
+    }
+    EXPECT_FALSE(fs::exists(installed / "quintrel.ini"));
 }
 
 // The whole job: the program beside its package, a stick, Copy, the completion message, Exit.
@@ -197,6 +240,7 @@ TEST_F(StartUpTest, CopiesTheUpdateToAStickAndStoresTheLanguage) {
     const auto stick = dir_.Path() / "stick";
     std::filesystem::create_directories(stick);
     headless::SetDrive('E', DRIVE_REMOVABLE, stick.string());
+    headless::SetDriveDescription('E', "TORVIX, 7.5 GB");
 
     RunProgram("Quintrel.exe", [&](platform::Dialog& window) {
         headless::PickComboEntry(window, IDC_LANGUAGE, 2);

@@ -55,6 +55,11 @@ protected:
                                                       dir_.Path() / "class/block" / partition);
         }
     }
+    // The disk's SCSI device attributes, padded with blanks as the kernel pads them.
+    void Model(const std::string& disk, const char* vendor, const char* model) {
+        if (vendor != nullptr) dir_.Write("devices/" + disk + "/device/vendor", vendor);
+        if (model != nullptr) dir_.Write("devices/" + disk + "/device/model", model);
+    }
     std::optional<bool> Removable(const std::string& device) const {
         return gtk::ReadDiskRemovable(dir_.Path() / "class/block", device);
     }
@@ -72,6 +77,24 @@ TEST_F(FakeSysfs, ThePartitionsDiskAnswers) {
     EXPECT_EQ(Removable("/dev/sdz"), std::nullopt);
     EXPECT_EQ(Removable("/dev/sdq1"), std::nullopt);
     EXPECT_EQ(Removable(""), std::nullopt);
+}
+
+TEST_F(FakeSysfs, ModelNamesTheDiskOfAPartition) {
+    Disk("sdb", "1\n", {"sdb1"});
+    Model("sdb", "SanDisk \n", "Cruzer Blade    \n");
+    Disk("sdc", "1\n", {"sdc1"});
+    Model("sdc", nullptr, "Flash Disk\n");
+    Disk("sdd", "1\n", {"sdd1"});
+    Model("sdd", "   \n", nullptr);
+    const auto model = [this](const std::string& device) {
+        return gtk::ReadDiskModel(dir_.Path() / "class/block", device);
+    };
+    EXPECT_EQ(model("/dev/sdb1"), "SanDisk Cruzer Blade");
+    EXPECT_EQ(model("/dev/sdb"), "SanDisk Cruzer Blade");
+    EXPECT_EQ(model("/dev/sdc1"), "Flash Disk");
+    EXPECT_EQ(model("/dev/sdd1"), "");
+    EXPECT_EQ(model("/dev/sdq1"), "");
+    EXPECT_EQ(model(""), "");
 }
 
 }  // namespace

@@ -165,6 +165,13 @@ def message_box(text):
     return None
 
 
+def labelled_by(accessible):
+    """The accessibles that label this one."""
+    return [relation.getTarget(i) for relation in accessible.getRelationSet()
+            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
+            for i in range(relation.getNTargets())]
+
+
 def combo_entries(combo):
     menus = descendants(combo, pyatspi.ROLE_MENU)
     return [item.name for item in descendants(menus[0], pyatspi.ROLE_MENU_ITEM)] if menus else []
@@ -241,11 +248,17 @@ def run(program_folder, print_texts, sample_tool, screenshots):
                    f"no button '{dutch[button]}' after the switch")
         session.screenshot("main-window.png", main)
 
-        drive = wait_for("the folder drive selected",
-                         lambda: named(main, pyatspi.ROLE_COMBO_BOX, "E:\\ (Removable Disk)"))
+        # A folder drive's entry names its folder after the documented text.
+        entry_e, entry_f = f"E:\\ (Removable Disk) {stick}", f"F:\\ (Removable Disk) {second}"
+        drive = wait_for("the folder drive selected", lambda: named(main, pyatspi.ROLE_COMBO_BOX, entry_e))
         click(named(main, pyatspi.ROLE_PUSH_BUTTON, dutch[TXT_COPY_BUTTON]))
         copy = wait_for("the copy dialog", lambda: window_titled(dutch[TXT_COPY_CAPTION]))
+        expect(copy.getRole() == pyatspi.ROLE_DIALOG, f"the copy dialog is a {copy.getRoleName()}")
         wait_for("a file name in the copy dialog", lambda: any(texts(copy)), timeout=10)
+        bar = descendants(copy, pyatspi.ROLE_PROGRESS_BAR)[0]
+        label = labelled_by(bar)
+        expect(len(label) == 1 and label[0].getRole() == pyatspi.ROLE_LABEL and label[0].name in texts(copy),
+               f"the progress bar is labelled by {[describe(node) for node in label]}, not the file name")
         session.screenshot("copy-dialog.png", copy)
         # The main window is disabled while the copy runs, and while the completion box is open:
         # its Exit button does nothing.
@@ -289,12 +302,10 @@ def run(program_folder, print_texts, sample_tool, screenshots):
 
         second.mkdir()
         wait_for("the second drive to arrive and be selected",
-                 lambda: named(main, pyatspi.ROLE_COMBO_BOX, "F:\\ (Removable Disk)"))
-        expect(combo_entries(drive) in ([], ["E:\\ (Removable Disk)", "F:\\ (Removable Disk)"]),
-               f"drive list holds {combo_entries(drive)}")
+                 lambda: named(main, pyatspi.ROLE_COMBO_BOX, entry_f))
+        expect(combo_entries(drive) in ([], [entry_e, entry_f]), f"drive list holds {combo_entries(drive)}")
         second.rmdir()
-        wait_for("the second drive to leave",
-                 lambda: named(main, pyatspi.ROLE_COMBO_BOX, "E:\\ (Removable Disk)"))
+        wait_for("the second drive to leave", lambda: named(main, pyatspi.ROLE_COMBO_BOX, entry_e))
 
         click(named(main, pyatspi.ROLE_PUSH_BUTTON, dutch[TXT_INSTRUCTIONS_BUTTON]))
         warning = wait_for("the manual's failure message", lambda: message_box(dutch[TXT_PDF_FAILED]))

@@ -52,7 +52,8 @@ def copy_onto_stick(session, tools, english, form, work):
                            NO_AT_BRIDGE="0", GTK_A11Y="atspi")
         program = session.start([str(folder / "quintrel")], env=environment)
         main = wait_for("the main window", lambda: window_titled(english[TXT_WINDOW_TITLE]))
-        wait_for("the stick as drive E:", lambda: named(main, pyatspi.ROLE_COMBO_BOX, "E:\\ (Removable Disk)"))
+        # A folder named as a drive is told apart by its folder.
+        wait_for("the stick as drive E:", lambda: named(main, pyatspi.ROLE_COMBO_BOX, f"E:\\ (Removable Disk) {stick}"))
         click(named(main, pyatspi.ROLE_PUSH_BUTTON, english[TXT_COPY_BUTTON]))
         done = wait_for("the completion box", lambda: message_box(english[TXT_COPY_DONE]), timeout=120)
         session.screenshot(f"{form}-stick-completed.png", done)

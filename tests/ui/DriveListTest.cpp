@@ -126,6 +126,56 @@ INSTANTIATE_TEST_SUITE_P(
                                        -1, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The system's description of each drive follows the documented entry text; the list still runs by
+// the roots: sorted by letter, a removed drive's entry found though its description has gone.
+TEST_F(MainWindowTest, DescribedDrivesAreListedAndFollowedByTheirRoots) {
+    struct Described {
+        char letter;
+        std::string description;
+        std::string entry;
+    };
+    const std::vector<Described> drives = {
+        {'G', "", "G:\\ (Removable Disk)"},
+        {'E', "TORVIX, 7.5 GB", "E:\\ (Removable Disk) TORVIX, 7.5 GB"},
+        {'H', "/tmp/stick", "H:\\ (Removable Disk) /tmp/stick"},
+        {'F', "SanDisk Cruzer, 16.0 GB", "F:\\ (Removable Disk) SanDisk Cruzer, 16.0 GB"},
+    };
+    const auto entries = [](CQuintrelDlg& window) {
+        std::vector<std::string> listed;
+        platform::ComboBox& list = window.Combo(IDC_DRIVE);
+        for (int i = 0; i < list.GetCount(); ++i) listed.push_back(list.GetLBText(i));
+        return listed;
+    };
+    for (const Described& drive : drives) {
+        if (drive.letter == 'F') continue;  // arrives later
+        AddDrive(drive.letter);
+        headless::SetDriveDescription(drive.letter, drive.description);
+    }
+    CQuintrelDlg window;
+    Run(window, LNG_EN, [&] {
+        EXPECT_EQ(entries(window),
+                  (std::vector{drives[1].entry, drives[0].entry, drives[2].entry}));
+        EXPECT_EQ(window.Combo(IDC_DRIVE).GetCurSel(), 0);
+
+        AddDrive('F');
+        headless::SetDriveDescription('F', drives[3].description);
+        headless::SendVolumeNotification(DBT_DEVICEARRIVAL, 'F');
+        EXPECT_EQ(entries(window), (std::vector{drives[1].entry, drives[3].entry, drives[0].entry,
+                                                drives[2].entry}));
+
+        window.Combo(IDC_DRIVE).SetCurSel(3);
+        headless::RemoveDrive('E');
+        headless::SendVolumeNotification(DBT_DEVICEREMOVECOMPLETE, 'E');
+        EXPECT_EQ(entries(window),
+                  (std::vector{drives[3].entry, drives[0].entry, drives[2].entry}));
+        EXPECT_EQ(window.Combo(IDC_DRIVE).GetCurSel(), 2) << "H stays selected";
+        headless::RemoveDrive('H');
+        headless::SendVolumeNotification(DBT_DEVICEREMOVECOMPLETE, 'H');
+        EXPECT_EQ(entries(window), (std::vector{drives[3].entry, drives[0].entry}));
+        EXPECT_EQ(window.Combo(IDC_DRIVE).GetCurSel(), 1);
+    });
+}
+
 TEST(DriveLetterFromUnitMask, TakesTheLowestOfTheTwentySixLetters) {
     EXPECT_EQ(CQuintrelDlg::DriveLetterFromUnitMask(1), 'A');
     EXPECT_EQ(CQuintrelDlg::DriveLetterFromUnitMask(Bit('E') | Bit('F')), 'E');

@@ -15,6 +15,13 @@ GtkCombo::GtkCombo(bool sorted, std::function<void()> picked)
     g_signal_connect(widget_, "notify::popup-shown", G_CALLBACK(OnPopupShown), this);
     gtk_widget_set_has_tooltip(widget_, TRUE);
     g_signal_connect(widget_, "query-tooltip", G_CALLBACK(OnQueryTooltip), this);
+    // A long entry loses its middle to an ellipsis rather than widening the list past its template
+    // width, so that both its drive letter and the end that tells drives apart stay in sight; the
+    // open list and the tooltip show it whole.
+    GList* cells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(widget_));
+    for (GList* cell = cells; cell != nullptr; cell = cell->next)
+        g_object_set(cell->data, "ellipsize", PANGO_ELLIPSIZE_MIDDLE, nullptr);
+    g_list_free(cells);
 }
 
 void GtkCombo::Changed() {
@@ -79,7 +86,9 @@ gboolean GtkCombo::OnQueryTooltip(GtkWidget*, gint, gint, gboolean, GtkTooltip* 
         const auto folder = platform::DriveMap::Instance().Folder(entry[0]);
         if (!folder) continue;
         if (!text.empty()) text += '\n';
-        text += entry.substr(0, 3) + "  " + *folder;
+        // The whole entry, which the closed list may cut short, and the folder it stands for.
+        text += entry;
+        if (!entry.ends_with(*folder)) text += "  " + *folder;
     }
     if (text.empty()) return FALSE;
     gtk_tooltip_set_text(tooltip, text.c_str());

@@ -13,7 +13,8 @@ namespace gtk {
 
 // A drop-down list: the shared combo box rules, mirrored into a GtkComboBoxText. Every entry the
 // user picks is reported, also the one already shown, and a selection changed from the keyboard.
-// Entries that begin with a mapped drive root ("E:") show the folder it stands for in the tooltip.
+// A long entry loses its middle to an ellipsis in the closed list; the tooltip shows each entry
+// that begins with a mapped drive root ("E:") whole, with the folder it stands for.
 class GtkCombo : public platform::ComboBoxModel {
 public:
     GtkCombo(bool sorted, std::function<void()> picked);

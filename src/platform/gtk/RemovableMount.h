@@ -25,4 +25,8 @@ bool IsRemovableMount(const MountDescription& mount);
 std::optional<bool> ReadDiskRemovable(const std::filesystem::path& classBlock,
                                       const std::string& device);
 
+// The vendor and model of the disk that holds `device`, as its `device/vendor` and `device/model`
+// attributes under `classBlock` name them ("SanDisk Cruzer Blade"); empty when sysfs has neither.
+std::string ReadDiskModel(const std::filesystem::path& classBlock, const std::string& device);
+
 }  // namespace gtk

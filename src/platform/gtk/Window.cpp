@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/AppPath.h"
 #include "platform/DialogTemplate.h"
 #include "platform/ResourceIds.h"
 #include "platform/gtk/AppIcon.h"
+#include "platform/gtk/ClientArea.h"
 #include "platform/gtk/Controls.h"
 #include "platform/gtk/DialogFont.h"
 #include "platform/gtk/DriveWatch.h"
@@ -205,6 +207,10 @@ private:
             systemMenu_ = gtk_menu_new();
             menuButton_ = gtk_menu_button_new();
             gtk_menu_button_set_popup(GTK_MENU_BUTTON(menuButton_), systemMenu_);
+            // Like the title bar's close box, out of the tab order: Enter and Space reach only the
+            // dialog's controls, and Alt+Space opens this menu.
+            gtk_widget_set_can_focus(menuButton_, FALSE);
+            atk_object_set_name(gtk_widget_get_accessible(menuButton_), "Window menu");
             gtk_widget_set_no_show_all(menuButton_, TRUE);
             gtk_header_bar_pack_start(GTK_HEADER_BAR(titleBar_), menuButton_);
         }
@@ -214,14 +220,13 @@ private:
         shield_ = gtk_event_box_new();
         gtk_event_box_set_visible_window(GTK_EVENT_BOX(shield_), FALSE);
         gtk_container_add(GTK_CONTAINER(window_), shield_);
-        GtkWidget* fixed = gtk_fixed_new();
-        gtk_container_add(GTK_CONTAINER(shield_), fixed);
 
         const DialogFont font = DialogFontOf(dialogTemplate);
-        const BaseUnits units = MeasureBaseUnits(fixed, font);
+        const BaseUnits units = MeasureBaseUnits(shield_, font);
         const PixelRect client =
             DialogUnitsToPixels(0, 0, dialogTemplate.cx, dialogTemplate.cy, units);
-        gtk_widget_set_size_request(fixed, client.width, client.height);
+        GtkWidget* fixed = NewClientArea(client.width, client.height);
+        gtk_container_add(GTK_CONTAINER(shield_), fixed);
         for (const platform::ControlTemplate& control : dialogTemplate.controls) {
             const PixelRect place =
                 DialogUnitsToPixels(control.x, control.y, control.cx, control.cy, units);
@@ -232,6 +237,7 @@ private:
             gtk_fixed_put(GTK_FIXED(fixed), widget, place.x, place.y);
         }
         ApplyDialogFont(fixed, font);
+        DescribeToAssistiveTechnology(dialogTemplate, owner != nullptr);
 
         g_signal_connect(window_, "key-press-event", G_CALLBACK(OnKeyPress), this);
         g_signal_connect(window_, "delete-event", G_CALLBACK(OnDelete), this);
@@ -267,6 +273,12 @@ private:
                 created.widget = control.text == std::to_string(IDR_MAINFRAME)
                                      ? NewIconImage(ApplicationIcon(), 32)
                                      : gtk_image_new();
+                // The program's icon is named after the program as the system names the program:
+                // by its file's title.
+                if (control.text == std::to_string(IDR_MAINFRAME))
+                    atk_object_set_name(
+                        gtk_widget_get_accessible(created.widget),
+                        platform::SplitPath(platform::ExecutablePath()).title.c_str());
                 gtk_widget_set_halign(created.widget, GTK_ALIGN_START);
                 gtk_widget_set_valign(created.widget, GTK_ALIGN_START);
                 break;
@@ -316,6 +328,42 @@ private:
                 gtk_widget_grab_focus(widget);
                 return;
             }
+        }
+    }
+
+    // Tab and Shift+Tab go round the enabled tab stops in template order, as the dialog manager
+    // takes them, rather than in GTK's order of places on the screen.
+    void MoveFocus(bool backward) {
+        const int count = static_cast<int>(tabStops_.size());
+        GtkWidget* focus = gtk_window_get_focus(Window());
+        int current = -1;
+        for (int i = 0; i < count; ++i) {
+            if (focus != nullptr &&
+                (focus == tabStops_[i] || gtk_widget_is_ancestor(focus, tabStops_[i])))
+                current = i;
+        }
+        if (current < 0) current = backward ? 0 : count - 1;
+        for (int step = 1; step <= count; ++step) {
+            GtkWidget* next =
+                tabStops_[((current + (backward ? -step : step)) % count + count) % count];
+            if (gtk_widget_is_sensitive(next) && gtk_widget_get_visible(next)) {
+                gtk_widget_grab_focus(next);
+                return;
+            }
+        }
+    }
+
+    // What assistive technology needs beyond the widgets' own texts: the dialogs that the program
+    // opens over a window are dialogs, and lists and bars are named by the static that labels them.
+    void DescribeToAssistiveTechnology(const platform::DialogTemplate& dialogTemplate, bool owned) {
+        if (owned) atk_object_set_role(gtk_widget_get_accessible(window_), ATK_ROLE_DIALOG);
+        for (const platform::ControlLabel& label : dialogTemplate.labels) {
+            const auto control = controls_.find(label.controlId);
+            const auto text = controls_.find(label.labelId);
+            if (control == controls_.end() || text == controls_.end() ||
+                text->second.kind != ControlKind::Label)
+                continue;
+            gtk_label_set_mnemonic_widget(GTK_LABEL(text->second.widget), control->second.widget);
         }
     }
 
@@ -384,11 +432,26 @@ private:
         peer->Send(WM_SYSCOMMAND, command, 0);
     }
 
-    // Enter presses the focused push button and elsewhere sends IDOK; Escape sends IDCANCEL. A
-    // disabled window takes no keys at all.
+    // Enter presses the focused push button and elsewhere sends IDOK; Escape sends IDCANCEL; Tab
+    // and Shift+Tab move through the tab stops; Alt+Space opens the window menu. A disabled window
+    // takes no keys at all.
     static gboolean OnKeyPress(GtkWidget*, GdkEventKey* event, gpointer self) {
         auto* peer = static_cast<GtkWindowPeer*>(self);
         if (!peer->enabled_) return TRUE;
+        const unsigned modifiers =
+            event->state & (GDK_SHIFT_MASK | GDK_CONTROL_MASK | GDK_MOD1_MASK);
+        if ((event->keyval == GDK_KEY_Tab || event->keyval == GDK_KEY_KP_Tab ||
+             event->keyval == GDK_KEY_ISO_Left_Tab) &&
+            (modifiers & ~GDK_SHIFT_MASK) == 0) {
+            peer->MoveFocus(event->keyval == GDK_KEY_ISO_Left_Tab || modifiers == GDK_SHIFT_MASK);
+            return TRUE;
+        }
+        if (event->keyval == GDK_KEY_space && modifiers == GDK_MOD1_MASK) {
+            if (peer->menuButton_ == nullptr || !gtk_widget_get_visible(peer->menuButton_))
+                return FALSE;
+            gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(peer->menuButton_), TRUE);
+            return TRUE;
+        }
         int command = 0;
         if (event->keyval == GDK_KEY_Escape) {
             command = IDCANCEL;

@@ -36,4 +36,11 @@ int AccessPath(const char* path) {
     return native && ::access(native->c_str(), F_OK) == 0 ? 0 : -1;
 }
 
+std::string DriveDescription(char letter) {
+    const auto& descriptions = headless::GetState().driveDescriptions;
+    const auto found =
+        descriptions.find(static_cast<char>(std::toupper(static_cast<unsigned char>(letter))));
+    return found != descriptions.end() ? found->second : std::string();
+}
+
 }  // namespace platform

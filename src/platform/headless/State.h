@@ -44,6 +44,7 @@ struct State {
     std::vector<bool> busyHistory;
     std::map<int, std::vector<std::string>> systemMenus;
     std::map<char, DriveState> drives;
+    std::map<char, std::string> driveDescriptions;
     bool shellSucceeds = true;
     std::vector<std::string> openedDocuments;
     std::string executablePath = "/opt/quintrel/quintrel";

@@ -100,6 +100,11 @@ void SetDriveAccessible(char letter, bool accessible) {
 void RemoveDrive(char letter) {
     platform::DriveMap::Instance().Unmap(letter);
     GetState().drives.erase(static_cast<char>(std::toupper(letter)));
+    GetState().driveDescriptions.erase(static_cast<char>(std::toupper(letter)));
+}
+
+void SetDriveDescription(char letter, std::string description) {
+    GetState().driveDescriptions[static_cast<char>(std::toupper(letter))] = std::move(description);
 }
 
 std::vector<std::intptr_t> SendVolumeNotification(unsigned event, char letter) {

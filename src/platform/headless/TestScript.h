@@ -62,6 +62,8 @@ std::vector<std::string> SystemMenuItems(int templateId);
 void SetDrive(char letter, unsigned type, std::string folder, bool accessible = true);
 void SetDriveAccessible(char letter, bool accessible);
 void RemoveDrive(char letter);
+// What the system calls the drive of the letter (see platform::DriveDescription); none by default.
+void SetDriveDescription(char letter, std::string description);
 // Sends WM_DEVICECHANGE with a volume block for the letter to every open dialog; returns the
 // results in order.
 std::vector<std::intptr_t> SendVolumeNotification(unsigned event, char letter);

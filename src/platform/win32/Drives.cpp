@@ -18,4 +18,9 @@ int AccessPath(const char* path) {
     return _access(path, 0);
 }
 
+// Windows names a drive by its letter; the list's entry stays the documented text.
+std::string DriveDescription(char) {
+    return {};
+}
+
 }  // namespace platform

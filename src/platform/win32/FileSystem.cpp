@@ -1,5 +1,7 @@
 #include <windows.h>
 
+#include <algorithm>
+
 #include "platform/FileSystem.h"
 
 #include "platform/win32/Wide.h"
@@ -18,14 +20,19 @@ bool RenameFile(const std::string& from, const std::string& to) {
 }
 
 bool FlushFolder(const std::string& folder) {
-    // A folder opens only for backup semantics; flushing it writes out its entries.
+    // A folder opens only for backup semantics; flushing it writes out its entries. Some file
+    // systems cannot flush a folder (FAT drivers, FUSE servers under Wine): there the renames are
+    // written through and each file is flushed on its own, which is all the system offers.
     const HANDLE handle = CreateFileW(win32::Widen(folder).c_str(), GENERIC_READ | GENERIC_WRITE,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) return false;
+    if (handle == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_ACCESS_DENIED;
     const bool flushed = FlushFileBuffers(handle) != 0;
+    const DWORD error = GetLastError();
     CloseHandle(handle);
-    return flushed;
+    return flushed || error == ERROR_INVALID_FUNCTION || error == ERROR_NOT_SUPPORTED ||
+           error == ERROR_INVALID_PARAMETER || error == ERROR_ACCESS_DENIED ||
+           error == ERROR_INVALID_HANDLE;
 }
 
 namespace {
@@ -85,26 +92,34 @@ PathStatus QueryPath(const std::string& path) {
 }
 
 std::optional<VolumeStatus> QueryVolume(const std::string& root) {
-    const std::wstring wideRoot = win32::Widen(root);
-    ULARGE_INTEGER available{};
-    DWORD sectorsPerCluster = 0, bytesPerSector = 0, freeClusters = 0, clusters = 0;
-    wchar_t fileSystem[MAX_PATH + 1] = {};
-    DWORD flags = 0;
-    if (!GetDiskFreeSpaceExW(wideRoot.c_str(), &available, nullptr, nullptr) ||
-        !GetDiskFreeSpaceW(wideRoot.c_str(), &sectorsPerCluster, &bytesPerSector, &freeClusters,
-                           &clusters) ||
-        !GetVolumeInformationW(wideRoot.c_str(), nullptr, 0, nullptr, nullptr, &flags, fileSystem,
-                               MAX_PATH + 1)) {
+    // The volume's own root: the system answers for a root folder only, and a target may be a
+    // folder on the volume.
+    std::wstring wideRoot(MAX_PATH + 1, L'\0');
+    if (!GetVolumePathNameW(win32::Widen(root).c_str(), wideRoot.data(),
+                            static_cast<DWORD>(wideRoot.size()))) {
         return std::nullopt;
     }
+    wideRoot.resize(wideRoot.find(L'\0'));
+    // Each answer the system cannot give leaves its check out rather than failing the run: some
+    // file systems (FUSE servers under Wine, say) tell no size or no type.
     VolumeStatus status;
-    // A file system that tells no size at all (some FUSE servers under Wine report zeros) is
-    // not checked for room.
-    if (clusters != 0) status.freeBytes = available.QuadPart;
-    status.allocationUnit = std::uint64_t{sectorsPerCluster} * bytesPerSector;
-    if (status.allocationUnit == 0) status.allocationUnit = 1;
-    status.largestFile = LargestFile(IsFatFileSystem(win32::Narrow(fileSystem), ""));
-    status.writable = (flags & FILE_READ_ONLY_VOLUME) == 0;
+    ULARGE_INTEGER available{};
+    ULARGE_INTEGER total{};
+    if (GetDiskFreeSpaceExW(wideRoot.c_str(), &available, &total, nullptr) && total.QuadPart != 0) {
+        status.freeBytes = available.QuadPart;
+    }
+    DWORD sectorsPerCluster = 0, bytesPerSector = 0, freeClusters = 0, clusters = 0;
+    if (GetDiskFreeSpaceW(wideRoot.c_str(), &sectorsPerCluster, &bytesPerSector, &freeClusters,
+                          &clusters)) {
+        status.allocationUnit =
+            std::max<std::uint64_t>(std::uint64_t{sectorsPerCluster} * bytesPerSector, 1);
+    }
+    wchar_t fileSystem[MAX_PATH + 1] = {};
+    DWORD flags = 0;
+    const bool described = GetVolumeInformationW(wideRoot.c_str(), nullptr, 0, nullptr, nullptr,
+                                                 &flags, fileSystem, MAX_PATH + 1) != 0;
+    status.largestFile = LargestFile(described && IsFatFileSystem(win32::Narrow(fileSystem), ""));
+    status.writable = !described || (flags & FILE_READ_ONLY_VOLUME) == 0;
     return status;
 }
 

@@ -1,0 +1,74 @@
+// The settings file on POSIX systems: beside the program in a folder the user can write (the
+// portable layout), else the user's own file under the XDG configuration folder (the installed
+// layout, such as /opt/quintrel).
+
+#include "platform/SettingsLocation.h"
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/AppPath.h"
+
+namespace platform {
+
+namespace {
+
+// The folder of the program's own settings among the user's: "quintrel" under
+// $XDG_CONFIG_HOME, which defaults to ~/.config.
+constexpr const char* kProgramFolder = "quintrel";
+
+bool Exists(const std::string& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0;
+}
+
+bool CanWrite(const std::string& path) {
+    return ::access(path.c_str(), W_OK) == 0;
+}
+
+std::string ConfigurationHome() {
+    const char* configured = std::getenv("XDG_CONFIG_HOME");
+    // A relative path is invalid under the XDG rules and is ignored.
+    if (configured != nullptr && configured[0] == '/') return configured;
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || home[0] != '/') {
+        const struct passwd* user = ::getpwuid(::getuid());
+        home = user != nullptr ? user->pw_dir : nullptr;
+    }
+    return home != nullptr && home[0] == '/' ? std::string(home) + "/.config" : std::string();
+}
+
+// Creates the folder and the missing ones above it, private to the user; true when it exists.
+bool MakeFolders(const std::filesystem::path& folder) {
+    std::filesystem::path partial;
+    for (const auto& part : folder) {
+        partial /= part;
+        if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    }
+    struct stat status {};
+    return ::stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+}  // namespace
+
+SettingsLocation ChooseSettingsLocation(const std::string& besideProgram) {
+    const PathParts parts = SplitPath(besideProgram);
+    const std::string folder = parts.directory.empty() ? "." : parts.directory;
+    if (CanWrite(besideProgram)) return {besideProgram, true};
+    // A file that the user cannot write in a folder that the user can: kept as it is, and read.
+    if (CanWrite(folder)) return {besideProgram, !Exists(besideProgram)};
+
+    const std::string home = ConfigurationHome();
+    if (home.empty()) return {besideProgram, false};
+    const std::filesystem::path userFolder = std::filesystem::path(home) / kProgramFolder;
+    const std::string userFile = (userFolder / (parts.title + parts.extension)).string();
+    if (!MakeFolders(userFolder)) return {userFile, false};
+    return {userFile, !Exists(userFile) ? CanWrite(userFolder.string()) : CanWrite(userFile)};
+}
+
+}  // namespace platform
