@@ -75,6 +75,13 @@ bool IsPlainDiskFile(HANDLE file) {
             (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
 }
 
+// Empties a file that holds data. A file just made is left as it is: some file systems (a FAT
+// FUSE server under Wine) write the next data one byte off after a new file is truncated.
+bool TruncateIfFilled(HANDLE file) {
+    LARGE_INTEGER size{};
+    return GetFileSizeEx(file, &size) && (size.QuadPart == 0 || SetEndOfFile(file));
+}
+
 }  // namespace
 
 File::~File() {
@@ -98,7 +105,7 @@ bool File::Open(const std::string& path, Mode mode) {
             : CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
                           FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
-    if (!IsPlainDiskFile(file) || (mode == Mode::CreateWrite && !SetEndOfFile(file))) {
+    if (!IsPlainDiskFile(file) || (mode == Mode::CreateWrite && !TruncateIfFilled(file))) {
         CloseHandle(file);
         return false;
     }
