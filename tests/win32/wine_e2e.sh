@@ -3,10 +3,10 @@
 # the real Quintrel.exe: the main window's texts and language switch, the About box, the drive list
 # following volume notifications, the Instructions command, a complete copy to a removable drive E:,
 # a failing copy and a full stick, checked through the program's windows (by the test driver, a
-# Win32 program run under Wine) and through the files it writes; then complete copies onto an exFAT
-# and a FAT32 stick mounted through FUSE, each checked after unmounting by fsck and read back by
-# other code; last the terminal commands (Quintrel.exe copy onto two drives at once, list, a usage
-# error).
+# Win32 program run under Wine) and through the files it writes; then the terminal commands
+# (Quintrel.exe copy onto two drives at once, list, a usage error); last complete copies onto an
+# exFAT and a FAT32 stick mounted through FUSE, each checked after unmounting by fsck and read back
+# by other code.
 #
 # usage: wine_e2e.sh WINDOWS_BUILD_FOLDER [STICK_SESSION]
 # The folder is a 64-bit mingw-w64 build holding Quintrel/ (the runnable folder) and the driver.
@@ -196,6 +196,29 @@ wait_program_end
 [[ -z $(ls -A "$work/full-stick") ]] || fail "the full stick holds: $(ls "$work/full-stick")"
 echo "ok: the run knew the package does not fit and wrote nothing"
 
+step "in the terminal: Quintrel.exe copy onto E: and F: at once, list, a usage error"
+map_drive e "$work/term-e"
+map_drive f "$work/term-f"
+status=0
+output=$(cd "$app" && timeout 120 wine Quintrel.exe --language 0 copy 'E:\' 'F:\' 'G:\missing' 2>&1) || status=$?
+output=${output//$'\r'/}  # the console's line ends
+echo "$output"
+[[ $status -eq 1 ]] || fail "copy with one missing target: exit status $status, not 1"
+grep -qxF 'E:\: Copying was completed.' <<<"$output" || fail "no completed line for E:"
+grep -qxF 'F:\: Copying was completed.' <<<"$output" || fail "no completed line for F:"
+for stick in term-e term-f; do
+  for file in "$app"/PROG/*; do
+    cmp "$file" "$work/$stick/$(basename "$file")" || fail "$stick: $(basename "$file") differs"
+  done
+done
+output=$(cd "$app" && timeout 60 wine Quintrel.exe list 2>&1) || fail "list failed"
+# F: is typed by Wine's mount manager since the driver defined it, E: by the registry as a floppy.
+grep -qF 'E:\ (Removable Disk)' <<<"$output" || fail "list shows: $output"
+status=0
+(cd "$app" && timeout 60 wine Quintrel.exe --language 11 copy 'E:\' >/dev/null 2>&1) || status=$?
+[[ $status -eq 2 ]] || fail "a language id of 11: exit status $status, not 2"
+echo "ok: both sticks written at once, listed, and the usage error"
+
 # Sticks as they are in life: an image formatted exFAT or FAT32, mounted through FUSE and mapped as
 # the removable drive E:. The program copies the package that tests/sticks/package-FORMAT.txt
 # describes; then the stick is unmounted and judged by the stick session (fsck, the names and bytes
@@ -247,28 +270,5 @@ copy_onto_stick() {
 }
 copy_onto_stick exfat
 copy_onto_stick fat32
-
-step "in the terminal: Quintrel.exe copy onto E: and F: at once, list, a usage error"
-map_drive e "$work/term-e"
-map_drive f "$work/term-f"
-status=0
-output=$(cd "$app" && timeout 120 wine Quintrel.exe --language 0 copy 'E:\' 'F:\' 'G:\missing' 2>&1) || status=$?
-output=${output//$'\r'/}  # the console's line ends
-echo "$output"
-[[ $status -eq 1 ]] || fail "copy with one missing target: exit status $status, not 1"
-grep -qxF 'E:\: Copying was completed.' <<<"$output" || fail "no completed line for E:"
-grep -qxF 'F:\: Copying was completed.' <<<"$output" || fail "no completed line for F:"
-for stick in term-e term-f; do
-  for file in "$app"/PROG/*; do
-    cmp "$file" "$work/$stick/$(basename "$file")" || fail "$stick: $(basename "$file") differs"
-  done
-done
-output=$(cd "$app" && timeout 60 wine Quintrel.exe list 2>&1) || fail "list failed"
-# F: is typed by Wine's mount manager since the driver defined it, E: by the registry as a floppy.
-grep -qF 'E:\ (Removable Disk)' <<<"$output" || fail "list shows: $output"
-status=0
-(cd "$app" && timeout 60 wine Quintrel.exe --language 11 copy 'E:\' >/dev/null 2>&1) || status=$?
-[[ $status -eq 2 ]] || fail "a language id of 11: exit status $status, not 2"
-echo "ok: both sticks written at once, listed, and the usage error"
 
 echo "PASS: Wine end-to-end test (screenshots in $work)"
