@@ -92,15 +92,17 @@ File::~File() {
 
 bool File::Open(const std::string& path, Mode mode) {
     if (handle_ != nullptr || !IsAbsolute(path)) return false;
-    // No sharing: a file that the program, or another program, holds open cannot be opened, and so
-    // not truncated, a second time. A file to be written (on the stick) is reached through no
+    // A file to be written is shared with no one: a file that the program, or another program,
+    // holds open cannot be opened, and so not truncated, a second time. A file to be read is
+    // shared with readers only, so that several programs copy one package at once while nobody
+    // writes it. A file to be written (on the stick) is reached through no
     // reparse point, opened as it is and truncated only once it is known to be a plain file on a
     // disk; a file to be read (the package) may be reached through links but must be one too.
     if (mode == Mode::CreateWrite && HasReparsePointFolder(path)) return false;
     const std::wstring wide = win32::Widen(path);
     const HANDLE file =
         mode == Mode::Read
-            ? CreateFileW(wide.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+            ? CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                           FILE_ATTRIBUTE_NORMAL, nullptr)
             : CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
                           FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);

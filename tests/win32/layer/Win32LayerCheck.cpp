@@ -58,6 +58,12 @@ void CheckFiles(const std::string& folder) {
     Check(reader.GetPosition() == 4, "the position follows the read");
     Check(reader.Read(buffer, sizeof(buffer)) == 17, "a read at the end returns the bytes left");
     Check(RaisedCause([&] { reader.Write("Y", 1); }) == "other", "writing a read-only file fails");
+    File secondReader;
+    Check(secondReader.Open(path, File::Mode::Read),
+          "readers share a file: several copies read one package at once");
+    Check(!secondReader.IsOpen() || !File().Open(path, File::Mode::CreateWrite),
+          "a file being read cannot be truncated");
+    secondReader.Close();
     reader.Close();
 
     File rewriter;
