@@ -218,6 +218,7 @@ status=0
 (cd "$app" && timeout 60 wine Quintrel.exe --language 11 copy 'E:\' >/dev/null 2>&1) || status=$?
 [[ $status -eq 2 ]] || fail "a language id of 11: exit status $status, not 2"
 echo "ok: both sticks written at once, listed, and the usage error"
+unmap_drive f
 
 # Sticks as they are in life: an image formatted exFAT or FAT32, mounted through FUSE and mapped as
 # the removable drive E:. The program copies the package that tests/sticks/package-FORMAT.txt
