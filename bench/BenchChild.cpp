@@ -9,7 +9,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
+#include "support/ManifestBuilder.h"
 #include "update/CopyUpdateFile.h"
 
 int RunIfChild(const std::vector<Method>& methods, int argc, char** argv) {
@@ -78,4 +80,23 @@ void WritePatternFile(const std::string& path, std::size_t mebibytes) {
     FILE* file = std::fopen(path.c_str(), "wb");
     for (std::size_t i = 0; i < mebibytes; ++i) std::fwrite(chunk.data(), 1, chunk.size(), file);
     std::fclose(file);
+}
+
+void WritePackage(const std::string& app, int files, std::size_t mebibytes) {
+    std::filesystem::create_directories(app + "/PROG");
+    ManifestBuilder manifest;
+    for (int i = 0; i < files; ++i) {
+        const std::string name = "file" + std::to_string(i) + ".bin";
+        manifest.Name(2, name + '\0');
+        WritePatternFile(app + "/PROG/" + name, mebibytes);
+    }
+    FILE* file = std::fopen((app + "/PROG/verup.inf").c_str(), "wb");
+    std::fwrite(manifest.Bytes().data(), 1, manifest.Bytes().size(), file);
+    std::fclose(file);
+}
+
+void EmptyFolder(const std::string& folder) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename() != "lost+found") std::filesystem::remove_all(entry.path());
+    }
 }

@@ -32,3 +32,10 @@ int BareLoopCopy(const std::string& from, const std::string& to);
 
 // A file of `mebibytes` MiB of a fixed pattern.
 void WritePatternFile(const std::string& path, std::size_t mebibytes);
+
+// An update package in `app`/PROG: `files` files file0.bin ... of `mebibytes` MiB each, and the
+// manifest that lists them.
+void WritePackage(const std::string& app, int files, std::size_t mebibytes);
+
+// Removes everything in a stick's folder but the file system's own lost+found.
+void EmptyFolder(const std::string& folder);

@@ -12,29 +12,10 @@
 #include <vector>
 
 #include "BenchChild.h"
-#include "support/ManifestBuilder.h"
 
 namespace {
 
 constexpr int kListedFiles = 20;
-
-void WritePackage(const std::string& app) {
-    std::filesystem::create_directories(app + "/PROG");
-    ManifestBuilder manifest;
-    for (int i = 0; i < kListedFiles; ++i) {
-        const std::string name = "file" + std::to_string(i) + ".bin";
-        manifest.Name(2, name + '\0');
-        WritePatternFile(app + "/PROG/" + name, 1);
-    }
-    FILE* file = std::fopen((app + "/PROG/verup.inf").c_str(), "wb");
-    std::fwrite(manifest.Bytes().data(), 1, manifest.Bytes().size(), file);
-    std::fclose(file);
-}
-
-void EmptyFolder(const std::string& folder) {
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.path().filename() != "lost+found") std::filesystem::remove_all(entry.path());
-}
 
 // Seconds that `quintrel copy` takes onto these sticks, its output thrown away; exits on failure.
 double TimeCopy(const std::string& program, const std::string& package,
@@ -73,7 +54,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> sticks(argv + 2, argv + 6);
     char pattern[] = "/tmp/quintrel-multi-XXXXXX";
     const std::string package = ::mkdtemp(pattern);
-    WritePackage(package);
+    WritePackage(package, kListedFiles, 1);
 
     const double alone = TimeCopy(program, package, {sticks[0]});
     const double together = TimeCopy(program, package, sticks);

@@ -17,7 +17,6 @@
 
 #include "BenchChild.h"
 #include "CopyRun.h"
-#include "support/ManifestBuilder.h"
 
 namespace {
 
@@ -59,25 +58,6 @@ int SystemCopySyncAndCompare(const std::string& from, const std::string& to) {
     return 127;
 }
 
-void WritePackage(const std::string& app) {
-    std::filesystem::create_directories(app + "/PROG");
-    ManifestBuilder manifest;
-    for (int i = 0; i < kListedFiles; ++i) {
-        const std::string name = "file" + std::to_string(i) + ".bin";
-        manifest.Name(2, name + '\0');
-        WritePatternFile(app + "/PROG/" + name, kFileMiB);
-    }
-    FILE* file = std::fopen((app + "/PROG/verup.inf").c_str(), "wb");
-    std::fwrite(manifest.Bytes().data(), 1, manifest.Bytes().size(), file);
-    std::fclose(file);
-}
-
-void EmptyFolder(const std::string& folder) {
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().filename() != "lost+found") std::filesystem::remove_all(entry.path());
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -100,7 +80,7 @@ int main(int argc, char** argv) {
     const std::string app = work + "/app";
     const std::string drive = throttled ? argv[1] : work + "/drive";
     std::filesystem::create_directories(drive);
-    WritePackage(app);
+    WritePackage(app, kListedFiles, kFileMiB);
 
     // On the throttled medium every method ends with its data on the medium. The measured
     // methods, in this order: bare loop, copy run, baseline, run without read-back, and on the
