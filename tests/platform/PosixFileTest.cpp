@@ -16,6 +16,7 @@
 #include "platform/DriveMap.h"
 #include "platform/File.h"
 #include "platform/posix/OpenBeneath.h"
+#include "platform/posix/PinnedFolders.h"
 #include "support/HangGuard.h"
 #include "support/SpecialFiles.h"
 #include "support/TempDir.h"
@@ -279,6 +280,32 @@ TEST(PosixFile, FlushOfAFileWhoseFolderIsGoneFails) {
     file.Write("data", 4);
     std::filesystem::remove(dir.Path() / "gone.bin");
     EXPECT_THROW(file.Flush(), FileError);
+}
+
+// A stick pulled after its folder was pinned: the mount point left behind is a plain folder, and
+// a file opened for the stick must not land in it. Unpinned, the same open would.
+TEST(PosixFile, FilesOfAPulledPinnedStickNeverLandInTheFolderItLeaves) {
+    TempDir dir;
+    const std::filesystem::path folder = dir.Path() / "stick";
+    TmpfsMount stick(folder, "1m");
+    if (!stick.Mounted()) GTEST_SKIP() << stick.Reason();
+    platform::DriveMap::Instance().Map('E', folder.string());
+    ASSERT_TRUE(platform::posix::PinFolder(folder.string()));
+    File file;
+    ASSERT_TRUE(file.Open("E:\\ON-STICK.BIN", File::Mode::CreateWrite));
+    file.Close();
+    EXPECT_TRUE(platform::posix::PinnedFolderIsThere(folder.string()));
+
+    stick.Pull();
+    EXPECT_FALSE(platform::posix::PinnedFolderIsThere(folder.string()));
+    EXPECT_FALSE(file.Open("E:\\PULLED.BIN", File::Mode::CreateWrite));
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+
+    platform::posix::UnpinFolder(folder.string());
+    EXPECT_TRUE(file.Open("E:\\UNPINNED.BIN", File::Mode::CreateWrite));
+    file.Close();
+    EXPECT_TRUE(std::filesystem::exists(folder / "UNPINNED.BIN"));
+    platform::DriveMap::Instance().Unmap('E');
 }
 
 }  // namespace

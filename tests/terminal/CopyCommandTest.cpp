@@ -59,16 +59,9 @@ TEST(CopyCommand, FullWriteProtectedAndPulledSticksFailWhileTheOthersComplete) {
         << pulledResult;
     EXPECT_TRUE(package.IsCopiedTo(ok));
     EXPECT_TRUE(package.IsCopiedTo(second));
-    // Nothing went beside the sticks. Into the folder the pulled stick left behind went nothing,
-    // or, when the pull came in the instant between the copy's look at its folder and the file's
-    // creation, only the file that then failed: never a later one.
+    // Nothing went beside the sticks, nor into the folder the pulled stick left behind.
     EXPECT_EQ(std::distance(fs::directory_iterator(sticks.Path()), fs::directory_iterator()), 5);
-    std::vector<std::string> left;
-    for (const auto& entry : fs::directory_iterator(pulled))
-        left.push_back(entry.path().filename());
-    EXPECT_TRUE(left.empty() ||
-                (left.size() == 1 && "Copying " + left[0] + " is failed." == pulledResult))
-        << left.size() << " entries left, the first " << (left.empty() ? "" : left[0]);
+    EXPECT_TRUE(fs::is_empty(pulled));
 }
 
 TEST(CopyCommand, MissingTargetsAndFilesFailWithTheProgramsMessage) {

@@ -13,6 +13,7 @@
 
 #include "platform/DriveMap.h"
 #include "platform/posix/OpenBeneath.h"
+#include "platform/posix/PinnedFolders.h"
 
 namespace platform {
 
@@ -52,8 +53,9 @@ int Descriptor(const File::Handle* handle) {
 }
 
 // Opens a located path. On a drive no link is followed and nothing above the drive's folder is
-// reached, whatever the stick holds; elsewhere (the package) links are followed. A relative path
-// never opens: the program does not work in whatever folder it was started from.
+// reached, whatever the stick holds, and a pinned drive folder must still be the one pinned;
+// elsewhere (the package) links are followed. A relative path never opens: the program does not
+// work in whatever folder it was started from.
 int OpenLocated(const DriveMap::Location& location, int flags) {
     if (location.root.empty()) {
         if (!location.below.starts_with('/')) return -1;
@@ -61,6 +63,12 @@ int OpenLocated(const DriveMap::Location& location, int flags) {
     }
     const int root = ::open(location.root.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (root < 0) return -1;
+    // Once the drive's own folder is open, the stick cannot be swapped beneath the path any more.
+    if (!posix::IsPinnedFolder(location.root, root)) {
+        ::close(root);
+        errno = ENOENT;
+        return -1;
+    }
     const int fd = posix::OpenBeneath(root, location.below, flags, 0666);
     ::close(root);
     return fd;

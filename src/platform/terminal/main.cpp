@@ -7,6 +7,7 @@
 #include <map>
 
 #include "platform/File.h"
+#include "platform/FileSystem.h"
 #include "platform/SystemValues.h"
 #include "platform/terminal/Terminal.h"
 #include "ui/DriveRoot.h"
@@ -71,8 +72,9 @@ int main(int argc, char** argv) {
     if (!package.ends_with('/')) package += '/';
     terminal::SetPackageSizes(PackageSizes(package + "PROG\\"));
 
-    // As the window's Copy command: the root must be there, then the copy dialog runs.
-    if (!IsRootAccessible(root)) {
+    // As the window's Copy command: the root must be there, then the copy dialog runs. A target
+    // on Windows may be a folder on a drive, which must be there as well.
+    if (!IsRootAccessible(root) || !platform::QueryPath(root).folder) {
         terminal::ShowMessage(RootNotAccessibleText(root), kWritingCaption,
                               MB_RETRYCANCEL | MB_ICONERROR);
         terminal::ReportEnd(0);
