@@ -1,6 +1,6 @@
 // The event loop on Windows: one thread that runs its timers (among them the polls of the copy
-// processes and of the drives) and the console's Ctrl+C and Ctrl+Break, which arrive on a thread of
-// their own and are only noted there.
+// processes), hands on the messages of its windows, and acts on the console's Ctrl+C and
+// Ctrl+Break, which arrive on a thread of their own and are only noted there.
 
 #include <windows.h>
 
@@ -78,7 +78,12 @@ void EventLoop::Run() {
             const std::function<void()> tick = found->second.tick;
             tick();
         }
-        if (!impl_->quit) Sleep(kTurnMs);
+        if (impl_->quit) break;
+        // Waits a turn, or less when a message comes; then hands on every message there is (the
+        // drive announcements among them).
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, kTurnMs, QS_ALLINPUT);
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
     }
 }
 

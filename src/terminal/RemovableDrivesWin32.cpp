@@ -1,6 +1,8 @@
-// Removable drives on Windows: the system's drive letters, polled while the loop runs.
+// Removable drives on Windows: the system's drive letters, and the volumes it announces.
 
 #include <windows.h>
+// After windows.h, which it needs.
+#include <dbt.h>
 
 #include "platform/DriveFacts.h"
 #include "platform/Drives.h"
@@ -13,7 +15,7 @@ namespace terminal {
 
 namespace {
 
-constexpr unsigned kPollMs = 500;
+constexpr wchar_t kWindowClass[] = L"QuintrelDriveArrivals";
 
 // Removable drives with letters E to Z whose root is there (a medium in the drive).
 std::uint32_t RemovableMask() {
@@ -52,28 +54,68 @@ std::vector<ListedDrive> ListRemovableDrives() {
     return drives;
 }
 
+// The system announces each volume that arrives or leaves to every top-level window; a hidden one
+// hears them. An arrival is acted on once the announcement has returned, from the loop.
 struct DriveArrivals::Impl {
-    EventLoop& loop;
     Arrived arrived;
-    std::uint32_t known = RemovableMask();
-    EventLoop::TimerId poll = 0;
+    std::uint32_t known = RemovableMask();  // present and not yet reported gone
+    std::uint32_t announced = 0;            // arrivals not yet acted on
+    HWND window = nullptr;
 
-    void Poll() {
-        const std::uint32_t now = RemovableMask();
-        const std::uint32_t added = now & ~known;
-        known = now;
+    static constexpr UINT kActOnArrivals = WM_APP;
+
+    void Announced(WPARAM event, const DEV_BROADCAST_HDR* header) {
+        if (header == nullptr || header->dbch_devicetype != DBT_DEVTYP_VOLUME) return;
+        const DWORD letters = reinterpret_cast<const DEV_BROADCAST_VOLUME*>(header)->dbcv_unitmask;
+        if (event == DBT_DEVICEREMOVECOMPLETE) {
+            known &= ~letters;
+            announced &= ~letters;
+        } else if (event == DBT_DEVICEARRIVAL) {
+            announced |= letters;
+            PostMessageW(window, kActOnArrivals, 0, 0);
+        }
+    }
+
+    // Each announced letter that is a removable drive with a medium, and was not there before.
+    void ActOnArrivals() {
+        const std::uint32_t added = announced & RemovableMask() & ~known;
+        announced = 0;
+        known |= added;
         for (char letter = 'E'; letter <= 'Z'; ++letter)
             if ((added & (1u << (letter - 'A'))) != 0) arrived(letter, DriveRootOf(letter));
     }
+
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        auto* impl = reinterpret_cast<Impl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+        if (impl != nullptr && message == WM_DEVICECHANGE) {
+            impl->Announced(wParam, reinterpret_cast<const DEV_BROADCAST_HDR*>(lParam));
+            return TRUE;
+        }
+        if (impl != nullptr && message == kActOnArrivals) {
+            impl->ActOnArrivals();
+            return 0;
+        }
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
 };
 
-DriveArrivals::DriveArrivals(EventLoop& loop, Arrived arrived)
-    : impl_(new Impl{loop, std::move(arrived)}) {
-    impl_->poll = loop.Every(kPollMs, [impl = impl_.get()] { impl->Poll(); });
+// The loop delivers the window's messages.
+DriveArrivals::DriveArrivals(EventLoop&, Arrived arrived) : impl_(new Impl{std::move(arrived)}) {
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = Impl::Procedure;
+    windowClass.hInstance = instance;
+    windowClass.lpszClassName = kWindowClass;
+    RegisterClassW(&windowClass);  // fails harmlessly when a second watch registers it again
+    // Top-level and never shown: a message-only window would hear no announcements.
+    impl_->window = CreateWindowExW(WS_EX_TOOLWINDOW, kWindowClass, L"Quintrel drive arrivals",
+                                    WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
+    if (impl_->window != nullptr)
+        SetWindowLongPtrW(impl_->window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(impl_.get()));
 }
 
 DriveArrivals::~DriveArrivals() {
-    impl_->loop.Cancel(impl_->poll);
+    if (impl_->window != nullptr) DestroyWindow(impl_->window);
 }
 
 }  // namespace terminal

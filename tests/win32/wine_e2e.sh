@@ -220,6 +220,41 @@ status=0
 echo "ok: both sticks written at once, listed, and the usage error"
 unmap_drive f
 
+step "in the terminal: Quintrel.exe watch writes a stick announced while it waits"
+rm -rf "$work/watch-e" "$work/watch-g"
+map_drive e "$work/watch-e"  # there before the watch began: left alone
+watch_log=$work/watch.txt
+(cd "$app" && exec timeout 120 wine Quintrel.exe --language 0 watch) >"$watch_log" 2>&1 &
+watch_pid=$!
+for _ in $(seq 150); do grep -q 'Waiting for sticks' "$watch_log" && break; sleep 0.2; done
+grep -q 'Waiting for sticks' "$watch_log" || fail "watch is not waiting: $(cat "$watch_log")"
+# G: arrives, leaves and arrives again, each time announced; E: is announced without having left.
+completed_on_g() { tr -d '\r' <"$watch_log" | grep -cxF 'G:\: Copying was completed.' || true; }
+wait_for_completions_on_g() {
+  for _ in $(seq 300); do [[ $(completed_on_g) -ge $1 ]] && break; sleep 0.2; done
+  [[ $(completed_on_g) -ge $1 ]] || fail "not $1 completed lines for G: in: $(cat "$watch_log")"
+  for file in "$app"/PROG/*; do
+    cmp "$file" "$work/watch-g/$(basename "$file")" || fail "G: $(basename "$file") differs"
+  done
+}
+mkdir -p "$work/watch-g"
+drive volume arrival E
+drive mount G "$work/watch-g"
+drive volume arrival G
+wait_for_completions_on_g 1
+drive unmount G
+drive volume removal G
+rm -rf "$work/watch-g" && mkdir -p "$work/watch-g"
+drive mount G "$work/watch-g"
+drive volume arrival G
+wait_for_completions_on_g 2
+# Wine gives a window program started from here no console, so no Ctrl+C can reach it: it is ended.
+kill "$watch_pid"
+wait "$watch_pid" || true
+[[ -z $(ls -A "$work/watch-e") ]] || fail "E: was there before the watch, yet written"
+drive unmount G
+echo "ok: the announced stick was written, the one there before left alone"
+
 # Sticks as they are in life: an image formatted exFAT or FAT32, mounted through FUSE and mapped as
 # the removable drive E:. The program copies the package that tests/sticks/package-FORMAT.txt
 # describes; then the stick is unmounted and judged by the stick session (fsck, the names and bytes

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "platform/terminal/Host.h"
 #include "platform/terminal/Protocol.h"
 #include "platform/terminal/State.h"
 
@@ -22,7 +23,7 @@ void ByteMeter::FileStarted(const std::string& name) {
     if (GetState().mode == ReportMode::Lines) WriteLine(stdout, protocol::FileLine(name));
     ReportBytes();
     // The copier opens the file next: a stick pulled since the last check must not get it.
-    GetState().drive.Check();
+    CheckTargetDrive();
 }
 
 // The copier pumps the messages once before each block it reads and writes, so the blocks of the
@@ -32,7 +33,7 @@ void ByteMeter::BlockStarting() {
     ++blocks_;
     constexpr auto kInterval = std::chrono::milliseconds(100);
     if (std::chrono::steady_clock::now() - lastReport_ >= kInterval) {
-        GetState().drive.Check();
+        CheckTargetDrive();
         ReportBytes();
     }
 }

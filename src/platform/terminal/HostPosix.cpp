@@ -1,10 +1,16 @@
 #include <csignal>
+#include <string>
+#include <vector>
 
 #include "platform/DriveMap.h"
+#include "platform/terminal/DriveGuard.h"
 #include "platform/terminal/Host.h"
-#include "platform/terminal/State.h"
 
 namespace terminal {
+
+namespace {
+DriveGuard guard;
+}  // namespace
 
 void InstallHostSignalHandlers(SignalHandler) {
     std::signal(SIGPIPE, SIG_IGN);  // reports to a parent gone fail quietly; the run goes on
@@ -12,8 +18,12 @@ void InstallHostSignalHandlers(SignalHandler) {
 
 std::string DriveRootFor(const std::string& target, char letter) {
     platform::DriveMap::Instance().Map(letter, target);
-    GetState().drive.Watch(letter);
+    guard.Watch(letter);
     return std::string{letter, ':', '\\'};
+}
+
+void CheckTargetDrive() {
+    guard.Check();
 }
 
 std::vector<std::string> ProgramArguments(int argc, char** argv) {

@@ -19,6 +19,9 @@ std::string DriveRootFor(const std::string& target, char) {
     return target.ends_with('\\') ? target : target + "\\";
 }
 
+// A pulled stick takes its drive letter with it.
+void CheckTargetDrive() {}
+
 std::vector<std::string> ProgramArguments(int, char**) {
     int count = 0;
     wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "platform/Dialog.h"
-#include "platform/terminal/DriveGuard.h"
 #include "platform/terminal/Terminal.h"
 
 namespace terminal {
@@ -48,7 +47,6 @@ struct State {
     ReportMode mode = ReportMode::Text;
     std::deque<QueuedMessage> queue;
     ByteMeter meter;
-    DriveGuard drive;
 };
 
 State& GetState();

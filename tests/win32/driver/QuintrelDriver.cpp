@@ -171,8 +171,11 @@ void SendVolume(const std::string& event, char letter) {
     volume.dbcv_devicetype = DBT_DEVTYP_VOLUME;
     volume.dbcv_unitmask = 1u << (letter - 'A');
     const WPARAM code = event == "arrival" ? DBT_DEVICEARRIVAL : DBT_DEVICEREMOVECOMPLETE;
-    SendMessageW(MainWindow(), WM_DEVICECHANGE, code, reinterpret_cast<LPARAM>(&volume));
-    std::printf("ok: volume %s of %c: sent\n", event.c_str(), letter);
+    // To every top-level window, shown or not, as the system announces a volume.
+    DWORD_PTR answer = 0;
+    SendMessageTimeoutW(HWND_BROADCAST, WM_DEVICECHANGE, code, reinterpret_cast<LPARAM>(&volume),
+                        SMTO_ABORTIFHUNG, 5000, &answer);
+    std::printf("ok: volume %s of %c: announced\n", event.c_str(), letter);
 }
 
 // A request to Wine's mount manager, which defines or removes a drive letter as Wine's own
