@@ -34,7 +34,9 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     }
     CLI::App app{"Quintrel copies the update package onto USB sticks.", "quintrel"};
     app.footer(kExamples);
-    app.require_subcommand(1);
+    // At most one command; its absence is told after the parse, so that an unknown option is
+    // named as such rather than reported as a missing command.
+    app.require_subcommand(0, 1);
     app.fallthrough();
     std::string package;
     LanguageId language = LNG_EN;
@@ -55,6 +57,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
 
     try {
         app.parse(argc, argv);
+        if (app.get_subcommands().empty())
+            throw CLI::RequiredError("A command (copy, list or watch)");
         if (arguments.targets.size() > kMaxTargets)
             throw CLI::ValidationError(
                 "TARGET", "at most " + std::to_string(kMaxTargets) + " targets at once");
