@@ -1,5 +1,6 @@
-// Copy processes on Windows: each in a process group of its own, so that Ctrl+Break can be sent to
-// it alone; its output pipe and its end polled by the event loop.
+// Copy processes on Windows: each in a process group of its own, so that a Ctrl+C at the console
+// reaches this program only, which asks each copy to stop through the copy's stop event; its output
+// pipe and its end polled by the event loop.
 
 #include <windows.h>
 
@@ -32,6 +33,13 @@ std::wstring Quoted(const std::string& argument) {
     return quoted + L"\"";
 }
 
+// Whether this program is attached to a console (one without a window of its own too, such as a
+// pseudo-console's).
+bool HasConsole() {
+    DWORD process = 0;
+    return GetConsoleProcessList(&process, 1) != 0;
+}
+
 }  // namespace
 
 struct CopyChild::Impl {
@@ -40,6 +48,7 @@ struct CopyChild::Impl {
     std::function<void()> onEnd;
     PROCESS_INFORMATION process{};
     HANDLE output = nullptr;
+    HANDLE stop = nullptr;  // the copy's stop event
     EventLoop::TimerId poll = 0;
     bool ended = false;
 
@@ -92,11 +101,18 @@ CopyChild::CopyChild(EventLoop& loop, const std::vector<std::string>& argv, OnEv
         startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
         const BOOL started = CreateProcessW(
             win32::Widen(argv.front()).c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-            // Without a console of its own to share, the console program is not given a window.
-            CREATE_NEW_PROCESS_GROUP | (GetConsoleWindow() != nullptr ? 0 : CREATE_NO_WINDOW),
+            // It shares this program's console, if there is one; without a console to share,
+            // the console program is not given a window of its own.
+            CREATE_SUSPENDED | CREATE_NEW_PROCESS_GROUP | (HasConsole() ? 0 : CREATE_NO_WINDOW),
             nullptr, nullptr, &startup, &impl_->process);
         CloseHandle(write);
         if (started) {
+            // The stop event is there before the process runs and looks for it.
+            impl_->stop = CreateEventW(
+                nullptr, TRUE, FALSE,
+                win32::Widen(platform::copyprotocol::StopEventName(impl_->process.dwProcessId))
+                    .c_str());
+            ResumeThread(impl_->process.hThread);
             CloseHandle(impl_->process.hThread);
             impl_->poll = loop.Every(kPollMs, [impl = impl_.get()] { impl->Poll(); });
             return;
@@ -108,12 +124,12 @@ CopyChild::CopyChild(EventLoop& loop, const std::vector<std::string>& argv, OnEv
 CopyChild::~CopyChild() {
     if (impl_->poll != 0) impl_->loop.Cancel(impl_->poll);
     if (impl_->process.hProcess != nullptr) CloseHandle(impl_->process.hProcess);
+    if (impl_->stop != nullptr) CloseHandle(impl_->stop);
     if (impl_->output != nullptr) CloseHandle(impl_->output);
 }
 
 void CopyChild::Interrupt() {
-    if (!impl_->ended && impl_->process.dwProcessId != 0)
-        GenerateConsoleCtrlEvent(CTRL_BREAK_EVENT, impl_->process.dwProcessId);
+    if (!impl_->ended && impl_->stop != nullptr) SetEvent(impl_->stop);
 }
 
 }  // namespace terminal

@@ -15,7 +15,7 @@ void Screen::Print(const std::string& line) {
 }
 
 void Screen::ShowLive(std::vector<std::string> lines) {
-    if (!live_) return;
+    if (!live_ || (lines == lines_ && shown_ == lines_.size() && shownWidth_ == Width())) return;
     EraseBlock();
     lines_ = std::move(lines);
     DrawBlock();
@@ -39,6 +39,7 @@ void Screen::DrawBlock() {
     const std::size_t width = Width();
     for (const std::string& line : lines_) std::fputs((FitLine(line, width) + "\n").c_str(), out_);
     shown_ = lines_.size();
+    shownWidth_ = width;
 }
 
 }  // namespace terminal

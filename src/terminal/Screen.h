@@ -16,7 +16,8 @@ public:
 
     // A line that stays.
     void Print(const std::string& line);
-    // Replaces the live block; nothing happens unless the output is a terminal.
+    // Replaces the live block; nothing happens unless the output is a terminal, or when the block
+    // on the screen already reads so.
     void ShowLive(std::vector<std::string> lines);
     void ClearLive() { ShowLive({}); }
 
@@ -29,6 +30,7 @@ private:
     bool live_;
     std::vector<std::string> lines_;
     std::size_t shown_ = 0;
+    std::size_t shownWidth_ = 0;  // the width the block on the screen was fitted to
 };
 
 }  // namespace terminal

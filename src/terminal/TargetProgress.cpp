@@ -5,8 +5,10 @@
 namespace terminal {
 
 namespace {
-// The speed is measured over this much of the latest progress.
+// The speed is measured over this much of the latest progress, and told once it spans at least
+// the shorter time: over the first instants of a run it would be a guess, and so the time left.
 constexpr auto kRateWindow = std::chrono::seconds(3);
+constexpr auto kShortestRateSpan = std::chrono::seconds(1);
 }  // namespace
 
 void TargetProgress::Apply(const platform::copyprotocol::Event& event, Clock::time_point now) {
@@ -40,8 +42,9 @@ void TargetProgress::Finish() {
 double TargetProgress::Rate() const {
     const Sample& first = samples_.front();
     const Sample& last = samples_.back();
+    if (last.time - first.time < kShortestRateSpan) return 0.0;
     const double seconds = std::chrono::duration<double>(last.time - first.time).count();
-    return seconds > 0 ? static_cast<double>(last.done - first.done) / seconds : 0.0;
+    return static_cast<double>(last.done - first.done) / seconds;
 }
 
 }  // namespace terminal

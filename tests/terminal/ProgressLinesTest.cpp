@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "terminal/ProgressLines.h"
+#include "terminal/TargetProgress.h"
 
 namespace {
 
@@ -20,6 +21,24 @@ TEST(ProgressLines, BarRateAndDuration) {
     EXPECT_EQ(terminal::DurationText(754), "12:34");
     EXPECT_EQ(terminal::DurationText(3723), "1:02:03");
     EXPECT_EQ(terminal::DurationText(-3), "0:00");
+}
+
+TEST(ProgressLines, SpeedAndTimeLeftOnlyOnceMeasuredOverASecond) {
+    using namespace std::chrono_literals;
+    const auto start = terminal::Clock::now();
+    terminal::TargetProgress target("E:\\", start);
+    const auto bytes = [](std::uint64_t done) {
+        platform::copyprotocol::Event event{platform::copyprotocol::Event::Kind::Bytes, ""};
+        event.done = done;
+        event.total = 1'000'000;
+        return event;
+    };
+    target.Apply(bytes(0), start);
+    target.Apply(bytes(188), start + 100ms);  // the manifest, written in an instant
+    EXPECT_EQ(terminal::LiveLine(target, "done").find("left"), std::string::npos);
+    target.Apply(bytes(500'000), start + 2s);
+    EXPECT_NE(terminal::LiveLine(target, "done").find("0.2 MB/s  0:02 left"), std::string::npos)
+        << terminal::LiveLine(target, "done");
 }
 
 TEST(ProgressLines, FitLineCutsWholeCharactersAndJoinsLines) {

@@ -255,6 +255,43 @@ wait "$watch_pid" || true
 drive unmount G
 echo "ok: the announced stick was written, the one there before left alone"
 
+step "in the terminal: Ctrl+C at a console stops Quintrel.exe copy after the block being written"
+# A console: Wine's own on a pseudo-terminal from script, fed the keys through a FIFO. The package's
+# eight files of 64 MiB (sparse here) take seconds to write, and Ctrl+C comes during the second.
+big=$work/app-big
+mkdir -p "$big"
+cp "$run_dir/Quintrel.exe" "$run_dir/quintrel-copy.exe" "$big/"
+{
+  echo "skip 24"
+  for part in $(seq 8); do echo "name 2 PART$part.BIN 1 $part"; done
+} >"$work/big-package.txt"
+python3 "$source_dir/tools/make_sample_package.py" "$work/big-package.txt" /dev/null "$big"
+for part in $(seq 8); do truncate -s 64M "$big/PROG/PART$part.BIN"; done
+rm -rf "$work/term-e"
+map_drive e "$work/term-e"
+wineserver -k 2>/dev/null || true
+mkfifo "$work/keys"
+exec {keys}<>"$work/keys"
+(cd "$big" && exec timeout 120 script -qfec 'wine Quintrel.exe --language 0 copy E:\\; echo "exit status $?"' /dev/null) \
+  <"$work/keys" >"$work/ctrl-c.txt" 2>&1 &
+console_pid=$!
+# What Wine's console drew, as text: it hides and shows the cursor around each character and
+# draws each blank as an erase and a step right.
+console_text() {
+  sed 's/\x1b\[?25[lh]//g; s/\x1b\[K\x1b\[1C/ /g; s/\x1b\[[0-9;]*[A-Za-z]//g; s/\r//g' "$1"
+}
+for _ in $(seq 300); do console_text "$work/ctrl-c.txt" | grep -q 'PART2.BIN' && break; sleep 0.1; done
+printf '\003' >&"$keys"
+wait "$console_pid" || true
+exec {keys}>&-
+output=$(console_text "$work/ctrl-c.txt")
+grep -qF 'Stopping: each copy ends after the block it is writing.' <<<"$output" ||
+  fail "no stopping line: $output"
+grep -qE '^E:\\: Copying PART[2-8]\.BIN is failed\.$' <<<"$output" || fail "no failed line for E: in: $output"
+grep -qx 'exit status 1' <<<"$output" || fail "Ctrl+C: not exit status 1 in: $output"
+[[ ! -e $work/term-e/verup.inf && ! -e $work/term-e/verup.tmp ]] || fail "a manifest is left on E:"
+echo "ok: Ctrl+C stopped the copy, which failed with no manifest on E:"
+
 # Sticks as they are in life: an image formatted exFAT or FAT32, mounted through FUSE and mapped as
 # the removable drive E:. The program copies the package that tests/sticks/package-FORMAT.txt
 # describes; then the stick is unmounted and judged by the stick session (fsck, the names and bytes

@@ -5,14 +5,44 @@
 #include <csignal>
 
 #include "platform/terminal/Host.h"
+#include "platform/terminal/Protocol.h"
 #include "platform/terminal/Terminal.h"
 #include "platform/win32/Wide.h"
 
 namespace terminal {
 
-// The parent starts each copy in a process group of its own and asks it to stop with Ctrl+Break.
+namespace {
+
+SignalHandler onInterrupt = nullptr;
+
+BOOL WINAPI OnConsoleControl(DWORD event) {
+    if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT && event != CTRL_CLOSE_EVENT)
+        return FALSE;
+    onInterrupt(SIGINT);
+    return TRUE;
+}
+
+DWORD WINAPI WaitForStopEvent(void* event) {
+    if (WaitForSingleObject(static_cast<HANDLE>(event), INFINITE) == WAIT_OBJECT_0)
+        onInterrupt(SIGINT);
+    return 0;
+}
+
+}  // namespace
+
+// The parent asks a copy to stop through the stop event it made for this process, waited for on
+// a thread of its own; Ctrl+Break and the console's closing come as console control events.
 void InstallHostSignalHandlers(SignalHandler interrupt) {
-    std::signal(SIGBREAK, interrupt);
+    onInterrupt = interrupt;
+    SetConsoleCtrlHandler(OnConsoleControl, TRUE);
+    const std::wstring name =
+        win32::Widen(platform::copyprotocol::StopEventName(GetCurrentProcessId()));
+    // Not made by a parent: started by hand, the process has no stop event to wait for.
+    const HANDLE stop = OpenEventW(SYNCHRONIZE, FALSE, name.c_str());
+    if (stop != nullptr) {
+        const HANDLE waiter = CreateThread(nullptr, 0, WaitForStopEvent, stop, 0, nullptr);
+        if (waiter != nullptr) CloseHandle(waiter);
+    }
 }
 
 std::string DriveRootFor(const std::string& target, char) {

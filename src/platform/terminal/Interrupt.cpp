@@ -1,3 +1,4 @@
+#include <atomic>
 #include <csignal>
 
 #include "platform/terminal/Host.h"
@@ -6,10 +7,12 @@
 namespace terminal {
 
 namespace {
-volatile std::sig_atomic_t interrupted = 0;
+// Set by a signal handler, or on Windows by the console's thread.
+std::atomic<bool> interrupted{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 extern "C" void OnInterrupt(int signal) {
-    interrupted = 1;
+    interrupted = true;
     std::signal(signal, OnInterrupt);  // where a handler is reset once it has run
 }
 }  // namespace
@@ -21,7 +24,7 @@ void InstallSignalHandlers() {
 }
 
 bool Interrupted() {
-    return interrupted != 0;
+    return interrupted;
 }
 
 }  // namespace terminal

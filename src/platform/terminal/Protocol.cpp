@@ -93,4 +93,8 @@ std::optional<Event> ParseLine(std::string_view line) {
     return std::nullopt;
 }
 
+std::string StopEventName(unsigned long processId) {
+    return "Local\\QuintrelCopyStop-" + std::to_string(processId);
+}
+
 }  // namespace platform::copyprotocol

@@ -30,4 +30,9 @@ std::string EndLine(long code);
 // The event of one line (without its line feed); nullopt for a line that is none of the above.
 std::optional<Event> ParseLine(std::string_view line);
 
+// On Windows the parent asks a copy process to stop by setting an event of this name, which it
+// makes before the process runs: a console's Ctrl+Break reaches no process that shares no console
+// with it, nor, under some systems, any process group.
+std::string StopEventName(unsigned long processId);
+
 }  // namespace platform::copyprotocol
