@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <string>
 
 #include "terminal/Commands.h"
 #include "terminal/RemovableDrives.h"
@@ -6,13 +7,15 @@
 
 namespace terminal {
 
-// The entries of the window's drive list, each with what tells it apart and its folder.
+// The entries of the window's drive list, each with what tells it apart and its folder where that
+// is not the drive's root itself (as on Windows).
 int RunList() {
     const std::vector<ListedDrive> drives = ListRemovableDrives();
     for (const ListedDrive& drive : drives) {
-        std::printf("%s  %s\n",
-                    DriveEntryText(DriveRootOf(drive.letter), drive.description).c_str(),
-                    drive.folder.c_str());
+        const std::string root = DriveRootOf(drive.letter);
+        std::string line = DriveEntryText(root, drive.description);
+        if (drive.folder != root) line += "  " + drive.folder;
+        std::printf("%s\n", line.c_str());
     }
     if (drives.empty()) std::printf("No removable drive.\n");
     return kExitCompleted;

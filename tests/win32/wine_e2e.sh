@@ -213,7 +213,8 @@ for stick in term-e term-f; do
 done
 output=$(cd "$app" && timeout 60 wine Quintrel.exe list 2>&1) || fail "list failed"
 # F: is typed by Wine's mount manager since the driver defined it, E: by the registry as a floppy.
-grep -qF 'E:\ (Removable Disk)' <<<"$output" || fail "list shows: $output"
+# The entry as the window shows it, with the size; the folder is the root here, so not repeated.
+grep -qE '^E:\\ \(Removable Disk\) [0-9.]+ [KMGT]?B$' <<<"${output//$'\r'/}" || fail "list shows: $output"
 status=0
 (cd "$app" && timeout 60 wine Quintrel.exe --language 11 copy 'E:\' >/dev/null 2>&1) || status=$?
 [[ $status -eq 2 ]] || fail "a language id of 11: exit status $status, not 2"
