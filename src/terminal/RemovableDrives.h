@@ -29,6 +29,9 @@ public:
     DriveArrivals(const DriveArrivals&) = delete;
     DriveArrivals& operator=(const DriveArrivals&) = delete;
 
+    // Whether arrivals are heard at all: the system may refuse what hearing them takes.
+    bool Hearing() const;
+
     struct Impl;
 
 private:

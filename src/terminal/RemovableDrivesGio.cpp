@@ -40,4 +40,8 @@ DriveArrivals::DriveArrivals(EventLoop&, Arrived arrived)
 
 DriveArrivals::~DriveArrivals() = default;
 
+bool DriveArrivals::Hearing() const {
+    return true;
+}
+
 }  // namespace terminal

@@ -118,4 +118,9 @@ DriveArrivals::~DriveArrivals() {
     if (impl_->window != nullptr) DestroyWindow(impl_->window);
 }
 
+// Without its window (a session with no desktop to make windows on) nothing is heard.
+bool DriveArrivals::Hearing() const {
+    return impl_->window != nullptr;
+}
+
 }  // namespace terminal

@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include "terminal/Commands.h"
 #include "terminal/RemovableDrives.h"
 
@@ -11,6 +13,12 @@ int RunWatch(const CopySettings& settings) {
     const DriveArrivals arrivals(loop, [&runner](char letter, const std::string& folder) {
         if (!runner.Stopping()) runner.Start(DriveName(letter, folder), letter, folder);
     });
+    if (!arrivals.Hearing()) {
+        std::fputs(
+            "quintrel: cannot watch for sticks: no window could be made to hear them arrive\n",
+            stderr);
+        return kExitFailed;
+    }
     if (!screen.IsLive()) screen.Print("Waiting for sticks; Ctrl+C ends.");
     runner.Run();
     return runner.ExitStatus();
