@@ -64,7 +64,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
                 "TARGET", "at most " + std::to_string(kMaxTargets) + " targets at once");
         if (const auto repeated = FindRepeatedTarget(arguments.targets))
             throw CLI::ValidationError(
-                "TARGET", repeated->first + " and " + repeated->second + " are the same folder");
+                "TARGET", repeated->first + " and " + repeated->second + " are on the same stick");
     } catch (const CLI::CallForHelp&) {
         parsed.output = Help(app);
         return parsed;

@@ -21,7 +21,9 @@ std::optional<std::pair<std::string, std::string>> FindRepeatedTarget(
     const std::vector<std::string>& targets) {
     for (std::size_t i = 0; i < targets.size(); ++i)
         for (std::size_t j = i + 1; j < targets.size(); ++j)
-            if (SameFolder(targets[i], targets[j])) return std::pair(targets[i], targets[j]);
+            if (SameFolder(targets[i], targets[j]) ||
+                (TargetLetter(targets[i]) && TargetLetter(targets[i]) == TargetLetter(targets[j])))
+                return std::pair(targets[i], targets[j]);
     return std::nullopt;
 }
 

@@ -7,8 +7,9 @@
 
 namespace terminal {
 
-// The first two targets that name the same folder: the same path, or the same device and inode
-// (the same stick reached by two paths). Writing one stick twice at once would mix two runs.
+// The first two targets on the same stick: the same folder (the same path, or the same device and
+// inode, reached by two paths), or folders on the same lettered drive ("E:\" and "E:\Updates").
+// Writing one stick twice at once would mix two runs.
 std::optional<std::pair<std::string, std::string>> FindRepeatedTarget(
     const std::vector<std::string>& targets);
 

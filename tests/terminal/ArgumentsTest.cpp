@@ -86,9 +86,10 @@ TEST(CommandLine, UsageErrorsExitWithTwoAndTheHelp) {
         {{"list", "/a"}, "/a"},
         {{"--language", "2"}, "A command (copy, list or watch) is required"},
         {tooMany, "at most 22"},
-        {{"copy", stick, stick}, "same folder"},
-        {{"copy", stick, stick + "/"}, "same folder"},
-        {{"copy", stick, (temp.Path() / "link").string()}, "same folder"},
+        {{"copy", stick, stick}, "same stick"},
+        {{"copy", stick, stick + "/"}, "same stick"},
+        {{"copy", stick, (temp.Path() / "link").string()}, "same stick"},
+        {{"copy", "E:\\", "e:\\Updates"}, "same stick"},
     };
     for (const auto& [args, error] : cases) {
         const std::string shown = ::testing::PrintToString(args);
