@@ -16,13 +16,15 @@
 
 namespace {
 
-// A window program has no console of its own: a command writes to the console of the program that
-// started it (a command prompt), unless its output was redirected, which the runtime already uses.
+// A window program has no console of its own: a command joins the console of the program that
+// started it (a command prompt), so that Ctrl+C there reaches it, and writes to it what was not
+// redirected elsewhere, which the runtime already uses.
 void ConnectToCallersConsole() {
-    if (GetStdHandle(STD_OUTPUT_HANDLE) != nullptr) return;
+    const bool outputRedirected = GetStdHandle(STD_OUTPUT_HANDLE) != nullptr;
+    const bool errorsRedirected = GetStdHandle(STD_ERROR_HANDLE) != nullptr;
     if (!AttachConsole(ATTACH_PARENT_PROCESS)) return;
-    std::freopen("CONOUT$", "w", stdout);
-    std::freopen("CONOUT$", "w", stderr);
+    if (!outputRedirected) std::freopen("CONOUT$", "w", stdout);
+    if (!errorsRedirected) std::freopen("CONOUT$", "w", stderr);
 }
 
 int RunCommand(int count, wchar_t** wide) {
