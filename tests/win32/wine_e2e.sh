@@ -273,7 +273,9 @@ map_drive e "$work/term-e"
 wineserver -k 2>/dev/null || true
 mkfifo "$work/keys"
 exec {keys}<>"$work/keys"
-(cd "$big" && exec timeout 120 script -qfec 'wine Quintrel.exe --language 0 copy E:\\; echo "exit status $?"' /dev/null) \
+# The key also sends SIGINT to the terminal's process group, which a plain sh dies of; so script
+# runs wine in place of its shell and hands on wine's exit status (-e).
+(cd "$big" && SHELL=/bin/sh exec timeout 120 script -qfec 'exec wine Quintrel.exe --language 0 copy E:\\' /dev/null) \
   <"$work/keys" >"$work/ctrl-c.txt" 2>&1 &
 console_pid=$!
 # What Wine's console drew, as text: it hides and shows the cursor around each character and
@@ -283,13 +285,14 @@ console_text() {
 }
 for _ in $(seq 300); do console_text "$work/ctrl-c.txt" | grep -q 'PART2.BIN' && break; sleep 0.1; done
 printf '\003' >&"$keys"
-wait "$console_pid" || true
+console_status=0
+wait "$console_pid" || console_status=$?
 exec {keys}>&-
 output=$(console_text "$work/ctrl-c.txt")
 grep -qF 'Stopping: each copy ends after the block it is writing.' <<<"$output" ||
   fail "no stopping line: $output"
 grep -qE '^E:\\: Copying PART[2-8]\.BIN is failed\.$' <<<"$output" || fail "no failed line for E: in: $output"
-grep -qx 'exit status 1' <<<"$output" || fail "Ctrl+C: not exit status 1 in: $output"
+[[ $console_status -eq 1 ]] || fail "Ctrl+C: exit status $console_status, not 1, after: $output"
 [[ ! -e $work/term-e/verup.inf && ! -e $work/term-e/verup.tmp ]] || fail "a manifest is left on E:"
 echo "ok: Ctrl+C stopped the copy, which failed with no manifest on E:"
 
