@@ -21,6 +21,9 @@ run_dir=$build/Quintrel
 driver=$build/tests/win32/QuintrelDriver.exe
 work=$build/wine-e2e
 export WINEPREFIX=$build/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine makes Unix file names in the locale's character set: without a UTF-8 locale (as in a bare CI
+# environment) it cannot create the package's accented names.
+export LC_ALL=C.UTF-8
 
 fail() {
   echo "FAIL: $*" >&2
