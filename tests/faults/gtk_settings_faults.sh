@@ -9,7 +9,8 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 
 english='System Update for Torvix'
-german=$'System Update\u00a0f\u00fcr\u00a0Torvix'
+# In UTF-8 bytes: $'\u...' would depend on the locale the test runs in.
+german=$'System Update\xc2\xa0f\xc3\xbcr\xc2\xa0Torvix'
 
 # Starts the program beside the settings file quintrel.ini, reads the title of its window, leaves
 # with Escape and waits for the end.
