@@ -31,7 +31,17 @@ namespace {
 
 using namespace std::string_literals;
 
-using CopyRunFaultTest = CopyRunTest;
+class CopyRunFaultTest : public CopyRunTest {
+protected:
+    // The run completes without a message, leaving the file and the package's manifest on the
+    // stick.
+    void ExpectCompleteRunLeaving(const std::string& name, const std::string& bytes) {
+        EXPECT_EQ(Run(), IDOK);
+        EXPECT_TRUE(headless::MessageBoxes().empty());
+        EXPECT_EQ(OnStick(name), bytes);
+        EXPECT_EQ(OnStick("verup.inf"), app_.Read("PROG/verup.inf"));
+    }
+};
 
 // Room is counted before the run writes: what the old manifest and files of the same names give
 // back when they are replaced counts, and each file takes whole pages of the tmpfs.
@@ -56,12 +66,8 @@ TEST_F(CopyRunFaultTest, PackageThatDoesNotFitFailsBeforeWritingCountingReplaced
     // Without the page that a.bin takes (one byte on it) the same big.bin fits.
     std::filesystem::remove_all(app_.Path() / "PROG");
     WritePackage(app_, fits);
-    headless::Reset();
-    headless::SetDrive('E', DRIVE_REMOVABLE, Stick().string());
-    EXPECT_EQ(Run(), IDOK);
-    EXPECT_TRUE(headless::MessageBoxes().empty());
-    EXPECT_EQ(OnStick("big.bin"), fits[0].second);
-    EXPECT_EQ(OnStick("verup.inf"), app_.Read("PROG/verup.inf"));
+    FreshPlatform();
+    ExpectCompleteRunLeaving("big.bin", fits[0].second);
 }
 
 // The stick fills up under the run (another program writes to it): the files written before stay,
@@ -88,12 +94,8 @@ TEST_F(CopyRunFaultTest, StickThatFillsUpDuringTheRunKeepsTheFilesBeforeButNoMan
 
     // With room made on the stick the same program copies again.
     std::filesystem::remove(Stick() / "filler");
-    headless::Reset();
-    headless::SetDrive('E', DRIVE_REMOVABLE, Stick().string());
-    EXPECT_EQ(Run(), IDOK);
-    EXPECT_TRUE(headless::MessageBoxes().empty());
-    EXPECT_EQ(OnStick("big.bin"), files[1].second);
-    EXPECT_EQ(OnStick("verup.inf"), app_.Read("PROG/verup.inf"));
+    FreshPlatform();
+    ExpectCompleteRunLeaving("big.bin", files[1].second);
 }
 
 TEST_F(CopyRunFaultTest, WriteProtectedStickFailsAndTouchesNothing) {

@@ -21,9 +21,14 @@ protected:
 
     // A fresh platform with an empty stick folder as the removable drive E:.
     void FreshStart() {
-        headless::Reset();
         std::filesystem::remove_all(Stick());
         std::filesystem::create_directories(Stick());
+        FreshPlatform();
+    }
+
+    // A fresh platform with the stick folder, as it is, as the removable drive E:.
+    void FreshPlatform() {
+        headless::Reset();
         headless::SetDrive('E', DRIVE_REMOVABLE, Stick().string());
     }
 

@@ -240,10 +240,8 @@ void CheckCopyDialog(LanguageId language, const std::string& name, int position)
 void CheckBox(const std::string& caption, const std::string& text) {
     const HWND box = MessageBoxWindow();
     const std::string shown = TextOf(GetDlgItem(box, kMessageBoxTextId));
-    if (TextOf(box) != caption)  // the text tells what went wrong, so it goes with the failure
-        throw Failure("message box \"" + TextOf(box) + "\": \"" + shown + "\", expected \"" +
-                      caption + "\": \"" + text + "\"");
-    Expect("message box caption", TextOf(box), caption);
+    // The text tells what went wrong, so a wrong caption is reported with it.
+    Expect("caption of the message box \"" + shown + "\"", TextOf(box), caption);
     Expect("message box text", shown, text);
 }
 
