@@ -3,6 +3,7 @@
 #include "app/QuintrelApp.h"
 #include "platform/AppPath.h"
 #include "terminal/Commands.h"
+#include "terminal/CopyChild.h"
 
 namespace terminal {
 
@@ -27,8 +28,7 @@ int RunCommandLine(int argc, const char* const* argv) {
     }
     const Arguments& arguments = *parsed.arguments;
     CopySettings settings;
-    // Beside this program, with its extension (.exe on Windows).
-    settings.copyProgram = ProgramFolder() + "quintrel-copy" + ProgramParts().extension;
+    settings.copyProgram = ProgramFolder() + kCopyProgramFile;
     settings.packageDir = arguments.packageDir.value_or(ProgramFolder());
     settings.language = arguments.language.value_or(StoredLanguage());
     switch (arguments.command) {

@@ -14,6 +14,8 @@
 
 namespace terminal {
 
+const char* const kCopyProgramFile = "quintrel-copy";
+
 struct CopyChild::Impl {
     ReportReader reader;
     std::function<void()> onEnd;

@@ -12,6 +12,8 @@
 
 namespace terminal {
 
+const char* const kCopyProgramFile = "quintrel-copy.exe";
+
 namespace {
 
 constexpr unsigned kPollMs = 20;
