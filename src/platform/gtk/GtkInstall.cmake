@@ -2,7 +2,8 @@
 # program beside PROG/ and the manuals, a link bin/quintrel, a .desktop file and the icon in the
 # hicolor theme under share/. CPack packs the same folder as a .tar.gz, and as a .deb that keeps the
 # folder in /opt/quintrel but puts the link, the .desktop file and the icons under /usr, where the
-# system and the desktop look for them (deb/DebLayout.cmake).
+# system and the desktop look for them, and does not own PROG/: the administrator's update package
+# there outlives reinstalls, upgrades and removal (deb/DebLayout.cmake, deb/postinst, deb/prerm).
 if(CMAKE_INSTALL_PREFIX_INITIALIZED_TO_DEFAULT)
   set(CMAKE_INSTALL_PREFIX /opt/quintrel CACHE PATH "The program's folder" FORCE)
 endif()
@@ -57,7 +58,7 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${QUINTREL_DEB_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${deb_dir}/postrm)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${deb_dir}/postinst ${deb_dir}/prerm ${deb_dir}/postrm)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PRE_BUILD_SCRIPTS ${deb_dir}/DebLayout.cmake)
 set(CPACK_QUINTREL_DEB_DIR ${deb_dir})
