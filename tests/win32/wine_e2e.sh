@@ -213,8 +213,8 @@ map_drive f "$work/term-f"
 # The command prompt runs Quintrel.com for `quintrel`, waits for it and hands on its exit status;
 # the lines come before the status.
 printf '@echo off\r\nquintrel --language 0 copy E:\\ F:\\ G:\\missing\r\necho status=%%ERRORLEVEL%%\r\n' \
-  >"$app/copy.bat"
-output=$(cd "$app" && timeout 120 wine cmd /c copy.bat 2>&1) || fail "the batch file failed: $output"
+  >"$app/sticks.bat"
+output=$(cd "$app" && timeout 120 wine cmd /c sticks.bat 2>&1) || fail "the batch file failed: $output"
 output=${output//$'\r'/}  # the console's line ends
 echo "$output"
 [[ $(tail -n 1 <<<"$output") == status=1 ]] || fail "copy with one missing target: not status=1 last"
