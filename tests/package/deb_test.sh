@@ -4,7 +4,8 @@
 # and checks that nothing of it is left. Then the real update survives the package manager: the
 # sample is upgraded while it is unchanged, and an update package put into /opt/quintrel/PROG/ by
 # hand stays through reinstall, upgrade (to versions made from the .deb with a higher number),
-# remove and purge, which says what it leaves. Needs root (or sudo without a password) and dpkg;
+# remove and purge, which says what it leaves, and an upgrade from the earlier package that owned
+# the files of PROG/. Needs root (or sudo without a password) and dpkg;
 # where they are missing, or where quintrel or /opt/quintrel is already there, it prints why and
 # skips.
 set -euo pipefail
@@ -158,5 +159,21 @@ expect_real_update "purging the package"
 grep -qxF "  PROG" <<<"$purge" || fail "the purge does not name what it leaves: $purge"
 [[ $(ls -A /opt/quintrel) == PROG ]] || fail "/opt/quintrel holds more than PROG/: $(ls -A /opt/quintrel)"
 echo "$purge"
+
+# A package of the earlier layout, which owned the files in PROG/, upgraded to this one: what was
+# put there by hand under the sample's names stays.
+"${as_root[@]}" rm -rf /opt/quintrel
+earlier=$work/tree-earlier
+dpkg-deb -R "$deb" "$earlier"
+sed -i "s/^Version: .*/Version: 0.9/" "$earlier/DEBIAN/control"
+rm "$earlier"/DEBIAN/{preinst,postinst,prerm}
+mv "$earlier/usr/share/quintrel/sample/PROG" "$earlier/opt/quintrel/PROG"
+dpkg-deb --root-owner-group -b "$earlier" "$work/quintrel_0.9.deb" >/dev/null
+apt_get install "$work/quintrel_0.9.deb"
+head -c 300 /dev/urandom | "${as_root[@]}" tee /opt/quintrel/PROG/verup.inf >/dev/null
+real=$(prog_state)
+apt_get install "$deb"
+[[ $(installed_version) == "$version" ]] || fail "not upgraded to $version: $(installed_version)"
+expect_real_update "an upgrade from the layout that owned PROG/"
 echo "PASSED deb_test: installed, checked, started and removed ${#packaged[@]} files; the update" \
-  "package put in by hand outlived reinstall, upgrade, remove and purge"
+  "package put in by hand outlived reinstall, upgrade (also from the earlier layout), remove and purge"

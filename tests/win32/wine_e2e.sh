@@ -214,7 +214,8 @@ map_drive f "$work/term-f"
 # the lines come before the status.
 printf '@echo off\r\nquintrel --language 0 copy E:\\ F:\\ G:\\missing\r\necho status=%%ERRORLEVEL%%\r\n' \
   >"$app/sticks.bat"
-output=$(cd "$app" && timeout 120 wine cmd /c sticks.bat 2>&1) || fail "the batch file failed: $output"
+# (The batch file ends with the error level it found, so cmd's own status is 1 as well.)
+output=$(cd "$app" && timeout 120 wine cmd /c sticks.bat 2>&1) || true
 output=${output//$'\r'/}  # the console's line ends
 echo "$output"
 [[ $(tail -n 1 <<<"$output") == status=1 ]] || fail "copy with one missing target: not status=1 last"
