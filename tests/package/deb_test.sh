@@ -20,7 +20,9 @@ if [[ $(id -u) -ne 0 ]]; then
   sudo -n true 2>/dev/null || skip "needs root, or sudo without a password, to install a package"
   as_root=(sudo -n)
 fi
-if dpkg-query -W -f='${Status}' quintrel 2>/dev/null | grep -q "installed"; then
+# (A package once purged may keep a record whose state is not-installed.)
+state=$(dpkg-query -W -f='${db:Status-Status}' quintrel 2>/dev/null || true)
+if [[ -n $state && $state != not-installed ]]; then
   skip "quintrel is installed on this machine; the test would replace and remove it"
 fi
 [[ ! -e /opt/quintrel ]] || skip "/opt/quintrel is there; the test would put a package into it and delete it"
