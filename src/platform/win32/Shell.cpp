@@ -1,7 +1,8 @@
 // Documents opened with the application the shell associates with them.
 
-#include <shellapi.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
 
 #include "platform/Shell.h"
 #include "platform/Wide.h"
