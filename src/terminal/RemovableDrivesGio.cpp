@@ -1,6 +1,8 @@
 // Removable drives on Linux: the GTK platform's drive watch over GIO (mounts, and the folders of
 // QUINTREL_DRIVE_FOLDERS), without a window.
 
+#include <cstdlib>
+
 #include "platform/DriveMap.h"
 #include "platform/Drives.h"
 #include "platform/SystemValues.h"
@@ -24,6 +26,14 @@ std::vector<ListedDrive> ListRemovableDrives() {
         drives.push_back({letter, platform::DriveDescription(letter), folder});
     }
     return drives;
+}
+
+std::vector<std::string> DriveRoots() {
+    std::vector<std::string> roots;
+    for (const ListedDrive& drive : ListRemovableDrives()) roots.push_back(drive.folder);
+    if (const char* named = std::getenv(gtk::kDriveFoldersVariable))
+        for (std::string& folder : gtk::SplitFolderList(named)) roots.push_back(std::move(folder));
+    return roots;
 }
 
 struct DriveArrivals::Impl {

@@ -203,7 +203,7 @@ step "in the terminal: Quintrel.exe copy onto E: and F: at once, list, a usage e
 map_drive e "$work/term-e"
 map_drive f "$work/term-f"
 status=0
-output=$(cd "$app" && timeout 120 wine Quintrel.exe --language 0 copy 'E:\' 'F:\' 'G:\missing' 2>&1) || status=$?
+output=$(cd "$app" && timeout 120 wine Quintrel.exe --language 0 copy --any-folder 'E:\' 'F:\' 'G:\missing' 2>&1) || status=$?
 output=${output//$'\r'/}  # the console's line ends
 echo "$output"
 [[ $status -eq 1 ]] || fail "copy with one missing target: exit status $status, not 1"
