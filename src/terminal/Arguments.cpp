@@ -26,13 +26,16 @@ std::optional<LanguageId> DecimalLanguage(const std::string& text) {
     return language;
 }
 
-const CLI::Validator kLanguageId(
-    [](std::string& text) {
-        return DecimalLanguage(text) ? std::string()
-                                     : text + " is not a language id, a decimal number from 0 to " +
-                                           std::to_string(LNG_COUNT - 1);
-    },
-    "");
+CLI::Validator LanguageIdCheck() {
+    return CLI::Validator(
+        [](std::string& text) {
+            return DecimalLanguage(text)
+                       ? std::string()
+                       : text + " is not a language id, a decimal number from 0 to " +
+                             std::to_string(LNG_COUNT - 1);
+        },
+        "");
+}
 
 // A path as given, made absolute against the working folder; drive letters stay as they are.
 std::string Absolute(const std::string& path) {
@@ -52,7 +55,7 @@ void AddSharedOptions(CLI::App& app, std::string& package, std::string& language
     app.add_option("--language", language,
                    "Language of the messages, 0 to 10 (default: the settings file's)")
         ->type_name("ID")
-        ->check(kLanguageId);
+        ->check(LanguageIdCheck());
 }
 
 // Help as people look for it: "Commands" rather than subcommands.
