@@ -39,20 +39,26 @@ private:
     bool ready_ = false;
 };
 
+// Sleep is held off only while a stick is written, through its eject, and `watch --eject` ejects
+// each stick it completed.
 TEST(SystemServices, SleepIsHeldOffWhileSticksAreWrittenAndLetGoAfter) {
-    StandInSystemBus bus;
-    ASSERT_TRUE(bus.Ready());
     const PackageFixture package(2, 1000);
     TempDir sticks;
     const fs::path a = sticks.Path() / "a";
-    RunningProgram watch({QUINTREL_PROGRAM, "watch", "--package", package.Folder()},
+    StandInSystemBus bus({a.string()});
+    ASSERT_TRUE(bus.Ready());
+    RunningProgram watch({QUINTREL_PROGRAM, "watch", "--eject", "--package", package.Folder()},
                          {"QUINTREL_DRIVE_FOLDERS=" + a.string(), bus.Environment()});
     ASSERT_TRUE(watch.WaitForLine("Waiting for sticks"));
     // Waiting for sticks is no reason to keep the machine awake.
     EXPECT_EQ(bus.NextCall(std::chrono::milliseconds(500)), std::nullopt);
     fs::create_directory(a);
-    ASSERT_TRUE(watch.WaitForLine(": Copying was completed."));
+    const std::string name = "E:\\ " + a.string();
+    ASSERT_TRUE(watch.WaitForLine(name + ": Copying was completed."));
+    EXPECT_EQ(watch.NextLine(), name + ": The drive can now be removed safely.");
     EXPECT_EQ(bus.NextCall(), "inhibit sleep:idle block");
+    EXPECT_EQ(bus.NextCall(), "unmount " + a.string());
+    EXPECT_EQ(bus.NextCall(), "poweroff " + a.string());
     EXPECT_EQ(bus.NextCall(), "released");
     // Let go while the watch goes on.
     watch.Signal(SIGINT);
