@@ -109,7 +109,10 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv,
     copy->add_flag("--eject", arguments.eject, "Eject each stick after its complete copy");
     AddSharedOptions(*copy, package, language);
 
-    app.add_subcommand("list", "List the removable drives as the window lists them")->footer("");
+    CLI::App* list =
+        app.add_subcommand("list", "List the removable drives as the window lists them");
+    list->footer("");
+    AddSharedOptions(*list, package, language);
 
     CLI::App* watch = app.add_subcommand(
         "watch", "Wait for sticks and copy the package onto each one plugged in; Ctrl+C ends");

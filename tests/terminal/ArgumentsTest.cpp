@@ -52,6 +52,7 @@ TEST(CommandLine, EachCommandAndOptionIsRead) {
         {{"watch", "--language", "5", "--package", tmp}, Command::Watch, {}, tmp, 5},
         {{"--language", "010", "copy", "/a"}, Command::Copy, {"/a"}, {}, 10},
         {{"--language", "007", "list"}, Command::List, {}, {}, 7},
+        {{"list", "--language", "3"}, Command::List, {}, {}, 3},
         {{"copy", "--package", relative, "stick"}, Command::Copy, {inWorkingFolder}, absolute, {}},
         {{"copy", "./stick/"}, Command::Copy, {inWorkingFolder + "/"}, {}, {}},
         {{"copy", "--any-folder", "--eject", "/a"}, Command::Copy, {"/a"}, {}, {}, true, true},
