@@ -1,7 +1,7 @@
 // The request to stay awake, recorded for the tests.
 
 #include "platform/KeepAwake.h"
-#include "platform/headless/State.h"
+#include "platform/headless/TestState.h"
 
 namespace platform {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/Eject.h"
-#include "platform/win32/Wide.h"
+#include "platform/Wide.h"
 
 namespace platform {
 
@@ -29,7 +29,7 @@ std::string SystemText(DWORD code) {
     while (!message.empty() && (message.back() == L'\r' || message.back() == L'\n' ||
                                 message.back() == L' ' || message.back() == L'.'))
         message.pop_back();
-    return message.empty() ? "error " + std::to_string(code) : win32::Narrow(message);
+    return message.empty() ? "error " + std::to_string(code) : Narrow(message);
 }
 
 bool Control(HANDLE volume, DWORD code, void* input = nullptr, DWORD inputSize = 0) {
@@ -42,7 +42,7 @@ bool Control(HANDLE volume, DWORD code, void* input = nullptr, DWORD inputSize =
 EjectOutcome EjectDrive(const std::string& root) {
     if (root.size() < 2 || root[1] != ':' || !std::isalpha(static_cast<unsigned char>(root[0])))
         return {false, root + " is not a drive's root"};
-    const std::wstring device = L"\\\\.\\" + win32::Widen(root.substr(0, 2));
+    const std::wstring device = L"\\\\.\\" + Widen(root.substr(0, 2));
     const HANDLE volume =
         CreateFileW(device.c_str(), GENERIC_READ | GENERIC_WRITE,
                     FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);

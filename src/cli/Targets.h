@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace cli {
+
+// The first two targets on the same stick: the same folder (the same path, or the same device and
+// inode, reached by two paths), or folders on the same lettered drive ("E:\" and "E:\Updates").
+// Writing one stick twice at once would mix two runs.
+std::optional<std::pair<std::string, std::string>> FindRepeatedTarget(
+    const std::vector<std::string>& targets);
+
+// The first target that is none of `roots`: not the same folder as any, nor a drive root ("E:",
+// "E:\\") of a lettered root's drive.
+std::optional<std::string> FindTargetOutside(const std::vector<std::string>& targets,
+                                             const std::vector<std::string>& roots);
+
+// The drive letter of a target on a lettered drive ("E:\", "e:", "E:\Updates"), as targets are
+// on Windows.
+std::optional<char> TargetLetter(const std::string& target);
+
+}  // namespace cli
