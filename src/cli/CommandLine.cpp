@@ -31,6 +31,7 @@ int RunCommandLine(int argc, const char* const* argv) {
     settings.copyProgram = ProgramFolder() + kCopyProgramFile;
     settings.packageDir = arguments.packageDir.value_or(ProgramFolder());
     settings.language = arguments.language.value_or(app::StoredLanguage());
+    settings.eject = arguments.eject;
     switch (arguments.command) {
         case Arguments::Command::Copy:
             return RunCopy(arguments, settings);

@@ -219,7 +219,7 @@ map_drive e "$work/term-e"
 map_drive f "$work/term-f"
 # The command prompt runs Quintrel.com for `quintrel`, waits for it and hands on its exit status;
 # the lines come before the status.
-printf '@echo off\r\nquintrel --language 0 copy E:\\ F:\\ G:\\missing\r\necho status=%%ERRORLEVEL%%\r\n' \
+printf '@echo off\r\nquintrel --language 0 copy --any-folder E:\\ F:\\ G:\\missing\r\necho status=%%ERRORLEVEL%%\r\n' \
   >"$app/sticks.bat"
 # (The batch file ends with the error level it found, so cmd's own status is 1 as well.)
 output=$(cd "$app" && timeout 120 wine cmd /c sticks.bat 2>&1) || true
@@ -240,7 +240,26 @@ grep -qE '^E:\\ \(Removable Disk\) [0-9.]+ [KMGT]?B$' <<<"${output//$'\r'/}" || 
 status=0
 (cd "$app" && timeout 60 wine Quintrel.com --language 11 copy 'E:\' >/dev/null 2>&1) || status=$?
 [[ $status -eq 2 ]] || fail "a language id of 11: exit status $status, not 2"
-echo "ok: both sticks written at once, listed, and the usage error"
+# A folder that is no removable drive's root is refused, naming the option that allows it.
+status=0
+output=$(cd "$app" && timeout 60 wine Quintrel.com copy 'C:\users' 2>&1) || status=$?
+[[ $status -eq 2 && ${output//$'\r'/} == *"C:\users is not the root of a removable drive"*"--any-folder"* ]] ||
+  fail "copy onto C:\users: status $status, $output"
+# Help in the system's own form, also for /?, and the version.
+output=$(cd "$app" && timeout 60 wine Quintrel.com copy '/?' 2>&1) || fail "copy /? failed"
+grep -qF 'Usage: Quintrel copy [OPTIONS] TARGET...' <<<"$output" || fail "copy /? shows: $output"
+grep -qF 'Quintrel copy E:\ F:\' <<<"$output" || fail "copy /? has no Windows example: $output"
+output=$(cd "$app" && timeout 60 wine Quintrel.com --version 2>&1) || fail "--version failed"
+[[ ${output//$'\r'/} =~ ^Quintrel\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version shows: $output"
+# Wine ejects no volume: the stick says why, and its copy still counts as complete.
+status=0
+output=$(cd "$app" && timeout 120 wine Quintrel.com --language 0 copy --eject 'E:\' 2>&1) || status=$?
+output=${output//$'\r'/}
+[[ $status -eq 0 ]] || fail "copy --eject: exit status $status, not 0: $output"
+grep -qxF 'E:\: Copying was completed.' <<<"$output" || fail "copy --eject: $output"
+grep -qE '^E:\\: (The drive can now be removed safely\.|not ejected: .+)$' <<<"$output" ||
+  fail "copy --eject says nothing of the eject: $output"
+echo "ok: both sticks written at once, listed, the usage errors, help, version and eject"
 unmap_drive f
 
 step "in the terminal: Quintrel.com watch writes a stick announced while it waits"

@@ -32,6 +32,10 @@ file(STRINGS ${deb_dir}/changelog newest_entry LIMIT_COUNT 1)
 if(NOT newest_entry MATCHES "^quintrel \\(${PROJECT_VERSION}\\) ")
   message(FATAL_ERROR "${deb_dir}/changelog: the newest entry must be version ${PROJECT_VERSION}")
 endif()
+file(STRINGS ${deb_dir}/quintrel.1 manual_title LIMIT_COUNT 1)
+if(NOT manual_title MATCHES "\"Quintrel ${PROJECT_VERSION}\"")
+  message(FATAL_ERROR "${deb_dir}/quintrel.1: the title must name Quintrel ${PROJECT_VERSION}")
+endif()
 
 set(QUINTREL_DEB_MAINTAINER "The Quintrel developers <quintrel@example.org>"
     CACHE STRING "Maintainer of the .deb: a name and an e-mail address")

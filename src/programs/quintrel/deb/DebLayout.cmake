@@ -2,7 +2,8 @@
 # desktop's files out of the program's folder to /usr (the link /usr/bin/quintrel, the .desktop
 # file, the icons) and the sample update package to /usr/share/quintrel/sample/PROG, from where the
 # maintainer scripts put it into the program's folder while that holds no package; and it adds the
-# files Debian asks of every package: copyright, changelog, manual page and the lintian overrides.
+# files Debian asks of every package: copyright, changelog, manual page and the lintian overrides,
+# and the bash completion of the quintrel command.
 if(NOT CPACK_GENERATOR STREQUAL "DEB")
   return()
 endif()
@@ -26,6 +27,9 @@ file(CREATE_LINK ${folder}/quintrel ${root}/usr/bin/quintrel SYMBOLIC)
 
 set(deb_dir ${CPACK_QUINTREL_DEB_DIR})
 file(COPY_FILE ${deb_dir}/copyright ${doc}/copyright)
+file(MAKE_DIRECTORY ${root}/usr/share/bash-completion/completions)
+file(COPY_FILE ${deb_dir}/quintrel.bash-completion
+     ${root}/usr/share/bash-completion/completions/quintrel)
 file(COPY_FILE ${deb_dir}/lintian-overrides ${root}/usr/share/lintian/overrides/quintrel)
 # Compressed as Debian wants them: the most, and without a time stamp.
 foreach(pair "changelog=${doc}/changelog.gz" "quintrel.1=${root}/usr/share/man/man1/quintrel.1.gz")
