@@ -62,6 +62,7 @@ public:
     void Close();
 
     struct Handle;  // the platform's open file
+    const Handle* GetHandle() const { return handle_; }
 
 private:
     Handle* handle_ = nullptr;
