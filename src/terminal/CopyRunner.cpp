@@ -52,7 +52,7 @@ void CopyRunner::Run() {
 }
 
 void CopyRunner::PrintResults() {
-    for (const auto& job : jobs_) screen_.Print(ResultLine(*job->progress, CompletedText()));
+    for (const auto& job : jobs_) PrintResult(*job->progress);
 }
 
 int CopyRunner::ExitStatus() const {
@@ -74,10 +74,16 @@ void CopyRunner::Stop() {
     QuitWhenDone();
 }
 
+void CopyRunner::PrintResult(const TargetProgress& target) {
+    screen_.Print(ResultLine(target, CompletedText()));
+    if (target.StickBusy())
+        screen_.Print(target.Name() + ": " + platform::copyprotocol::kStickBusyText);
+}
+
 void CopyRunner::Ended(Job& job) {
     job.ended = true;
     job.progress->Finish();
-    if (mode_ == Mode::Watch) screen_.Print(ResultLine(*job.progress, CompletedText()));
+    if (mode_ == Mode::Watch) PrintResult(*job.progress);
     Redraw();
     QuitWhenDone();
 }

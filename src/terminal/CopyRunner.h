@@ -49,6 +49,8 @@ private:
     };
     void Stop();
     void Ended(Job& job);
+    // The drive's result line, and why when another run held the drive.
+    void PrintResult(const TargetProgress& target);
     void Redraw();
     void QuitWhenDone();
     std::size_t RunningCount() const;

@@ -31,4 +31,3 @@ bool VerifyCopiedFile(const std::string& source, const platform::File& written) 
     }
     return true;
 }
-

@@ -9,4 +9,3 @@
 // written is read, whatever its name leads to by now. True when the medium holds exactly the
 // source's bytes; false on a difference or when either file fails to open or read.
 bool VerifyCopiedFile(const std::string& source, const platform::File& written);
-

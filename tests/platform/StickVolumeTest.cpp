@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/FileSystem.h"
 #include "platform/File.h"
+#include "platform/FileSystem.h"
 #include "platform/UncachedFile.h"
 #include "platform/posix/MountTable.h"
 #include "support/Command.h"

@@ -95,8 +95,8 @@ bool File::Open(const std::string& path, Mode mode) {
     // Without blocking, should the entry change meanwhile: a FIFO or a device must not hold the
     // program in open. Without O_TRUNC: a file is changed only once it is known to be one the
     // program may write.
-    const int fd =
-        posix::OpenLocated(*location, (mode == Mode::Read ? O_RDONLY : (O_WRONLY | O_CREAT)) | O_NONBLOCK);
+    const int fd = posix::OpenLocated(
+        *location, (mode == Mode::Read ? O_RDONLY : (O_WRONLY | O_CREAT)) | O_NONBLOCK);
     if (fd < 0) return false;
     struct stat info {};
     // A file on a drive with a second name (a hard link) may be that of a file elsewhere.

@@ -128,7 +128,8 @@ PathStatus QueryStickEntry(const std::string& path) {
         return status;
     }
     struct stat info {};
-    if (::fstatat(entry.folder.Fd(), entry.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return {};
+    if (::fstatat(entry.folder.Fd(), entry.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+        return {};
     return StatusOf(info);
 }
 
@@ -166,8 +167,7 @@ std::optional<VolumeStatus> QueryVolume(const std::string& root) {
     // FAT reports its cluster as the block size.
     status.allocationUnit = std::max<std::uint64_t>({fs.f_bsize, fs.f_frsize, 1});
     status.largestFile = LargestFile(IsOnFat(folder.Fd()));
-    status.writable =
-        (fs.f_flag & ST_RDONLY) == 0 && ::faccessat(folder.Fd(), ".", W_OK, 0) == 0;
+    status.writable = (fs.f_flag & ST_RDONLY) == 0 && ::faccessat(folder.Fd(), ".", W_OK, 0) == 0;
     return status;
 }
 

@@ -85,6 +85,7 @@ int main(int argc, char** argv) {
     copy.SetDestRoot(root);
     copy.m_nLanguage = language;
     const std::intptr_t result = copy.DoModal();
+    if (copy.StickWasBusy()) terminal::ReportStickBusy();
     if (result == IDOK) {
         terminal::ShowMessage(LocalText(TXT_COPY_DONE, language), "", MB_OK | MB_ICONINFORMATION);
     } else {
