@@ -2,6 +2,7 @@
 
 #include "platform/DriveHold.h"
 
+#include <cwctype>
 #include <string>
 
 #include "platform/win32/Wide.h"
@@ -18,8 +19,9 @@ struct DriveHold::Handle {
 
 namespace {
 
-// A name for the volume that holds `root`: its GUID where the system gives one, else its serial
-// number; empty when the volume tells neither.
+// A name for the volume that holds `root`: its GUID where the system gives one (the same for every
+// letter or folder it is mounted on), else its mount point (a network drive, a drive that Wine maps
+// to a folder); empty when neither is known.
 std::wstring VolumeKey(const std::wstring& root) {
     std::wstring mountPoint(MAX_PATH + 1, L'\0');
     if (!GetVolumePathNameW(root.c_str(), mountPoint.data(),
@@ -36,12 +38,9 @@ std::wstring VolumeKey(const std::wstring& root) {
         if (open != std::wstring::npos && close != std::wstring::npos && close > open)
             return name.substr(open, close - open + 1);
     }
-    DWORD serial = 0;
-    if (!GetVolumeInformationW(mountPoint.c_str(), nullptr, 0, &serial, nullptr, nullptr, nullptr,
-                               0)) {
-        return {};
-    }
-    return L"serial-" + std::to_wstring(serial);
+    std::wstring key = L"path-";
+    for (const wchar_t c : mountPoint) key += c == L'\\' ? L'/' : static_cast<wchar_t>(towupper(c));
+    return key;
 }
 
 }  // namespace
