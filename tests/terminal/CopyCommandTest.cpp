@@ -85,14 +85,24 @@ TEST(CopyCommand, MissingTargetsAndFilesFailWithTheProgramsMessage) {
     EXPECT_FALSE(fs::exists(sticks.Path() / "missing"));
 }
 
-TEST(CopyCommand, InterruptEndsEveryCopyAfterItsCurrentBlock) {
-    const PackageFixture package(4, 16 * kMiB);
+fs::path MadeFolder(const fs::path& folder) {
+    fs::create_directory(folder);
+    return folder;
+}
+
+// `quintrel copy` of four files of 16 MiB onto two empty folders, E: and F:, which takes seconds.
+struct TwoSticksBeingWritten {
+    const PackageFixture package{4, 16 * kMiB};
     TempDir sticks;
-    const fs::path a = sticks.Path() / "a", b = sticks.Path() / "b";
-    fs::create_directory(a);
-    fs::create_directory(b);
-    RunningProgram program(
-        {QUINTREL_PROGRAM, "copy", "--package", package.Folder(), a.string(), b.string()});
+    const fs::path a = MadeFolder(sticks.Path() / "a");
+    const fs::path b = MadeFolder(sticks.Path() / "b");
+    RunningProgram program{
+        {QUINTREL_PROGRAM, "copy", "--package", package.Folder(), a.string(), b.string()}};
+};
+
+TEST(CopyCommand, InterruptEndsEveryCopyAfterItsCurrentBlock) {
+    TwoSticksBeingWritten copy;
+    auto& [package, sticks, a, b, program] = copy;
     ASSERT_TRUE(program.WaitForLine(Root('E', a) + ": DATA1.BIN"));
     program.Signal(SIGINT);
     EXPECT_EQ(program.Wait(), 1);
@@ -155,13 +165,8 @@ bool Ended(pid_t pid) {
 // A copy dies with its parent: `quintrel` killed with SIGKILL takes its copy processes along, and
 // the stick holds no manifest of their run.
 TEST(CopyCommand, CopiesEndWhenTheProgramIsKilled) {
-    const PackageFixture package(4, 16 * kMiB);
-    TempDir sticks;
-    const fs::path a = sticks.Path() / "a", b = sticks.Path() / "b";
-    fs::create_directory(a);
-    fs::create_directory(b);
-    RunningProgram program(
-        {QUINTREL_PROGRAM, "copy", "--package", package.Folder(), a.string(), b.string()});
+    TwoSticksBeingWritten copy;
+    auto& [package, sticks, a, b, program] = copy;
     ASSERT_TRUE(program.WaitForLine(": DATA1.BIN"));
     const std::vector<pid_t> copies = ChildrenOf(program.Pid());
     ASSERT_EQ(copies.size(), 2u);
