@@ -171,21 +171,22 @@ void CheckUncachedRead(const std::string& folder) {
     Check(!unopened.Open(platform::File{}), "a file that is not open does not open again");
 }
 
+struct HoldAttempt {
+    std::string root;
+    platform::DriveHold::Outcome outcome;
+};
+
+DWORD WINAPI TakeOnThread(void* context) {
+    auto* attempt = static_cast<HoldAttempt*>(context);
+    platform::DriveHold hold;
+    attempt->outcome = hold.Take(attempt->root);
+    return 0;
+}
+
 // What a hold from another thread (the mutex belongs to a thread, as to a program) finds.
 platform::DriveHold::Outcome TakeElsewhere(const std::string& root) {
-    struct Attempt {
-        std::string root;
-        platform::DriveHold::Outcome outcome;
-    } attempt{root, platform::DriveHold::Outcome::Unreachable};
-    const HANDLE thread = CreateThread(
-        nullptr, 0,
-        [](void* context) -> DWORD {
-            auto* tried = static_cast<Attempt*>(context);
-            platform::DriveHold hold;
-            tried->outcome = hold.Take(tried->root);
-            return 0;
-        },
-        &attempt, 0, nullptr);
+    HoldAttempt attempt{root, platform::DriveHold::Outcome::Unreachable};
+    const HANDLE thread = CreateThread(nullptr, 0, TakeOnThread, &attempt, 0, nullptr);
     WaitForSingleObject(thread, INFINITE);
     CloseHandle(thread);
     return attempt.outcome;
