@@ -7,7 +7,7 @@
 #include "CopyRun.h"
 #include "update/VerifyCopiedFile.h"
 
-bool VerifyCopiedFile(const std::string&, const platform::File&) {
+bool update::VerifyCopiedFile(const std::string&, const platform::File&) {
     return true;
 }
 

@@ -6,6 +6,8 @@
 #include "lang/LanguageTable.h"
 #include "platform/Dialog.h"
 
+namespace update {
+
 // The message box that reports a failed file of a copy run.
 struct CopyFailureMessage {
     std::string text;
@@ -59,5 +61,7 @@ private:
     bool m_bStickBusy = false;
 
 public:
-    LanguageId m_nLanguage = LNG_EN;  // selects the caption; assigned by the creator
+    lang::LanguageId m_nLanguage = lang::LNG_EN;  // selects the caption; assigned by the creator
 };
+
+}  // namespace update

@@ -9,6 +9,8 @@
 #include "platform/WaitCursor.h"
 #include "update/VerifyCopiedFile.h"
 
+namespace update {
+
 void PumpWaitingMessages() {
     // Ends the wait cursor also when a handler run from here raises.
     const platform::WaitCursor wait;
@@ -73,3 +75,5 @@ int CopyAndVerify(const std::string& source, const std::string& dest, bool& made
     if (result == COPY_OK && !VerifyCopiedFile(source, written)) result = COPY_ERR_FILE;
     return result == COPY_OK ? CloseCopiedFile(written) : result;
 }
+
+}  // namespace update

@@ -5,6 +5,8 @@
 
 #include "platform/File.h"
 
+namespace update {
+
 // Outcome of copying one file of the update package.
 enum : int {
     COPY_OK = 0,                // the whole source was copied, flushed and both files closed
@@ -40,3 +42,5 @@ int CloseCopiedFile(platform::File& to);
 // hold the source's bytes. `made` tells whether the destination was opened, and so made or
 // replaced by this copy.
 int CopyAndVerify(const std::string& source, const std::string& dest, bool& made);
+
+}  // namespace update

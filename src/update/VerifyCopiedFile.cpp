@@ -7,6 +7,8 @@
 #include "platform/UncachedFile.h"
 #include "update/CopyUpdateFile.h"
 
+namespace update {
+
 bool VerifyCopiedFile(const std::string& source, const platform::File& written) {
     constexpr std::size_t kBlock = platform::UncachedFile::kBlockSize;
     platform::File original;
@@ -31,3 +33,5 @@ bool VerifyCopiedFile(const std::string& source, const platform::File& written) 
     }
     return true;
 }
+
+}  // namespace update

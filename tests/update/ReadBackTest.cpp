@@ -50,7 +50,7 @@ TEST(VerifyCopiedFile, AcceptsOnlyTheSameBytesWithOnePumpBeforeEachBlock) {
         dir.Write("copy", c.copy);
         platform::File copy;
         ASSERT_TRUE(copy.Open((dir.Path() / "copy").string(), platform::File::Mode::Read));
-        EXPECT_EQ(VerifyCopiedFile((dir.Path() / "source").string(), copy), c.same);
+        EXPECT_EQ(update::VerifyCopiedFile((dir.Path() / "source").string(), copy), c.same);
         // Each pump shows the busy cursor and takes it away.
         EXPECT_EQ(headless::BusyCursorHistory().size(), 2 * c.pumps);
     }
@@ -61,9 +61,9 @@ TEST(VerifyCopiedFile, MissingSourceOrCopyNotOpenFails) {
     dir.Write("source", "bytes");
     const std::string source = (dir.Path() / "source").string();
     platform::File copy;
-    EXPECT_FALSE(VerifyCopiedFile(source, copy));
+    EXPECT_FALSE(update::VerifyCopiedFile(source, copy));
     ASSERT_TRUE(copy.Open(source, platform::File::Mode::Read));
-    EXPECT_FALSE(VerifyCopiedFile((dir.Path() / "missing").string(), copy));
+    EXPECT_FALSE(update::VerifyCopiedFile((dir.Path() / "missing").string(), copy));
 }
 
 // The read-back reads the file that was written, whatever its name leads to by now: a FIFO, or
@@ -84,7 +84,7 @@ TEST(VerifyCopiedFile, ReadsTheWrittenFileWhateverItsNameLeadsToNow) {
         } else {
             std::filesystem::rename(dir.Path() / "other", dir.Path() / "copy");
         }
-        EXPECT_TRUE(VerifyCopiedFile((dir.Path() / "source").string(), copy));
+        EXPECT_TRUE(update::VerifyCopiedFile((dir.Path() / "source").string(), copy));
     }
 }
 

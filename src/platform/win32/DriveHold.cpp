@@ -5,7 +5,7 @@
 #include <cwctype>
 #include <string>
 
-#include "platform/win32/Wide.h"
+#include "platform/Wide.h"
 
 namespace platform {
 
@@ -55,7 +55,7 @@ DriveHold::~DriveHold() {
 
 DriveHold::Outcome DriveHold::Take(const std::string& root) {
     if (handle_ != nullptr) return Outcome::Busy;
-    const std::wstring wideRoot = win32::Widen(root);
+    const std::wstring wideRoot = platform::Widen(root);
     const std::wstring key = VolumeKey(wideRoot);
     if (key.empty()) return Outcome::Unreachable;
     const HANDLE mutex = CreateMutexW(nullptr, FALSE, (L"Global\\Quintrel-drive-" + key).c_str());

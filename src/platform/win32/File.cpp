@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/Wide.h"
 #include "platform/win32/FileHandle.h"
 #include "platform/win32/ReparsePoints.h"
-#include "platform/win32/Wide.h"
 
 namespace platform {
 
@@ -18,8 +18,7 @@ namespace {
     const FileErrorCause cause = error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL
                                      ? FileErrorCause::DiskFull
                                      : FileErrorCause::Other;
-    throw FileError(cause, static_cast<int>(error),
-                    std::string(operation) + ": system error " + std::to_string(error));
+    throw FileError(cause, std::string(operation) + ": system error " + std::to_string(error));
 }
 
 }  // namespace
@@ -29,7 +28,7 @@ namespace {
 // The system handle of an open file; an operation on a file that is not open is a failure too.
 HANDLE SystemHandle(const File::Handle* handle) {
     if (handle == nullptr) {
-        throw FileError(FileErrorCause::Other, ERROR_INVALID_HANDLE, "file is not open");
+        throw FileError(FileErrorCause::Other, "file is not open");
     }
     return handle->file;
 }
@@ -84,7 +83,7 @@ bool File::Open(const std::string& path, Mode mode) {
     // reparse point, opened as it is and truncated only once it is known to be a plain file on a
     // disk; a file to be read (the package) may be reached through links but must be one too.
     if (mode == Mode::CreateWrite && win32::HasReparsePointFolder(path)) return false;
-    const std::wstring wide = win32::Widen(path);
+    const std::wstring wide = platform::Widen(path);
     const HANDLE file =
         mode == Mode::Read
             ? CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
@@ -126,7 +125,7 @@ void File::Write(const void* buffer, std::size_t count) {
         if (!WriteFile(SystemHandle(handle_), bytes + done, chunk, &written, nullptr)) {
             Raise("write");
         }
-        if (written == 0) throw FileError(FileErrorCause::DiskFull, 0, "write: nothing stored");
+        if (written == 0) throw FileError(FileErrorCause::DiskFull, "write: nothing stored");
         done += written;
     }
 }

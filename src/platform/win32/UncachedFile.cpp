@@ -40,14 +40,13 @@ bool UncachedFile::Open(const File& written) {
 
 std::size_t UncachedFile::ReadBlock() {
     if (handle_ == nullptr) {
-        throw FileError(FileErrorCause::Other, ERROR_INVALID_HANDLE, "file is not open");
+        throw FileError(FileErrorCause::Other, "file is not open");
     }
     // One read per block, of whole sectors; at the end of the file it gets the file's last bytes.
     DWORD read = 0;
     if (!ReadFile(handle_->file, handle_->buffer, static_cast<DWORD>(kBlockSize), &read, nullptr)) {
         const DWORD error = GetLastError();
-        throw FileError(FileErrorCause::Other, static_cast<int>(error),
-                        "read: system error " + std::to_string(error));
+        throw FileError(FileErrorCause::Other, "read: system error " + std::to_string(error));
     }
     return read;
 }

@@ -1,0 +1,184 @@
+// `quintrel copy` onto several sticks at once, the real programs run as child processes: each stick
+// that fails (full, write-protected, pulled, interrupted) fails on its own, the others complete.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <vector>
+
+#include "cli/RunningProgram.h"
+#include "support/TestPackage.h"
+#include "support/TmpfsMount.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kMiB = 1024 * 1024;
+
+std::string Root(char letter, const fs::path& folder) {
+    return std::string{letter, ':', '\\', ' '} + folder.string();
+}
+
+// The line of the results that begins with the drive's name.
+std::string ResultOf(const RunningProgram& program, const std::string& name, std::size_t results) {
+    const auto& lines = program.Lines();
+    for (std::size_t i = lines.size() >= results ? lines.size() - results : 0; i < lines.size();
+         ++i)
+        if (lines[i].starts_with(name + ": ")) return lines[i].substr(name.size() + 2);
+    return "(no result line)";
+}
+
+TEST(CopyCommand, FullWriteProtectedAndPulledSticksFailWhileTheOthersComplete) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to mount tmpfs sticks";
+    const PackageFixture package(6, 4 * kMiB);
+    TempDir sticks;
+    const fs::path ok = sticks.Path() / "ok", full = sticks.Path() / "full",
+                   protectedStick = sticks.Path() / "protected", pulled = sticks.Path() / "pulled",
+                   second = sticks.Path() / "second";
+    TmpfsMount okMount(ok, "64m"), fullMount(full, "6m"), protectedMount(protectedStick, "64m"),
+        pulledMount(pulled, "64m"), secondMount(second, "64m");
+    if (!okMount.Mounted()) GTEST_SKIP() << okMount.Reason();
+    ASSERT_TRUE(protectedMount.RemountReadOnly());
+
+    RunningProgram program({QUINTREL_PROGRAM, "--language", "2", "copy", "--package",
+                            package.Folder(), ok, full, protectedStick, pulled, second});
+    ASSERT_TRUE(program.WaitForLine(Root('H', pulled) + ": DATA2.BIN"));
+    pulledMount.Pull();
+    EXPECT_EQ(program.Wait(), 1);
+
+    EXPECT_EQ(ResultOf(program, Root('E', ok), 5), "Kopieren abgeschlossen wurde.");
+    EXPECT_EQ(ResultOf(program, Root('I', second), 5), "Kopieren abgeschlossen wurde.");
+    EXPECT_TRUE(
+        ResultOf(program, Root('F', full), 5).starts_with("Disk full while accessing F:\\"));
+    EXPECT_TRUE(ResultOf(program, Root('G', protectedStick), 5).ends_with(" is failed."));
+    // The file being written when it was pulled, or the next one if the pull came between two.
+    const std::string pulledResult = ResultOf(program, Root('H', pulled), 5);
+    EXPECT_TRUE(pulledResult == "Copying DATA2.BIN is failed." ||
+                pulledResult == "Copying DATA3.BIN is failed.")
+        << pulledResult;
+    EXPECT_TRUE(package.IsCopiedTo(ok));
+    EXPECT_TRUE(package.IsCopiedTo(second));
+    // Nothing went beside the sticks, nor into the folder the pulled stick left behind.
+    EXPECT_EQ(std::distance(fs::directory_iterator(sticks.Path()), fs::directory_iterator()), 5);
+    EXPECT_TRUE(fs::is_empty(pulled));
+}
+
+TEST(CopyCommand, MissingTargetsAndFilesFailWithTheProgramsMessage) {
+    const PackageFixture package(2, 1000);
+    TempDir sticks;
+    sticks.Write("file", "x");
+    fs::create_directory(sticks.Path() / "ok");
+    RunningProgram program({QUINTREL_PROGRAM, "--language", "0", "copy", "--package",
+                            package.Folder(), (sticks.Path() / "missing").string(),
+                            (sticks.Path() / "file").string(), (sticks.Path() / "ok").string()});
+    EXPECT_EQ(program.Wait(), 1);
+    EXPECT_EQ(ResultOf(program, Root('E', sticks.Path() / "missing"), 3),
+              "E:\\ is not accessible. The device is not ready.");
+    EXPECT_EQ(ResultOf(program, Root('F', sticks.Path() / "file"), 3),
+              "F:\\ is not accessible. The device is not ready.");
+    EXPECT_EQ(ResultOf(program, Root('G', sticks.Path() / "ok"), 3), "Copying was completed.");
+    EXPECT_FALSE(fs::exists(sticks.Path() / "missing"));
+}
+
+fs::path MadeFolder(const fs::path& folder) {
+    fs::create_directory(folder);
+    return folder;
+}
+
+// `quintrel copy` of four files of 16 MiB onto two empty folders, E: and F:, which takes seconds.
+struct TwoSticksBeingWritten {
+    const PackageFixture package{4, 16 * kMiB};
+    TempDir sticks;
+    const fs::path a = MadeFolder(sticks.Path() / "a");
+    const fs::path b = MadeFolder(sticks.Path() / "b");
+    RunningProgram program{
+        {QUINTREL_PROGRAM, "copy", "--package", package.Folder(), a.string(), b.string()}};
+};
+
+TEST(CopyCommand, InterruptEndsEveryCopyAfterItsCurrentBlock) {
+    TwoSticksBeingWritten copy;
+    auto& [package, sticks, a, b, program] = copy;
+    ASSERT_TRUE(program.WaitForLine(Root('E', a) + ": DATA1.BIN"));
+    program.Signal(SIGINT);
+    EXPECT_EQ(program.Wait(), 1);
+    // Each failed, whether it was in a file or had not begun one.
+    for (const fs::path& stick : {a, b})
+        EXPECT_NE(ResultOf(program, Root(stick == a ? 'E' : 'F', stick), 2),
+                  "Copying was completed.");
+    EXPECT_FALSE(package.IsCopiedTo(a));
+    EXPECT_FALSE(package.IsCopiedTo(b));
+}
+
+// One stick, one run: a second `quintrel copy` onto a stick that another is writing fails at once,
+// before writing anything, and says why; the first completes, its manifest on the stick.
+TEST(CopyCommand, SecondCopyOntoAStickBeingWrittenFailsAtOnce) {
+    const PackageFixture package(4, 8 * kMiB);
+    const PackageFixture other(1, 1000);
+    TempDir sticks;
+    const fs::path stick = sticks.Path() / "stick";
+    fs::create_directory(stick);
+    RunningProgram first({QUINTREL_PROGRAM, "copy", "--package", package.Folder(), stick.string()});
+    ASSERT_TRUE(first.WaitForLine(Root('E', stick) + ": DATA1.BIN"));
+    RunningProgram second({QUINTREL_PROGRAM, "copy", "--package", other.Folder(), stick.string()});
+    EXPECT_EQ(second.Wait(), 1);
+    ASSERT_FALSE(second.Lines().empty());
+    EXPECT_EQ(ResultOf(second, Root('E', stick), 2), "Copying verup.inf is failed.");
+    EXPECT_EQ(second.Lines().back(), Root('E', stick) + ": another copy is writing this stick");
+    EXPECT_EQ(first.Wait(), 0);
+    EXPECT_TRUE(package.IsCopiedTo(stick));
+}
+
+// The processes whose parent is `parent`.
+std::vector<pid_t> ChildrenOf(pid_t parent) {
+    std::vector<pid_t> children;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        std::getline(stat, line);
+        // pid (comm) state ppid ...: the command may hold blanks, its closing bracket ends it.
+        const auto close = line.rfind(')');
+        if (close == std::string::npos) continue;
+        char state = 0;
+        pid_t ppid = 0;
+        if (std::sscanf(line.c_str() + close + 1, " %c %d", &state, &ppid) == 2 && ppid == parent)
+            children.push_back(std::stoi(name));
+    }
+    return children;
+}
+
+// Whether the process has ended: gone, or a zombie waiting for whoever reaps it.
+bool Ended(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return true;
+    const auto close = line.rfind(')');
+    return close != std::string::npos && line.find(" Z ", close) == close + 1;
+}
+
+// A copy dies with its parent: `quintrel` killed with SIGKILL takes its copy processes along, and
+// the stick holds no manifest of their run.
+TEST(CopyCommand, CopiesEndWhenTheProgramIsKilled) {
+    TwoSticksBeingWritten copy;
+    auto& [package, sticks, a, b, program] = copy;
+    ASSERT_TRUE(program.WaitForLine(": DATA1.BIN"));
+    const std::vector<pid_t> copies = ChildrenOf(program.Pid());
+    ASSERT_EQ(copies.size(), 2u);
+    program.Signal(SIGKILL);
+    program.Wait();
+    for (const pid_t copy : copies) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!Ended(copy) && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_TRUE(Ended(copy)) << "copy process " << copy << " writes on";
+    }
+    for (const fs::path& stick : {a, b}) EXPECT_FALSE(fs::exists(stick / "verup.inf"));
+}
+
+}  // namespace
