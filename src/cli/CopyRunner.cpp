@@ -59,6 +59,8 @@ void CopyRunner::PrintResults() {
 
 void CopyRunner::PrintResult(const Job& job) {
     screen_.Print(ResultLine(*job.progress, CompletedText()));
+    if (job.progress->StickBusy())
+        screen_.Print(job.progress->Name() + ": " + platform::copyprotocol::kStickBusyText);
     if (!job.ejected) return;
     screen_.Print(job.progress->Name() + ": " +
                   (job.ejected->removable

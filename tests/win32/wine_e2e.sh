@@ -337,6 +337,29 @@ grep -qE '^E:\\: Copying PART[2-8]\.BIN is failed\.$' <<<"$output" || fail "no f
 [[ ! -e $work/term-e/verup.inf && ! -e $work/term-e/verup.tmp ]] || fail "a manifest is left on E:"
 echo "ok: Ctrl+C stopped the copy, which failed with no manifest on E:"
 
+step "in the terminal: a copy onto a drive being written fails at once; Quintrel.com killed ends its copy"
+rm -rf "$work/term-e"
+map_drive e "$work/term-e"
+(cd "$big" && exec wine Quintrel.com --language 0 copy 'E:\') >"$work/first.txt" 2>&1 &
+first_pid=$!
+for _ in $(seq 300); do [[ -e $work/term-e/PART1.BIN ]] && break; sleep 0.1; done
+second_status=0
+second=$(cd "$app" && timeout 60 wine Quintrel.com --language 0 copy 'E:\' 2>&1) || second_status=$?
+[[ $second_status -eq 1 ]] || fail "second copy onto the drive being written: status $second_status: $second"
+grep -qF 'E:\: another copy is writing this stick' <<<"$second" || fail "no busy line in: $second"
+[[ -e $work/term-e/PART1.BIN && ! -e $work/term-e/verup.inf ]] || fail "the second copy wrote E:"
+# The copy process runs the package beside the program in this test's app-big (any character
+# stands for a separator, / here and \ in Wine's path).
+copy_pid=$(pgrep -f "quintrel-copy.exe.*${work//\//.}.app-big" | head -1)
+[[ -n $copy_pid ]] || fail "no copy process of the first copy"
+# Running: there, and no zombie waiting to be reaped.
+running() { [[ -r /proc/$1/stat ]] && ! awk '{ sub(/^.*\) /, ""); exit $1 == "Z" ? 0 : 1 }' "/proc/$1/stat"; }
+kill -KILL "$first_pid"
+for _ in $(seq 100); do running "$copy_pid" || break; sleep 0.1; done
+! running "$copy_pid" || fail "the copy process writes on after Quintrel.com was killed"
+[[ ! -e $work/term-e/verup.inf ]] || fail "a manifest is left on E:"
+echo "ok: the second copy said the drive is being written; the killed program's copy ended, no manifest"
+
 # Sticks as they are in life: an image formatted exFAT or FAT32, mounted through FUSE and mapped as
 # the removable drive E:. The program copies the package that tests/sticks/package-FORMAT.txt
 # describes; then the stick is unmounted and judged by the stick session (fsck, the names and bytes
