@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run package test test-unit test-package test-faults test-sanitize test-clang test-fuzz bench build-windows test-win32 format
+.PHONY: deps build run package test test-unit test-package test-faults test-sanitize test-clang test-fuzz fuzz-long build-fuzz bench build-windows test-win32 format
 
 deps:
 	tools/install-deps.sh
@@ -48,10 +48,16 @@ test-clang: deps
 
 # libFuzzer targets (clang 16, ASan, UBSan, leak detection) run for a bounded time each on seeds
 # made from the test fixtures; any finding fails the command.
-test-fuzz: deps
+test-fuzz: build-fuzz
+	tests/fuzz/run.sh $(BUILD)-fuzz
+
+# The same fuzzers for 10 million inputs each, printing their rates (not part of `make test`).
+fuzz-long: build-fuzz
+	tests/fuzz/run.sh $(BUILD)-fuzz runs=10000000
+
+build-fuzz: deps
 	cmake -S . -B $(BUILD)-fuzz -DQUINTREL_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-16 -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD)-fuzz -j$(JOBS)
-	tests/fuzz/run.sh $(BUILD)-fuzz
 
 # Benchmarks, printed as ratios against baselines measured in the same run (never asserted): one
 # 256 MiB file copied by the program's copier, a bare 512-byte loop and cp; the whole copy run of 99

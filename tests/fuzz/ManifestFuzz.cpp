@@ -5,10 +5,10 @@
 
 #include <cstdlib>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -23,16 +23,23 @@ void Require(bool holds, const char* what) {
     std::abort();
 }
 
-// Joined to a folder with `\` read as `/`, the name must not lead out of that folder.
-bool StaysInside(std::string name) {
-    if (name.find(':') != std::string::npos) return false;
-    for (char& c : name) {
-        if (c == '\\') c = '/';
+// Joined to a folder with `\` read as `/`, the name must not lead out of that folder: walked
+// component by component, `..` never climbs above where it began.
+bool StaysInside(std::string_view name) {
+    if (name.find(':') != std::string_view::npos) return false;
+    int depth = 0;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        const std::size_t end = std::min(name.find_first_of("\\/", start), name.size());
+        const std::string_view component = name.substr(start, end - start);
+        if (component == "..") {
+            if (--depth < 0) return false;
+        } else if (!component.empty() && component != ".") {
+            ++depth;
+        }
+        start = end + 1;
     }
-    const std::filesystem::path joined =
-        (std::filesystem::path("/pkg/") += name).lexically_normal();
-    const std::string text = joined.string();
-    return text.starts_with("/pkg/") || text == "/pkg";
+    return true;
 }
 
 }  // namespace
