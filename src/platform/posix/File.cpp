@@ -160,9 +160,26 @@ bool File::IsOpen() const {
 
 namespace {
 
+// Buffers of closed files, kept for the next ones: a fresh megabyte for every file would cost a
+// page fault for each of its pages. A copy holds two files open at a time, its read-back a third.
+std::vector<std::unique_ptr<char[]>> spareBuffers;
+constexpr std::size_t kSpareBuffers = 3;
+
 char* PieceBuffer(File::Handle& handle) {
-    if (!handle.buffer) handle.buffer = std::make_unique_for_overwrite<char[]>(kPieceSize);
+    if (handle.buffer) return handle.buffer.get();
+    if (spareBuffers.empty()) {
+        handle.buffer = std::make_unique_for_overwrite<char[]>(kPieceSize);
+    } else {
+        handle.buffer = std::move(spareBuffers.back());
+        spareBuffers.pop_back();
+    }
     return handle.buffer.get();
+}
+
+void KeepBuffer(File::Handle& handle) {
+    if (handle.buffer && spareBuffers.size() < kSpareBuffers) {
+        spareBuffers.push_back(std::move(handle.buffer));
+    }
 }
 
 // One read of at most `count` bytes; 0 at the end of the file.
@@ -307,8 +324,10 @@ void File::Close() {
         WriteGathered(*closing);
     } catch (const FileError&) {
         ::close(closing->fd);
+        KeepBuffer(*closing);
         throw;
     }
+    KeepBuffer(*closing);
     if (::close(closing->fd) != 0 && errno != EINTR) Raise("close");
 }
 

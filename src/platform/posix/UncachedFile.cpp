@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "platform/DriveMap.h"
 #include "platform/File.h"
@@ -29,6 +30,23 @@ bool DropCachedPages(int fd) {
     return ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED) == 0;
 }
 
+// The buffer of the file read last, kept for the next one: a fresh megabyte for every file would
+// cost a page fault for each of its pages.
+unsigned char* spareBuffer = nullptr;
+
+unsigned char* TakeBuffer() {
+    if (spareBuffer != nullptr) return std::exchange(spareBuffer, nullptr);
+    return static_cast<unsigned char*>(std::aligned_alloc(kAlignment, UncachedFile::kBlockSize));
+}
+
+void KeepBuffer(unsigned char* buffer) {
+    if (spareBuffer == nullptr) {
+        spareBuffer = buffer;
+    } else {
+        std::free(buffer);
+    }
+}
+
 }  // namespace
 
 struct UncachedFile::Handle {
@@ -42,7 +60,7 @@ struct UncachedFile::Handle {
 UncachedFile::~UncachedFile() {
     if (handle_ == nullptr) return;
     ::close(handle_->fd);
-    std::free(handle_->buffer);
+    KeepBuffer(handle_->buffer);
     delete handle_;
 }
 
@@ -54,9 +72,9 @@ bool UncachedFile::Open(const std::string& path) {
     int fd = ::open(native->c_str(), O_RDONLY | O_CLOEXEC | O_DIRECT);
     if (fd < 0 && errno == EINVAL) fd = ::open(native->c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
-    auto* buffer = static_cast<unsigned char*>(std::aligned_alloc(kAlignment, kBlockSize));
+    unsigned char* buffer = TakeBuffer();
     if (buffer == nullptr || !DropCachedPages(fd)) {
-        std::free(buffer);
+        KeepBuffer(buffer);
         ::close(fd);
         return false;
     }
