@@ -59,19 +59,21 @@ build-fuzz: deps
 	cmake -S . -B $(BUILD)-fuzz -DQUINTREL_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-16 -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD)-fuzz -j$(JOBS)
 
-# Benchmarks, printed as ratios against baselines measured in the same run (never asserted): one
-# 256 MiB file copied by the program's copier, a bare 512-byte loop and cp; the whole copy run of 99
-# files of 1 MiB on tmpfs and on a stick throttled to 10 MB/s; the message pump with an empty queue,
-# headless and GTK; the GTK program's start-up and peak memory against the same window built
-# directly with GTK 3, and against an empty GTK 3 window; `quintrel copy` onto four throttled sticks
-# at once against one alone and against one after another.
+# Benchmarks, printed as ratios against baselines measured in the same run (never asserted), as
+# medians of alternating runs with their spread: one 256 MiB file copied by the program's copier, a
+# bare 512-byte loop and cp; the whole copy run of 99 files of 1 MiB on tmpfs, on a paced stick
+# (bench/paced-sticks.sh: 10 MB/s writing, 30 MB/s reading, one channel) and on an exFAT stick
+# through FUSE; `quintrel copy` onto 1, 4 and 8 paced sticks at once; the message pump with an empty
+# queue, headless and GTK; the GTK program's start-up and peak memory against the same window built
+# directly with GTK 3, and against an empty GTK 3 window.
 bench: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(BUILD) -j$(JOBS) --target copy_bench run_bench pump_bench gtk_bench_programs multi_stick_bench quintrel
+	cmake --build $(BUILD) -j$(JOBS) --target copy_bench pump_bench gtk_bench_programs stick_benchmarks quintrel
 	$(BUILD)/bench/copy_bench
 	$(BUILD)/bench/run_bench
-	bench/throttled-stick.sh $(BUILD)/bench/run_bench
-	bench/multi-stick.sh $(BUILD)/bench/multi_stick_bench $(BUILD)/Quintrel/quintrel
+	bench/paced-sticks.sh $(BUILD)/bench/stick_pacer 1 $(BUILD)/bench/run_bench
+	bench/exfat-stick.sh $(BUILD)/bench/run_bench
+	bench/paced-sticks.sh $(BUILD)/bench/stick_pacer 8 $(BUILD)/bench/multi_stick_bench $(BUILD)/Quintrel/quintrel
 	$(BUILD)/bench/pump_bench
 	bench/gtk-bench.sh $(BUILD)
 

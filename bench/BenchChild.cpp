@@ -46,13 +46,13 @@ Measure RunChild(const Method& method, const std::string& from, const std::strin
     return {elapsed.count(), seconds(usage.ru_utime) + seconds(usage.ru_stime), usage.ru_maxrss};
 }
 
+}  // namespace
+
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const std::size_t middle = values.size() / 2;
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
-
-}  // namespace
 
 std::vector<Runs> Alternate(const std::vector<Method>& methods, const std::string& from,
                             const std::string& to, int rounds,

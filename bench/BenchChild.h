@@ -35,6 +35,9 @@ int RunIfChild(const std::vector<Method>& methods, int argc, char** argv);
 std::vector<Runs> Alternate(const std::vector<Method>& methods, const std::string& from,
                             const std::string& to, int rounds, const std::function<void()>& before);
 
+// The middle value, or the mean of the two middle ones.
+double Median(std::vector<double> values);
+
 // "1.23 s (1.20 to 1.31)": a method's median time and spread.
 std::string TimeAndSpread(const Runs& runs);
 

@@ -5,8 +5,9 @@
 //                                      loop over the same files and against cp -r
 //        run_bench <stick folder>      onto a stick (bench/paced-sticks.sh makes one), against
 //                                      cp -r with `sync -f` on the stick, and with the stick's
-//                                      files dropped from the cache and compared (`cmp`) after;
-//                                      the stick is emptied and synced before every run
+//                                      files dropped from the cache and compared (`cmp`) after,
+//                                      and against cp -r alone; the stick is emptied and synced
+//                                      before every run
 // Each method runs five times (QUINTREL_BENCH_ROUNDS to change it), the methods taking turns.
 // Where STICK_WRITE_RATE (bytes per second) is set, the run's rate is told as a share of it.
 
@@ -102,9 +103,10 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(drive);
     WritePackage(app, kListedFiles, kFileMiB);
 
-    // Each pair: the program's way, then the baseline it is held against.
+    // Each pair: the program's way, then the baseline it is held against; on a stick also cp -r
+    // alone, which leaves its data in memory.
     const std::vector<Method> measured =
-        onStick ? std::vector<Method>{methods[1], methods[5], methods[4], methods[3]}
+        onStick ? std::vector<Method>{methods[1], methods[5], methods[4], methods[3], methods[2]}
                 : std::vector<Method>{methods[1], methods[2], methods[4], methods[0]};
     const auto emptyDrive = [&] {
         EmptyFolder(drive);
@@ -122,7 +124,7 @@ int main(int argc, char** argv) {
     std::printf("%-22s %-26s %8s %10s %9s %9s\n", "method", "time", "MiB/s", "CPU s/GB", "peak KiB",
                 "ratio");
     for (std::size_t m = 0; m < measured.size(); ++m) {
-        PrintRow(measured[m].name, runs[m], runs[m - m % 2 + 1], mebibytes);
+        PrintRow(measured[m].name, runs[m], runs[std::min(m - m % 2 + 1, m)], mebibytes);
     }
     const double cpuPerGB = runs[0].median.cpuSeconds / (mebibytes * (1 << 20) / 1e9);
     if (onStick) {
@@ -130,6 +132,8 @@ int main(int argc, char** argv) {
                     runs[0].median.seconds / runs[1].median.seconds);
         std::printf("goal: run without read-back within 1.02x of cp -r + sync -f: %.3fx\n",
                     runs[2].median.seconds / runs[3].median.seconds);
+        std::printf("copy run against cp -r alone (goal 2x on an unpaced exFAT stick): %.3fx\n",
+                    runs[0].median.seconds / runs[4].median.seconds);
         if (const char* rate = std::getenv("STICK_WRITE_RATE")) {
             std::printf("goal: run without read-back at 98 %% of the stick's write rate: %.1f %%\n",
                         100.0 * mebibytes * (1 << 20) / runs[2].median.seconds / std::atof(rate));
