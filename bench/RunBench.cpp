@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
     std::printf("%-22s %-26s %8s %10s %9s %9s\n", "method", "time", "MiB/s", "CPU s/GB", "peak KiB",
                 "ratio");
     for (std::size_t m = 0; m < measured.size(); ++m) {
-        PrintRow(measured[m].name, runs[m], runs[std::min(m - m % 2 + 1, m)], mebibytes);
+        PrintRow(measured[m].name, runs[m], runs[std::min(m - m % 2 + 1, measured.size() - 1)], mebibytes);
     }
     const double cpuPerGB = runs[0].median.cpuSeconds / (mebibytes * (1 << 20) / 1e9);
     if (onStick) {
