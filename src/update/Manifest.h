@@ -7,6 +7,8 @@
 
 #include "platform/File.h"
 
+namespace update {
+
 // The manifest's file name, in the package folder and on the stick.
 inline constexpr const char* kManifestName = "verup.inf";
 
@@ -53,3 +55,5 @@ public:
 ManifestReading ReadManifestRecords(ManifestInput& manifest, std::string* names);
 // The same from the start of an open manifest file. Raises platform::FileError when the file fails.
 ManifestReading ReadManifestRecords(platform::File& manifest, std::string* names);
+
+}  // namespace update

@@ -45,15 +45,15 @@ bool StaysInside(std::string_view name) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::array<std::string, MAX_UPDATE_FILES> names;
+    std::array<std::string, update::MAX_UPDATE_FILES> names;
     names[0] = "verup.inf";
     MemoryManifest manifest(std::string_view(reinterpret_cast<const char*>(data), size));
-    const ManifestReading reading = ReadManifestRecords(manifest, names.data());
+    const update::ManifestReading reading = update::ReadManifestRecords(manifest, names.data());
 
-    Require(reading.count >= 1 && reading.count <= MAX_UPDATE_FILES,
+    Require(reading.count >= 1 && reading.count <= update::MAX_UPDATE_FILES,
             "the count fits the name array");
     Require(names[0] == "verup.inf", "slot 0 stays verup.inf");
-    if (reading.status != ManifestStatus::Complete) return 0;
+    if (reading.status != update::ManifestStatus::Complete) return 0;
     for (int i = 1; i < reading.count; ++i) {
         Require(StaysInside(names[i]), "a listed name stays inside");
     }

@@ -8,7 +8,7 @@
 
 // A manifest's bytes in memory, read as the reader reads a manifest file: the fuzzer's input,
 // without a file system between it and the reader.
-class MemoryManifest final : public ManifestInput {
+class MemoryManifest final : public update::ManifestInput {
 public:
     explicit MemoryManifest(std::string_view bytes) : bytes_(bytes) {}
 

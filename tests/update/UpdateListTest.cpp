@@ -25,9 +25,9 @@ protected:
     // Reads `bytes` as the manifest; returns the count and fills names_.
     int Read(const std::string& bytes) {
         dir_.Write("verup.inf", bytes);
-        names_.assign(MAX_UPDATE_FILES, "");
+        names_.assign(update::MAX_UPDATE_FILES, "");
         names_[0] = "verup.inf";
-        CCopyDlg dialog;
+        update::CCopyDlg dialog;
         return dialog.ReadUpdateList(dir_.ProgramPath() + "verup.inf", names_.data());
     }
 
@@ -62,8 +62,8 @@ TEST_F(ReadUpdateListTest, RejectsTheWholeManifestWithOneMessage) {
 }
 
 TEST_F(ReadUpdateListTest, MissingManifestNamesTheFileAloneWithoutAnIcon) {
-    names_.assign(MAX_UPDATE_FILES, "");
-    CCopyDlg dialog;
+    names_.assign(update::MAX_UPDATE_FILES, "");
+    update::CCopyDlg dialog;
     EXPECT_EQ(dialog.ReadUpdateList(dir_.ProgramPath() + "PROG\\verup.inf", names_.data()), 0);
     ExpectOneMessageBox("verup.inf is not found.", "Error", MB_OK);
 }
@@ -78,10 +78,12 @@ TEST_F(ReadUpdateListTest, ManifestInMemoryReadsAsItsFile) {
         dir_.Write("verup.inf", bytes);
         platform::File file;
         ASSERT_TRUE(file.Open(dir_.ProgramPath() + "verup.inf", platform::File::Mode::Read));
-        std::vector<std::string> fromFile(MAX_UPDATE_FILES), fromMemory(MAX_UPDATE_FILES);
-        const ManifestReading read = ReadManifestRecords(file, fromFile.data());
+        std::vector<std::string> fromFile(update::MAX_UPDATE_FILES);
+        std::vector<std::string> fromMemory(update::MAX_UPDATE_FILES);
+        const update::ManifestReading read = update::ReadManifestRecords(file, fromFile.data());
         MemoryManifest memory(bytes);
-        const ManifestReading readInMemory = ReadManifestRecords(memory, fromMemory.data());
+        const update::ManifestReading readInMemory =
+            update::ReadManifestRecords(memory, fromMemory.data());
         EXPECT_EQ(readInMemory.status, read.status);
         EXPECT_EQ(readInMemory.count, read.count);
         EXPECT_EQ(fromMemory, fromFile);
@@ -90,7 +92,7 @@ TEST_F(ReadUpdateListTest, ManifestInMemoryReadsAsItsFile) {
 
 TEST(AppendManifestName, NamesTheManifestInTheFolder) {
     std::string path = "D:\\Package\\PROG\\";
-    EXPECT_EQ(AppendManifestName(path), "D:\\Package\\PROG\\verup.inf");
+    EXPECT_EQ(update::AppendManifestName(path), "D:\\Package\\PROG\\verup.inf");
 }
 
 }  // namespace

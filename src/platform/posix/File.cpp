@@ -34,7 +34,7 @@ FileErrorCause CauseOf(int error) {
 
 [[noreturn]] void Raise(const char* operation) {
     const int error = errno;
-    throw FileError(CauseOf(error), error, std::string(operation) + ": " + std::strerror(error));
+    throw FileError(CauseOf(error), std::string(operation) + ": " + std::strerror(error));
 }
 
 // The system is asked for data in pieces of this size, whatever sizes the caller reads and writes
@@ -60,7 +60,7 @@ namespace {
 
 // The handle of an open file; an operation on a file that is not open is a failure too.
 File::Handle& Opened(File::Handle* handle) {
-    if (handle == nullptr) throw FileError(FileErrorCause::Other, EBADF, "file is not open");
+    if (handle == nullptr) throw FileError(FileErrorCause::Other, "file is not open");
     return *handle;
 }
 
@@ -203,7 +203,7 @@ void WriteGathered(File::Handle& handle) {
         const ssize_t n = ::write(handle.fd, bytes + done, count - done);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) Raise("write");
-        if (n == 0) throw FileError(FileErrorCause::DiskFull, 0, "write: nothing stored");
+        if (n == 0) throw FileError(FileErrorCause::DiskFull, "write: nothing stored");
         done += static_cast<std::size_t>(n);
     }
     const off_t end = count == 0 ? -1 : ::lseek(handle.fd, 0, SEEK_CUR);
@@ -312,7 +312,7 @@ void File::Flush() {
     const bool there = fd >= 0 && ::fstat(fd, &info) == 0 &&
                        FileIdentity{info.st_dev, info.st_ino} == handle_->identity;
     if (fd >= 0) ::close(fd);
-    if (!there) throw FileError(FileErrorCause::Other, ENOENT, "flush: file is gone");
+    if (!there) throw FileError(FileErrorCause::Other, "flush: file is gone");
 }
 
 void File::Close() {
