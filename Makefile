@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps deps-run build run package test test-unit test-package test-faults test-sanitize test-clang test-fuzz bench build-windows test-win32 format
+.PHONY: deps deps-run build run package test test-unit test-package test-faults test-sanitize test-clang test-fuzz fuzz-long build-fuzz bench build-windows test-win32 format
 
 deps:
 	tools/install-deps.sh test
@@ -55,24 +55,32 @@ test-clang: deps
 
 # libFuzzer targets (clang 16, ASan, UBSan, leak detection) run for a bounded time each on seeds
 # made from the test fixtures; any finding fails the command.
-test-fuzz: deps
-	cmake -S . -B $(BUILD)-fuzz -DQUINTREL_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-16 -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(BUILD)-fuzz -j$(JOBS)
+test-fuzz: build-fuzz
 	tests/fuzz/run.sh $(BUILD)-fuzz
 
-# Benchmarks, printed as ratios against baselines measured in the same run (never asserted): one
-# 256 MiB file copied by the program's copier, a bare 512-byte loop and cp; the whole copy run of 99
-# files of 1 MiB on tmpfs and on a stick throttled to 10 MB/s; the message pump with an empty queue,
-# headless and GTK; the GTK program's start-up and peak memory against the same window built
-# directly with GTK 3, and against an empty GTK 3 window; `quintrel copy` onto four throttled sticks
-# at once against one alone and against one after another.
+# The same fuzzers for 10 million inputs each, printing their rates (not part of `make test`).
+fuzz-long: build-fuzz
+	tests/fuzz/run.sh $(BUILD)-fuzz runs=10000000
+
+build-fuzz: deps
+	cmake -S . -B $(BUILD)-fuzz -DQUINTREL_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-16 -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD)-fuzz -j$(JOBS)
+
+# Benchmarks, printed as ratios against baselines measured in the same run (never asserted), as
+# medians of alternating runs with their spread: one 256 MiB file copied by the program's copier, a
+# bare 512-byte loop and cp; the whole copy run of 99 files of 1 MiB on tmpfs, on a paced stick
+# (bench/paced-sticks.sh: 10 MB/s writing, 30 MB/s reading, one channel) and on an exFAT stick
+# through FUSE; `quintrel copy` onto 1, 4 and 8 paced sticks at once; the message pump with an empty
+# queue, headless and GTK; the GTK program's start-up and peak memory against the same window built
+# directly with GTK 3, and against an empty GTK 3 window.
 bench: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUINTREL_TESTS=ON
-	cmake --build $(BUILD) -j$(JOBS) --target copy_bench run_bench pump_bench gtk_bench_programs multi_stick_bench quintrel
+	cmake --build $(BUILD) -j$(JOBS) --target copy_bench pump_bench gtk_bench_programs stick_benchmarks quintrel
 	$(BUILD)/bench/copy_bench
 	$(BUILD)/bench/run_bench
-	bench/throttled-stick.sh $(BUILD)/bench/run_bench
-	bench/multi-stick.sh $(BUILD)/bench/multi_stick_bench $(BUILD)/Quintrel/quintrel
+	bench/paced-sticks.sh $(BUILD)/bench/stick_pacer 1 $(BUILD)/bench/run_bench
+	bench/exfat-stick.sh $(BUILD)/bench/run_bench
+	bench/paced-sticks.sh $(BUILD)/bench/stick_pacer 8 $(BUILD)/bench/multi_stick_bench $(BUILD)/Quintrel/quintrel
 	$(BUILD)/bench/pump_bench
 	bench/gtk-bench.sh $(BUILD)
 

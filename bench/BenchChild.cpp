@@ -40,23 +40,50 @@ Measure RunChild(const Method& method, const std::string& from, const std::strin
         std::fprintf(stderr, "%s failed\n", method.name);
         std::exit(1);
     }
-    return {elapsed.count(), usage.ru_maxrss};
+    const auto seconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+    };
+    return {elapsed.count(), seconds(usage.ru_utime) + seconds(usage.ru_stime), usage.ru_maxrss};
 }
 
 }  // namespace
 
-std::vector<Measure> Best(const std::vector<Method>& methods, const std::string& from,
-                          const std::string& to, int rounds, const std::function<void()>& before) {
-    std::vector<Measure> best(methods.size(), {1e30, 0});
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+std::vector<Runs> Alternate(const std::vector<Method>& methods, const std::string& from,
+                            const std::string& to, int rounds,
+                            const std::function<void()>& before) {
+    std::vector<std::vector<Measure>> measures(methods.size());
     for (int round = 0; round < rounds; ++round) {
         for (std::size_t m = 0; m < methods.size(); ++m) {
             before();
-            const Measure measure = RunChild(methods[m], from, to);
-            best[m].seconds = std::min(best[m].seconds, measure.seconds);
-            best[m].peakKiB = std::max(best[m].peakKiB, measure.peakKiB);
+            measures[m].push_back(RunChild(methods[m], from, to));
         }
     }
-    return best;
+    std::vector<Runs> runs;
+    for (const std::vector<Measure>& method : measures) {
+        std::vector<double> seconds, cpu, peak;
+        for (const Measure& measure : method) {
+            seconds.push_back(measure.seconds);
+            cpu.push_back(measure.cpuSeconds);
+            peak.push_back(static_cast<double>(measure.peakKiB));
+        }
+        runs.push_back({{Median(seconds), Median(cpu), static_cast<long>(Median(peak))},
+                        *std::min_element(seconds.begin(), seconds.end()),
+                        *std::max_element(seconds.begin(), seconds.end())});
+    }
+    return runs;
+}
+
+std::string TimeAndSpread(const Runs& runs) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f s (%.2f to %.2f)", runs.median.seconds, runs.fastest,
+                  runs.slowest);
+    return text;
 }
 
 int BareLoopCopy(const std::string& from, const std::string& to) {
@@ -99,4 +126,13 @@ void EmptyFolder(const std::string& folder) {
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (entry.path().filename() != "lost+found") std::filesystem::remove_all(entry.path());
     }
+}
+
+void SyncFileSystem(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 || ::syncfs(fd) != 0) {
+        std::perror(folder.c_str());
+        std::exit(1);
+    }
+    ::close(fd);
 }

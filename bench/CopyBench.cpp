@@ -1,6 +1,6 @@
 // Copies one large file on tmpfs three ways, each in a child process of its own, and prints the
-// times as ratios against a bare loop of 512-byte read/write calls, with each child's peak memory.
-// Usage: copy_bench [MiB (default 256)] [folder on tmpfs (default /dev/shm)]
+// median times as ratios against a bare loop of 512-byte read/write calls, with each child's peak
+// memory. Usage: copy_bench [MiB (default 256)] [folder on tmpfs (default /dev/shm)]
 
 #include <stdlib.h>
 #include <unistd.h>
@@ -50,21 +50,24 @@ int main(int argc, char** argv) {
 
     const auto removeCopy = [&] { std::filesystem::remove(to); };
     WritePatternFile(from, mebibytes);
-    const std::vector<Measure> large = Best(methods, from, to, 5, removeCopy);
+    const std::vector<Runs> large = Alternate(methods, from, to, 5, removeCopy);
     // The same copies of a file one sixteenth the size: peak memory must not follow the size.
     WritePatternFile(from, std::max<std::size_t>(mebibytes / 16, 1));
-    const std::vector<Measure> small = Best(methods, from, to, 1, removeCopy);
+    const std::vector<Runs> small = Alternate(methods, from, to, 1, removeCopy);
     std::filesystem::remove_all(folder);
 
-    std::printf("Copy of a %zu MiB file in %s (best of 5 runs each)\n", mebibytes, base.c_str());
-    std::printf("%-20s %9s %10s %12s %14s %14s\n", "method", "seconds", "MiB/s", "vs bare loop",
-                "peak KiB", "peak KiB 1/16");
+    std::printf("Copy of a %zu MiB file in %s (medians of 5 alternating runs each)\n", mebibytes,
+                base.c_str());
+    std::printf("%-20s %-26s %10s %12s %14s %14s\n", "method", "time (fastest to slowest)", "MiB/s",
+                "vs bare loop", "peak KiB", "peak KiB 1/16");
     for (std::size_t m = 0; m < methods.size(); ++m) {
-        std::printf("%-20s %9.3f %10.1f %11.2fx %14ld %14ld\n", methods[m].name, large[m].seconds,
-                    static_cast<double>(mebibytes) / large[m].seconds,
-                    large[m].seconds / large[0].seconds, large[m].peakKiB, small[m].peakKiB);
+        std::printf("%-20s %-26s %10.1f %11.2fx %14ld %14ld\n", methods[m].name,
+                    TimeAndSpread(large[m]).c_str(),
+                    static_cast<double>(mebibytes) / large[m].median.seconds,
+                    large[m].median.seconds / large[0].median.seconds, large[m].median.peakKiB,
+                    small[m].median.peakKiB);
     }
     std::printf("goal: CopyUpdateFile within 1.15x of the bare loop: %.2fx\n",
-                large[1].seconds / large[0].seconds);
+                large[1].median.seconds / large[0].median.seconds);
     return 0;
 }

@@ -1,12 +1,16 @@
-// Times `quintrel copy` writing four sticks at once against one stick alone and against the same
-// four copies one after another, and prints the ratios.
-// Usage: multi_stick_bench <quintrel program> <stick folder> x4
+// Times `quintrel copy` writing a package of 99 MiB onto 1, 4 and 8 paced sticks at once (each
+// stick on a channel of its own, reads paced too), and prints the median times with their spread
+// and the ratios against one stick alone. Each count runs five times (QUINTREL_BENCH_ROUNDS to
+// change it), the counts taking turns; the sticks are emptied and synced before every run.
+// Usage: multi_stick_bench <quintrel program> <stick folder> x8
 
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,13 +19,16 @@
 
 namespace {
 
-constexpr int kListedFiles = 20;
+constexpr int kListedFiles = 99;
+constexpr std::size_t kStickCounts[] = {1, 4, 8};
 
 // Seconds that `quintrel copy` takes onto these sticks, its output thrown away; exits on failure.
 double TimeCopy(const std::string& program, const std::string& package,
                 const std::vector<std::string>& sticks) {
-    for (const std::string& stick : sticks) EmptyFolder(stick);
-    ::sync();
+    for (const std::string& stick : sticks) {
+        EmptyFolder(stick);
+        SyncFileSystem(stick);
+    }
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = ::fork();
     if (pid == 0) {
@@ -47,27 +54,36 @@ double TimeCopy(const std::string& program, const std::string& package,
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 6) {
-        std::fprintf(stderr, "usage: %s <quintrel> <stick> <stick> <stick> <stick>\n", argv[0]);
+    if (argc != 10) {
+        std::fprintf(stderr, "usage: %s <quintrel> <stick> x8\n", argv[0]);
         return 2;
     }
     const std::string program = argv[1];
-    const std::vector<std::string> sticks(argv + 2, argv + 6);
-    char pattern[] = "/tmp/quintrel-multi-XXXXXX";
+    const std::vector<std::string> sticks(argv + 2, argv + 10);
+    const char* roundsSetting = std::getenv("QUINTREL_BENCH_ROUNDS");
+    const int rounds = roundsSetting != nullptr ? std::max(1, std::atoi(roundsSetting)) : 5;
+    char pattern[] = "/dev/shm/quintrel-multi-XXXXXX";
     const std::string package = ::mkdtemp(pattern);
     WritePackage(package, kListedFiles, 1);
 
-    const double alone = TimeCopy(program, package, {sticks[0]});
-    const double together = TimeCopy(program, package, sticks);
-    double oneAfterAnother = 0;
-    for (const std::string& stick : sticks) oneAfterAnother += TimeCopy(program, package, {stick});
+    std::vector<std::vector<double>> seconds(std::size(kStickCounts));
+    for (int round = 0; round < rounds; ++round) {
+        for (std::size_t c = 0; c < std::size(kStickCounts); ++c) {
+            const std::vector<std::string> used(sticks.begin(), sticks.begin() + kStickCounts[c]);
+            seconds[c].push_back(TimeCopy(program, package, used));
+        }
+    }
     std::filesystem::remove_all(package);
 
-    std::printf("Four throttled sticks, package of %d files of 1 MiB:\n", kListedFiles);
-    std::printf("  one stick alone                 %6.2f s\n", alone);
-    std::printf("  four sticks at once             %6.2f s  %.2fx one alone (goal 1.10x)\n",
-                together, together / alone);
-    std::printf("  four copies one after another   %6.2f s  %.2fx four at once (about 4x)\n",
-                oneAfterAnother, oneAfterAnother / together);
+    std::printf(
+        "`quintrel copy` of a package of %d files of 1 MiB onto paced sticks at once\n"
+        "(medians of %d alternating runs; fastest to slowest in brackets)\n",
+        kListedFiles, rounds);
+    const double alone = Median(seconds[0]);
+    for (std::size_t c = 0; c < std::size(kStickCounts); ++c) {
+        const auto [fastest, slowest] = std::minmax_element(seconds[c].begin(), seconds[c].end());
+        std::printf("  %zu stick(s)  %6.2f s (%.2f to %.2f)  %.3fx one alone\n", kStickCounts[c],
+                    Median(seconds[c]), *fastest, *slowest, Median(seconds[c]) / alone);
+    }
     return 0;
 }

@@ -1,16 +1,22 @@
 // Times the whole copy run (the copy dialog on the headless platform: the manifest, then 99 listed
-// files of 1 MiB, each read back after it is written), and the run without its read-back, against
-// a bare 512-byte read/write loop over the same files and against cp -r, each in a child process
-// of its own, and prints the ratios.
-// Usage: run_bench                      destination on tmpfs (/dev/shm), best of 3
-//        run_bench <folder> <bytes/s>   destination on a medium throttled to that write rate: one
-//                                       run each; cp -r followed by sync, and by sync, dropping
-//                                       the caches and cmp of every file; the rate as a bound
+// files of 1 MiB, each read back after it is written), and the run without its read-back, each in
+// a child process of its own, and prints median times with their spread and the ratios.
+// Usage: run_bench                     onto tmpfs (/dev/shm), against a bare 512-byte read/write
+//                                      loop over the same files and against cp -r
+//        run_bench <stick folder>      onto a stick (bench/paced-sticks.sh makes one), against
+//                                      cp -r with `sync -f` on the stick, and with the stick's
+//                                      files dropped from the cache and compared (`cmp`) after,
+//                                      and against cp -r alone; the stick is emptied and synced
+//                                      before every run
+// Each method runs five times (QUINTREL_BENCH_ROUNDS to change it), the methods taking turns.
+// Where STICK_WRITE_RATE (bytes per second) is set, the run's rate is told as a share of it.
 
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -42,20 +48,33 @@ int SystemCopy(const std::string& from, const std::string& to) {
     return 127;
 }
 
+// The stick's own file system written out, nothing else of the machine's.
 int SystemCopyAndSync(const std::string& from, const std::string& to) {
-    ::execlp("sh", "sh", "-c", "cp -r \"$0/PROG/.\" \"$1\" && sync", from.c_str(), to.c_str(),
-             static_cast<char*>(nullptr));
+    ::execlp("sh", "sh", "-c", "cp -r \"$0/PROG/.\" \"$1\" && sync -f \"$1\"", from.c_str(),
+             to.c_str(), static_cast<char*>(nullptr));
     return 127;
 }
 
-// What the run's read-back stands for: the data out to the medium, the caches dropped, every file
-// compared with its source.
+// What the run's read-back stands for: the data out to the stick, the stick's files dropped from
+// the cache (dd's nocache with no count drops a whole file's pages), every file compared with its
+// source.
 int SystemCopySyncAndCompare(const std::string& from, const std::string& to) {
     ::execlp("sh", "sh", "-c",
-             "cp -r \"$0/PROG/.\" \"$1\" && sync && echo 3 > /proc/sys/vm/drop_caches && "
+             "cp -r \"$0/PROG/.\" \"$1\" && sync -f \"$1\" && "
+             "for f in \"$1\"/*; do dd if=\"$f\" iflag=nocache count=0 status=none || exit 1; "
+             "done && "
              "for f in \"$0\"/PROG/*; do cmp -s \"$f\" \"$1/${f##*/}\" || exit 1; done",
              from.c_str(), to.c_str(), static_cast<char*>(nullptr));
     return 127;
+}
+
+// One line of the table: the method's median time and spread, its rate, its CPU time per GB
+// written, its peak memory and its ratio against `baseline`.
+void PrintRow(const char* name, const Runs& runs, const Runs& baseline, double mebibytes) {
+    std::printf("%-22s %-26s %8.2f %10.2f %9ld %8.3fx\n", name, TimeAndSpread(runs).c_str(),
+                mebibytes / runs.median.seconds,
+                runs.median.cpuSeconds / (mebibytes * (1 << 20) / 1e9), runs.median.peakKiB,
+                runs.median.seconds / baseline.median.seconds);
 }
 
 }  // namespace
@@ -65,60 +84,64 @@ int main(int argc, char** argv) {
         {"bare 512-byte loop", BareLoopRun},
         {"copy run", CopyRun},
         {"cp -r", SystemCopy},
-        {"cp -r + sync", SystemCopyAndSync},
+        {"cp -r + sync -f", SystemCopyAndSync},
         {"run, no read-back", UnreadRun},
         {"cp+sync+drop+cmp", SystemCopySyncAndCompare},
     };
     if (const int status = RunIfChild(methods, argc, argv); status >= 0) return status;
 
-    const bool throttled = argc == 3;
+    const bool onStick = argc == 2;
+    const char* roundsSetting = std::getenv("QUINTREL_BENCH_ROUNDS");
+    const int rounds = roundsSetting != nullptr ? std::max(1, std::atoi(roundsSetting)) : 5;
     std::string work = "/dev/shm/quintrel-run-bench-XXXXXX";
     if (::mkdtemp(work.data()) == nullptr) {
         std::perror("mkdtemp");
         return 1;
     }
     const std::string app = work + "/app";
-    const std::string drive = throttled ? argv[1] : work + "/drive";
+    const std::string drive = onStick ? argv[1] : work + "/drive";
     std::filesystem::create_directories(drive);
     WritePackage(app, kListedFiles, kFileMiB);
 
-    // On the throttled medium every method ends with its data on the medium. The measured
-    // methods, in this order: bare loop, copy run, baseline, run without read-back, and on the
-    // throttled medium the baseline that reads back.
+    // Each pair: the program's way, then the baseline it is held against; on a stick also cp -r
+    // alone, which leaves its data in memory.
     const std::vector<Method> measured =
-        throttled ? std::vector<Method>{methods[0], methods[1], methods[3], methods[4], methods[5]}
-                  : std::vector<Method>{methods[0], methods[1], methods[2], methods[4]};
+        onStick ? std::vector<Method>{methods[1], methods[5], methods[4], methods[3], methods[2]}
+                : std::vector<Method>{methods[1], methods[2], methods[4], methods[0]};
     const auto emptyDrive = [&] {
         EmptyFolder(drive);
-        if (throttled) ::sync();
+        if (onStick) SyncFileSystem(drive);
     };
-    const std::vector<Measure> best = Best(measured, app, drive, throttled ? 1 : 3, emptyDrive);
+    const std::vector<Runs> runs = Alternate(measured, app, drive, rounds, emptyDrive);
     EmptyFolder(drive);
     std::filesystem::remove_all(work);
 
     const double mebibytes = kListedFiles * kFileMiB;
-    std::printf("Whole copy run: manifest and %d listed files of %zu MiB from tmpfs to %s (%s)\n",
-                kListedFiles, kFileMiB, throttled ? drive.c_str() : "tmpfs",
-                throttled ? "one run each" : "best of 3 runs each");
-    std::printf("%-20s %9s %10s %13s %13s %10s\n", "method", "seconds", "MiB/s", "vs bare loop",
-                throttled ? "vs cp+sync" : "vs cp -r", "peak KiB");
+    std::printf(
+        "Whole copy run: manifest and %d listed files of %zu MiB from tmpfs to %s\n"
+        "(medians of %d alternating runs; fastest to slowest in brackets)\n",
+        kListedFiles, kFileMiB, onStick ? drive.c_str() : "tmpfs", rounds);
+    std::printf("%-22s %-26s %8s %10s %9s %9s\n", "method", "time", "MiB/s", "CPU s/GB", "peak KiB",
+                "ratio");
     for (std::size_t m = 0; m < measured.size(); ++m) {
-        std::printf("%-20s %9.3f %10.2f %12.2fx %12.2fx %10ld\n", measured[m].name, best[m].seconds,
-                    mebibytes / best[m].seconds, best[m].seconds / best[0].seconds,
-                    best[m].seconds / best[2].seconds, best[m].peakKiB);
+        PrintRow(measured[m].name, runs[m], runs[std::min(m - m % 2 + 1, measured.size() - 1)], mebibytes);
     }
-    std::printf("goal: run without read-back within 1.15x of the bare loop: %.2fx\n",
-                best[3].seconds / best[0].seconds);
-    if (throttled) {
-        const double rate = std::stod(argv[2]) / (1024.0 * 1024.0);
-        std::printf("goal: run within 1.05x of cp -r + sync + drop caches + cmp: %.2fx\n",
-                    best[1].seconds / best[4].seconds);
-        std::printf("goal: run without read-back within 1.05x of cp -r + sync: %.2fx\n",
-                    best[3].seconds / best[2].seconds);
-        std::printf(
-            "goal: run without read-back at 95 %% of the throttle rate (%.2f MiB/s) or better: "
-            "%.0f %%\n",
-            rate, 100.0 * mebibytes / best[3].seconds / rate);
+    const double cpuPerGB = runs[0].median.cpuSeconds / (mebibytes * (1 << 20) / 1e9);
+    if (onStick) {
+        std::printf("goal: copy run within 1.02x of cp -r + sync -f + dropping + cmp: %.3fx\n",
+                    runs[0].median.seconds / runs[1].median.seconds);
+        std::printf("goal: run without read-back within 1.02x of cp -r + sync -f: %.3fx\n",
+                    runs[2].median.seconds / runs[3].median.seconds);
+        std::printf("copy run against cp -r alone (goal 2x on an unpaced exFAT stick): %.3fx\n",
+                    runs[0].median.seconds / runs[4].median.seconds);
+        if (const char* rate = std::getenv("STICK_WRITE_RATE")) {
+            std::printf("goal: run without read-back at 98 %% of the stick's write rate: %.1f %%\n",
+                        100.0 * mebibytes * (1 << 20) / runs[2].median.seconds / std::atof(rate));
+        }
+    } else {
+        std::printf("goal: run without read-back within 1.15x of the bare loop: %.3fx\n",
+                    runs[2].median.seconds / runs[3].median.seconds);
     }
+    std::printf("goal: CPU time of the copy run per GB written at most 4 s: %.2f s\n", cpuPerGB);
     return 0;
 }

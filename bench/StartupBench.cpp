@@ -1,8 +1,8 @@
 // Times a GTK program from its start to its first drawn window (the first Expose of a top-level
 // window) on the X display in DISPLAY, with its peak memory, against two baseline programs measured
 // the same way: a plain GTK 3 program that shows the same window, built directly with GTK calls
-// (the baseline of the goals), and one that shows an empty window. Each program runs five times;
-// the best time and the highest peak count. Usage:
+// (the baseline of the goals), and one that shows an empty window. The programs take turns, seven
+// runs each after one unmeasured start; medians count, with the spread beside them. Usage:
 // startup_bench <empty window> <same window> <program> [its arguments...]
 
 #include <X11/Xlib.h>
@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,9 @@ bool NextEvent(Display* display, XEvent& event, Clock::time_point deadline) {
     return true;
 }
 
-Startup Measure(Display* display, const std::vector<char*>& command) {
+// One start of `command`; nullopt when its first Expose went by before this program asked for it
+// (the window mapped, and no Expose within a second after), which a loaded machine can cause.
+std::optional<Startup> Measure(Display* display, const std::vector<char*>& command) {
     const Window root = DefaultRootWindow(display);
     XSelectInput(display, root, SubstructureNotifyMask);
     XSync(display, True);
@@ -52,10 +55,12 @@ Startup Measure(Display* display, const std::vector<char*>& command) {
     }
     double seconds = -1;
     XEvent event;
-    const auto deadline = start + std::chrono::seconds(30);
+    auto deadline = start + std::chrono::seconds(30);
     while (seconds < 0 && NextEvent(display, event, deadline)) {
         if (event.type == CreateNotify && !event.xcreatewindow.override_redirect) {
             XSelectInput(display, event.xcreatewindow.window, ExposureMask);
+        } else if (event.type == MapNotify && !event.xmap.override_redirect) {
+            deadline = std::min(deadline, Clock::now() + std::chrono::seconds(1));
         } else if (event.type == Expose) {
             seconds = std::chrono::duration<double>(Clock::now() - start).count();
         }
@@ -68,30 +73,44 @@ Startup Measure(Display* display, const std::vector<char*>& command) {
     int status = 0;
     struct rusage usage {};
     ::wait4(child, &status, 0, &usage);
-    return {seconds, usage.ru_maxrss};
+    if (seconds < 0) return std::nullopt;
+    return Startup{seconds, usage.ru_maxrss};
 }
 
-// One unmeasured start first: the first start of a session builds caches (fonts, icons).
-Startup Best(Display* display, const std::vector<char*>& command) {
-    Measure(display, command);
-    Startup best{1e30, 0};
-    for (int round = 0; round < 5; ++round) {
-        const Startup startup = Measure(display, command);
-        if (startup.seconds < 0) {
-            std::fprintf(stderr, "%s showed no window\n", command[0]);
-            std::exit(1);
-        }
-        best.seconds = std::min(best.seconds, startup.seconds);
-        best.peakKiB = std::max(best.peakKiB, startup.peakKiB);
+// A measured start, tried again when the window's Expose was missed.
+Startup MeasureAgainIfMissed(Display* display, const std::vector<char*>& command) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (const auto startup = Measure(display, command)) return *startup;
     }
-    return best;
+    std::fprintf(stderr, "%s showed no window\n", command[0]);
+    std::exit(1);
 }
 
-void PrintRow(const char* name, const Startup& startup, const Startup& base, const Startup& empty) {
-    std::printf("%-28s %9.3f %9.2fx %9.2fx %10ld %9.2fx %9.2fx\n", name, startup.seconds,
-                startup.seconds / base.seconds, startup.seconds / empty.seconds, startup.peakKiB,
-                static_cast<double>(startup.peakKiB) / static_cast<double>(base.peakKiB),
-                static_cast<double>(startup.peakKiB) / static_cast<double>(empty.peakKiB));
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// A program's starts: median time and peak memory, and the spread of each.
+struct Starts {
+    std::vector<double> seconds;
+    std::vector<double> peakKiB;
+};
+
+std::string MedianAndSpread(const std::vector<double>& values, const char* format) {
+    const auto [low, high] = std::minmax_element(values.begin(), values.end());
+    char text[80];
+    const std::string pattern = std::string(format) + " (" + format + " to " + format + ")";
+    std::snprintf(text, sizeof text, pattern.c_str(), Median(values), *low, *high);
+    return text;
+}
+
+void PrintRow(const char* name, const Starts& starts, const Starts& base) {
+    std::printf("%-26s %-24s %7.3fx %-24s %7.3fx\n", name,
+                MedianAndSpread(starts.seconds, "%.3f").c_str(),
+                Median(starts.seconds) / Median(base.seconds),
+                MedianAndSpread(starts.peakKiB, "%.0f").c_str(),
+                Median(starts.peakKiB) / Median(base.peakKiB));
 }
 
 }  // namespace
@@ -110,18 +129,30 @@ int main(int argc, char** argv) {
     std::vector<char*> program(argv + 3, argv + argc);
     program.push_back(nullptr);
 
-    const Startup empty = Best(display, {argv[1], nullptr});
-    const Startup base = Best(display, {argv[2], nullptr});
-    const Startup measured = Best(display, program);
+    const std::vector<std::vector<char*>> commands = {
+        {argv[1], nullptr}, {argv[2], nullptr}, program};
+    constexpr int kRounds = 7;
+    std::vector<Starts> starts(commands.size());
+    // One unmeasured start each first: the first start of a session builds caches (fonts, icons).
+    for (const auto& command : commands) MeasureAgainIfMissed(display, command);
+    for (int round = 0; round < kRounds; ++round) {
+        for (std::size_t c = 0; c < commands.size(); ++c) {
+            const Startup startup = MeasureAgainIfMissed(display, commands[c]);
+            starts[c].seconds.push_back(startup.seconds);
+            starts[c].peakKiB.push_back(static_cast<double>(startup.peakKiB));
+        }
+    }
     XCloseDisplay(display);
 
-    std::printf("Start-up to the first drawn window (best of 5) and peak memory\n");
-    std::printf("%-28s %9s %10s %10s %10s %10s %10s\n", "program", "seconds", "vs same", "vs empty",
-                "peak KiB", "vs same", "vs empty");
-    PrintRow("empty GTK 3 window", empty, base, empty);
-    PrintRow("same window, plain GTK 3", base, base, empty);
+    std::printf(
+        "Start-up to the first drawn window and peak memory (medians of %d alternating runs, "
+        "fastest to slowest in brackets; ratios against the same window in plain GTK 3)\n",
+        kRounds);
+    std::printf("%-26s %-24s %8s %-24s %8s\n", "program", "seconds", "ratio", "peak KiB", "ratio");
+    PrintRow("empty GTK 3 window", starts[0], starts[1]);
+    PrintRow("same window, plain GTK 3", starts[1], starts[1]);
     const std::string name = std::string(argv[3]).substr(std::string(argv[3]).rfind('/') + 1);
-    PrintRow(name.c_str(), measured, base, empty);
-    std::printf("goals: start-up and peak memory each within 1.05x of the same window\n");
+    PrintRow(name.c_str(), starts[2], starts[1]);
+    std::printf("goals: start-up and peak memory each within 1.03x of the same window\n");
     return 0;
 }

@@ -8,6 +8,11 @@ if [[ ! -x $build/bench/startup_bench ]]; then
   echo "GTK benchmarks skipped: the GTK program is not part of this build"
   exit 0
 fi
+# Without a session bus every program goes without one, as the GTK program itself does, so that
+# none of them pays for starting one or leaves one behind.
+if [[ -z ${DBUS_SESSION_BUS_ADDRESS:-} && ! -S ${XDG_RUNTIME_DIR:-/nonexistent}/bus ]]; then
+  export DBUS_SESSION_BUS_ADDRESS=disabled:
+fi
 xvfb-run -a sh -c "'$build/bench/pump_bench_gtk' && \
   '$build/bench/startup_bench' '$build/bench/minimal_gtk_window' '$build/bench/plain_gtk_window' \
     '$build/Quintrel/quintrel'"

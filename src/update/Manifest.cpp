@@ -102,7 +102,7 @@ const RecordKind* FindKind(std::int32_t kind) {
 }
 
 // A little-endian 32-bit field; bytes that the file no longer has read as zero.
-std::int32_t ReadInt32(platform::File& file) {
+std::int32_t ReadInt32(ManifestInput& file) {
     std::array<unsigned char, 4> bytes{};
     file.Read(bytes.data(), bytes.size());
     const std::uint32_t value = bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) |
@@ -111,11 +111,25 @@ std::int32_t ReadInt32(platform::File& file) {
 }
 
 // The name field's text up to its first zero byte, converted from 8-bit text.
-std::string ReadNameField(platform::File& file, std::int64_t length) {
+std::string ReadNameField(ManifestInput& file, std::int64_t length) {
     std::array<char, kMaxNameField + 1> field{};
     file.Read(field.data(), static_cast<std::size_t>(length));
     return platform::AnsiToUtf8(std::string_view(field.data(), std::strlen(field.data())));
 }
+
+// A manifest file read from where it stands.
+class FileInput final : public ManifestInput {
+public:
+    explicit FileInput(platform::File& file) : file_(file) {}
+    std::size_t Read(void* buffer, std::size_t count) override { return file_.Read(buffer, count); }
+    void Skip(std::uint64_t count) override {
+        file_.Seek(static_cast<std::int64_t>(count), platform::File::SeekFrom::Current);
+    }
+    bool AtEnd() const override { return file_.GetPosition() >= file_.GetLength(); }
+
+private:
+    platform::File& file_;
+};
 
 }  // namespace
 
@@ -133,22 +147,27 @@ bool IsNameInsideFolder(std::string_view name) {
 
 ManifestReading ReadManifestRecords(platform::File& manifest, std::string* names) {
     manifest.Seek(0, platform::File::SeekFrom::Begin);
+    FileInput input(manifest);
+    return ReadManifestRecords(input, names);
+}
+
+ManifestReading ReadManifestRecords(ManifestInput& manifest, std::string* names) {
     int next = 1;
-    while (manifest.GetPosition() < manifest.GetLength()) {
+    while (!manifest.AtEnd()) {
         const std::int64_t size = ReadInt32(manifest);
         const RecordKind* kind = FindKind(ReadInt32(manifest));
         if (kind == nullptr) return {ManifestStatus::UnknownKind, next};
         // A size below the fixed part would seek backwards or read a negative length.
         if (size < kind->fixedPart) return {ManifestStatus::Broken, next};
         if (!kind->named) {
-            manifest.Seek(size - kHeaderSize, platform::File::SeekFrom::Current);
+            manifest.Skip(static_cast<std::uint64_t>(size - kHeaderSize));
             continue;
         }
         const std::int64_t fieldLength = size - kind->fixedPart;
         if (fieldLength > kMaxNameField || next >= MAX_UPDATE_FILES) {
             return {ManifestStatus::Broken, next};
         }
-        manifest.Seek(kind->fixedPart - kHeaderSize, platform::File::SeekFrom::Current);
+        manifest.Skip(static_cast<std::uint64_t>(kind->fixedPart - kHeaderSize));
         std::string name = ReadNameField(manifest, fieldLength);
         if (!IsNameInsideFolder(name)) return {ManifestStatus::Broken, next};
         names[next++] = std::move(name);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -37,8 +39,21 @@ struct ManifestReading {
     int count;  // slots in use, slot 0 included
 };
 
-// Reads the records of an open manifest from its start and stores the names in names[1], names[2]
-// and on; names[0] is left alone. Raises platform::FileError when the file fails.
+// What the manifest reader needs of the manifest's bytes: read on, step forward, know the end.
+class ManifestInput {
+public:
+    virtual ~ManifestInput() = default;
+    // Bytes read, fewer than asked only at the end.
+    virtual std::size_t Read(void* buffer, std::size_t count) = 0;
+    // Steps forward, possibly past the end.
+    virtual void Skip(std::uint64_t count) = 0;
+    virtual bool AtEnd() const = 0;
+};
+
+// Reads the records from where the input stands and stores the names in names[1], names[2] and
+// on; names[0] is left alone. Raises what the input raises.
+ManifestReading ReadManifestRecords(ManifestInput& manifest, std::string* names);
+// The same from the start of an open manifest file. Raises platform::FileError when the file fails.
 ManifestReading ReadManifestRecords(platform::File& manifest, std::string* names);
 
 }  // namespace update

@@ -1,31 +1,21 @@
-// Feeds arbitrary bytes as verup.inf to CCopyDlg::ReadUpdateList on the headless platform and
-// checks what the reader promises: either one message box and 0, or no box and a list of names that
-// starts with "verup.inf", fits the array and stays inside the folder it is joined to.
+// Feeds arbitrary bytes as verup.inf, from memory, to the manifest reader that CCopyDlg uses and
+// checks what it promises: a count that fits the name array, slot 0 left alone, and for a manifest
+// it takes, names that stay inside the folder they are joined to. The unit tests hold that the
+// reader reads the same from memory as from the file.
 
-#include <stdlib.h>
+#include <cstdlib>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
+#include <string_view>
 
-#include "platform/headless/TestScript.h"
-#include "update/CopyDlg.h"
+#include "support/MemoryManifest.h"
 #include "update/Manifest.h"
 
 namespace {
-
-const std::filesystem::path& Folder() {
-    static const std::filesystem::path folder = [] {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "quintrel-fuzz-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        return std::filesystem::path(pattern);
-    }();
-    return folder;
-}
 
 void Require(bool holds, const char* what) {
     if (holds) return;
@@ -33,39 +23,39 @@ void Require(bool holds, const char* what) {
     std::abort();
 }
 
-// Joined to a folder with `\` read as `/`, the name must not lead out of that folder.
-bool StaysInside(std::string name) {
-    if (name.find(':') != std::string::npos) return false;
-    for (char& c : name) {
-        if (c == '\\') c = '/';
+// Joined to a folder with `\` read as `/`, the name must not lead out of that folder: walked
+// component by component, `..` never climbs above where it began.
+bool StaysInside(std::string_view name) {
+    if (name.find(':') != std::string_view::npos) return false;
+    int depth = 0;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        const std::size_t end = std::min(name.find_first_of("\\/", start), name.size());
+        const std::string_view component = name.substr(start, end - start);
+        if (component == "..") {
+            if (--depth < 0) return false;
+        } else if (!component.empty() && component != ".") {
+            ++depth;
+        }
+        start = end + 1;
     }
-    const std::filesystem::path joined =
-        (std::filesystem::path("/pkg/") += name).lexically_normal();
-    const std::string text = joined.string();
-    return text.starts_with("/pkg/") || text == "/pkg";
+    return true;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::filesystem::path manifest = Folder() / "verup.inf";
-    std::ofstream(manifest, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-
-    headless::Reset();
     std::array<std::string, update::MAX_UPDATE_FILES> names;
     names[0] = "verup.inf";
-    update::CCopyDlg dialog;
-    const int count = dialog.ReadUpdateList(Folder().string() + "\\verup.inf", names.data());
+    MemoryManifest manifest(std::string_view(reinterpret_cast<const char*>(data), size));
+    const update::ManifestReading reading = update::ReadManifestRecords(manifest, names.data());
 
-    const std::size_t boxes = headless::MessageBoxes().size();
-    if (count == 0) {
-        Require(boxes == 1, "a rejected manifest shows exactly one message");
-        return 0;
-    }
-    Require(boxes == 0, "an accepted manifest shows no message");
-    Require(count >= 1 && count <= update::MAX_UPDATE_FILES, "the count fits the name array");
+    Require(reading.count >= 1 && reading.count <= update::MAX_UPDATE_FILES,
+            "the count fits the name array");
     Require(names[0] == "verup.inf", "slot 0 stays verup.inf");
-    for (int i = 1; i < count; ++i) Require(StaysInside(names[i]), "a listed name stays inside");
+    if (reading.status != update::ManifestStatus::Complete) return 0;
+    for (int i = 1; i < reading.count; ++i) {
+        Require(StaysInside(names[i]), "a listed name stays inside");
+    }
     return 0;
 }

@@ -1,35 +1,18 @@
-// Feeds arbitrary bytes as a settings file to the settings reader and writer: read the language,
-// write a value, read it back. A file the writer refuses stays byte for byte as it was; after a
-// write the value reads back and every byte outside the one changed line is kept.
-
-#include <stdlib.h>
+// Feeds arbitrary bytes, from memory, as the text of a settings file to the rules that the settings
+// reader and writer apply to it: read the language, write a value, read it back. A text the writer
+// refuses is not rewritten; after a write the value reads back and every byte outside the one
+// changed line is kept. The settings tests hold the file around these rules.
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <cstdlib>
 #include <string>
+#include <string_view>
 
-#include "platform/Settings.h"
+#include "platform/posix/SettingsText.h"
 
 namespace {
-
-const std::string& SettingsPath() {
-    static const std::string path = [] {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "quintrel-fuzz-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        return pattern + "/Quintrel.ini";
-    }();
-    return path;
-}
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void Require(bool holds, const char* what) {
     if (holds) return;
@@ -55,22 +38,16 @@ bool ChangesOneLineAtMost(const std::string& before, const std::string& after) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string& path = SettingsPath();
-    const std::string before(reinterpret_cast<const char*>(data), size);
-    std::ofstream(path, std::ios::binary | std::ios::trunc)
-        .write(before.data(), static_cast<std::streamsize>(before.size()));
-
-    platform::ReadProfileInt(path, "LANGUAGE", "SLCT_LANG", 0);
+    using platform::posix::ProfileIntIn;
+    const std::string_view before(reinterpret_cast<const char*>(data), size);
+    ProfileIntIn(before, "LANGUAGE", "SLCT_LANG", 0);
     // Values of every length and both signs.
     const int value = static_cast<int>(static_cast<std::uint32_t>(size) * 2654435761u);
-    const bool written = platform::WriteProfileInt(path, "LANGUAGE", "SLCT_LANG", value);
-    const std::string after = ReadAll(path);
-    if (!written) {
-        Require(after == before, "a refused write leaves the file as it was");
-        return 0;
-    }
-    Require(platform::ReadProfileInt(path, "LANGUAGE", "SLCT_LANG", 0) == value,
+    const auto after = platform::posix::WithProfileInt(before, "LANGUAGE", "SLCT_LANG", value);
+    if (!after) return 0;
+    Require(ProfileIntIn(*after, "LANGUAGE", "SLCT_LANG", 0) == value,
             "the written value reads back");
-    Require(ChangesOneLineAtMost(before, after), "no byte outside the value's line changes");
+    Require(ChangesOneLineAtMost(std::string(before), *after),
+            "no byte outside the value's line changes");
     return 0;
 }

@@ -17,6 +17,7 @@
 #include "platform/File.h"
 #include "platform/posix/OpenBeneath.h"
 #include "platform/posix/PinnedFolders.h"
+#include "support/BlockPattern.h"
 #include "support/HangGuard.h"
 #include "support/SpecialFiles.h"
 #include "support/TempDir.h"
@@ -44,6 +45,46 @@ TEST(PosixFile, ReadsSeeksAndReportsLengthAndPosition) {
     file.Close();
     file.Close();  // closing twice does nothing
     EXPECT_THROW(file.Read(buffer, 1), FileError);
+}
+
+// Reads and writes of any size, mixed with seeks, see the file as it is, although the system is
+// asked for whole pieces of 1 MiB.
+TEST(PosixFile, SmallReadsWritesAndSeeksAcrossLargePieces) {
+    TempDir dir;
+    const std::string pattern = Pattern((5u << 19) + 77);  // 2.5 MiB and a ragged end
+    File out;
+    ASSERT_TRUE(out.Open(dir.ProgramPath() + "out.bin", File::Mode::CreateWrite));
+    std::size_t at = 0;
+    for (const std::size_t size : {std::size_t{3}, std::size_t{512}, std::size_t{2} << 20}) {
+        out.Write(pattern.data() + at, size);
+        at += size;
+        EXPECT_EQ(out.GetPosition(), at);
+        EXPECT_EQ(out.GetLength(), at);
+    }
+    while (at < pattern.size()) {
+        const std::size_t size = std::min<std::size_t>(512, pattern.size() - at);
+        out.Write(pattern.data() + at, size);
+        at += size;
+    }
+    out.Close();  // without a flush: the gathered end is written all the same
+    EXPECT_EQ(dir.Read("out.bin"), pattern);
+
+    File in;
+    ASSERT_TRUE(in.Open(dir.ProgramPath() + "out.bin", File::Mode::Read));
+    std::string got(pattern.size(), '\0');
+    EXPECT_EQ(in.Read(got.data(), 4), 4u);
+    EXPECT_EQ(in.Seek(10, File::SeekFrom::Current), 14u);  // within the bytes read ahead
+    EXPECT_EQ(in.Read(got.data() + 14, 2), 2u);
+    EXPECT_EQ(in.GetPosition(), 16u);
+    EXPECT_EQ(in.Seek(-12, File::SeekFrom::Current), 4u);  // back before them
+    EXPECT_EQ(in.Read(got.data() + 4, 10), 10u);
+    EXPECT_EQ(in.Seek((3u << 20) / 2, File::SeekFrom::Current), 14u + (3u << 20) / 2);
+    EXPECT_EQ(in.Seek(16, File::SeekFrom::Begin), 16u);
+    EXPECT_EQ(in.Read(got.data() + 16, 500), 500u);
+    EXPECT_EQ(in.Read(got.data() + 516, pattern.size()), pattern.size() - 516);
+    EXPECT_EQ(got, pattern);
+    EXPECT_EQ(in.GetPosition(), pattern.size());
+    EXPECT_EQ(in.GetLength(), pattern.size());
 }
 
 TEST(PosixFile, OpenFailsWithoutRaisingForMissingFilesFoldersAndFilesHeldOpen) {
@@ -77,14 +118,21 @@ TEST(PosixFile, FullDiskAndOtherFailuresAreToldApart) {
     TempDir dir;
     TmpfsMount disk(dir.Path() / "disk", "16k");
     if (!disk.Mounted()) GTEST_SKIP() << disk.Reason();
-    File full;
-    ASSERT_TRUE(full.Open(dir.ProgramPath() + "disk\\big.bin", File::Mode::CreateWrite));
+    // Written bytes are gathered before they reach the system: the full disk shows at the flush,
+    // or at the close of a file that was not flushed, as a full disk all the same.
     const std::string block(64 * 1024, 'x');
-    try {
-        full.Write(block.data(), block.size());
-        FAIL() << "64 KiB fitted on a 16 KiB disk";
-    } catch (const FileError& error) {
-        EXPECT_EQ(error.Cause(), FileErrorCause::DiskFull);
+    for (const bool flush : {true, false}) {
+        File full;
+        ASSERT_TRUE(full.Open(dir.ProgramPath() + "disk\\big.bin", File::Mode::CreateWrite));
+        try {
+            full.Write(block.data(), block.size());
+            flush ? full.Flush() : full.Close();
+            FAIL() << "64 KiB fitted on a 16 KiB disk";
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.Cause(), FileErrorCause::DiskFull);
+        }
+        full.Close();
+        EXPECT_FALSE(full.IsOpen());
     }
     File gone;
     ASSERT_TRUE(gone.Open(dir.ProgramPath() + "gone.bin", File::Mode::CreateWrite));
@@ -253,7 +301,10 @@ TEST_F(StickEntries, SecondProgramCannotOpenAFileTheFirstHolds) {
     if (child == 0) {
         File file;
         const bool opened = file.Open("E:\\held.bin", File::Mode::CreateWrite);
-        if (opened) file.Write("first program", 13);
+        if (opened) {
+            file.Write("first program", 13);
+            file.Flush();
+        }
         char byte = opened ? 'y' : 'n';
         (void)!::write(ready[1], &byte, 1);
         (void)!::read(done[0], &byte, 1);

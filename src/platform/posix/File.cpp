@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -37,14 +38,19 @@ FileErrorCause CauseOf(int error) {
     throw FileError(CauseOf(error), std::string(operation) + ": " + std::strerror(error));
 }
 
+// The system is asked for data in pieces of this size, whatever sizes the caller reads and writes
+// in: a file system served by a process (FUSE) then pays one round trip per piece, and the device's
+// write-back starts after each piece instead of at the flush.
+constexpr std::size_t kPieceSize = std::size_t{1} << 20;
+
 }  // namespace
 
 namespace {
 
-// The descriptor of an open file; an operation on a file that is not open is a failure too.
-int Descriptor(const File::Handle* handle) {
+// The handle of an open file; an operation on a file that is not open is a failure too.
+File::Handle& Opened(File::Handle* handle) {
     if (handle == nullptr) throw FileError(FileErrorCause::Other, "file is not open");
-    return handle->fd;
+    return *handle;
 }
 
 // Whether a located path leads to a regular file or to nothing yet, found without opening it.
@@ -78,10 +84,11 @@ bool MayUse(int fd, File::Mode mode, const struct stat& info) {
 }  // namespace
 
 File::~File() {
-    if (handle_ == nullptr) return;
-    std::erase(openFiles, handle_->identity);
-    ::close(handle_->fd);
-    delete handle_;
+    try {
+        Close();
+    } catch (const FileError&) {
+        // A file closed by its destructor reports nothing: its writer has given up on it.
+    }
 }
 
 bool File::Open(const std::string& path, Mode mode) {
@@ -108,7 +115,8 @@ bool File::Open(const std::string& path, Mode mode) {
         ::close(fd);
         return false;
     }
-    handle_ = new Handle{fd, {info.st_dev, info.st_ino}, std::move(*location)};
+    handle_ = new Handle{fd, {info.st_dev, info.st_ino}, std::move(*location), nullptr, 0,
+                         0,  mode == Mode::CreateWrite};
     openFiles.push_back(handle_->identity);
     return true;
 }
@@ -117,52 +125,152 @@ bool File::IsOpen() const {
     return handle_ != nullptr;
 }
 
-std::size_t File::Read(void* buffer, std::size_t count) {
-    auto* bytes = static_cast<char*>(buffer);
-    std::size_t done = 0;
-    while (done < count) {
-        const ssize_t n = ::read(Descriptor(handle_), bytes + done, count - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) Raise("read");
-        if (n == 0) break;
-        done += static_cast<std::size_t>(n);
+namespace {
+
+// Buffers of closed files, kept for the next ones: a fresh megabyte for every file would cost a
+// page fault for each of its pages. A copy holds two files open at a time, its read-back a third.
+std::vector<std::unique_ptr<char[]>> spareBuffers;
+constexpr std::size_t kSpareBuffers = 3;
+
+char* PieceBuffer(File::Handle& handle) {
+    if (handle.buffer) return handle.buffer.get();
+    if (spareBuffers.empty()) {
+        handle.buffer = std::make_unique_for_overwrite<char[]>(kPieceSize);
+    } else {
+        handle.buffer = std::move(spareBuffers.back());
+        spareBuffers.pop_back();
     }
-    return done;
+    return handle.buffer.get();
 }
 
-void File::Write(const void* buffer, std::size_t count) {
-    const auto* bytes = static_cast<const char*>(buffer);
+void KeepBuffer(File::Handle& handle) {
+    if (handle.buffer && spareBuffers.size() < kSpareBuffers) {
+        spareBuffers.push_back(std::move(handle.buffer));
+    }
+}
+
+// One read of at most `count` bytes; 0 at the end of the file.
+std::size_t ReadOnce(int fd, char* bytes, std::size_t count) {
+    for (;;) {
+        const ssize_t n = ::read(fd, bytes, count);
+        if (n >= 0) return static_cast<std::size_t>(n);
+        if (errno != EINTR) Raise("read");
+    }
+}
+
+// Hands the gathered bytes to the system, then asks it to start writing them to the device without
+// waiting. A failure is a failed write, whether found here or by the flush that follows; the bytes
+// are dropped either way, so that nothing retries them. A file open for reading has none.
+void WriteGathered(File::Handle& handle) {
+    if (!handle.writing) return;
+    const char* bytes = handle.buffer.get();
+    const std::size_t count = std::exchange(handle.filled, 0);
     std::size_t done = 0;
     while (done < count) {
-        const ssize_t n = ::write(Descriptor(handle_), bytes + done, count - done);
+        const ssize_t n = ::write(handle.fd, bytes + done, count - done);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) Raise("write");
         if (n == 0) throw FileError(FileErrorCause::DiskFull, "write: nothing stored");
         done += static_cast<std::size_t>(n);
     }
+    const off_t end = count == 0 ? -1 : ::lseek(handle.fd, 0, SEEK_CUR);
+    // Only a hint: the flush reports whatever the device refuses.
+    if (end >= 0) {
+        ::sync_file_range(handle.fd, end - static_cast<off_t>(count), static_cast<off_t>(count),
+                          SYNC_FILE_RANGE_WRITE);
+    }
+}
+
+// Where the caller stands in the file: the system's position less what was read ahead of the
+// caller, or plus what is gathered and not yet written.
+off_t CallerPosition(const File::Handle& handle) {
+    const off_t position = ::lseek(handle.fd, 0, SEEK_CUR);
+    if (position < 0) Raise("position");
+    return handle.writing ? position + static_cast<off_t>(handle.filled)
+                          : position - static_cast<off_t>(handle.filled - handle.used);
+}
+
+// Makes the system's position the caller's: gathered bytes are written, bytes read ahead dropped.
+void Settle(File::Handle& handle) {
+    WriteGathered(handle);
+    if (handle.used == handle.filled) return;
+    const off_t position = CallerPosition(handle);
+    handle.used = handle.filled = 0;
+    if (::lseek(handle.fd, position, SEEK_SET) < 0) Raise("seek");
+}
+
+}  // namespace
+
+std::size_t File::Read(void* buffer, std::size_t count) {
+    File::Handle& handle = Opened(handle_);
+    auto* bytes = static_cast<char*>(buffer);
+    std::size_t done = 0;
+    while (done < count) {
+        if (handle.used == handle.filled) {
+            handle.used = handle.filled = 0;
+            // A request of a whole piece or more goes straight to the caller's buffer.
+            if (count - done >= kPieceSize) {
+                const std::size_t n = ReadOnce(handle.fd, bytes + done, count - done);
+                if (n == 0) break;
+                done += n;
+                continue;
+            }
+            handle.filled = ReadOnce(handle.fd, PieceBuffer(handle), kPieceSize);
+            if (handle.filled == 0) break;
+        }
+        const std::size_t n = std::min(count - done, handle.filled - handle.used);
+        std::memcpy(bytes + done, handle.buffer.get() + handle.used, n);
+        handle.used += n;
+        done += n;
+    }
+    return done;
+}
+
+void File::Write(const void* buffer, std::size_t count) {
+    File::Handle& handle = Opened(handle_);
+    const auto* bytes = static_cast<const char*>(buffer);
+    while (count > 0) {
+        const std::size_t n = std::min(count, kPieceSize - handle.filled);
+        std::memcpy(PieceBuffer(handle) + handle.filled, bytes, n);
+        handle.filled += n;
+        bytes += n;
+        count -= n;
+        if (handle.filled == kPieceSize) WriteGathered(handle);
+    }
 }
 
 std::uint64_t File::Seek(std::int64_t offset, SeekFrom from) {
+    File::Handle& handle = Opened(handle_);
+    // A short step forward within the bytes read ahead needs no system call.
+    if (!handle.writing && from == SeekFrom::Current && offset >= 0 &&
+        static_cast<std::uint64_t>(offset) <= handle.filled - handle.used) {
+        handle.used += static_cast<std::size_t>(offset);
+        return static_cast<std::uint64_t>(CallerPosition(handle));
+    }
+    Settle(handle);
     const off_t position =
-        ::lseek(Descriptor(handle_), offset, from == SeekFrom::Begin ? SEEK_SET : SEEK_CUR);
+        ::lseek(handle.fd, offset, from == SeekFrom::Begin ? SEEK_SET : SEEK_CUR);
     if (position < 0) Raise("seek");
     return static_cast<std::uint64_t>(position);
 }
 
 std::uint64_t File::GetPosition() const {
-    const off_t position = ::lseek(Descriptor(handle_), 0, SEEK_CUR);
-    if (position < 0) Raise("position");
-    return static_cast<std::uint64_t>(position);
+    return static_cast<std::uint64_t>(CallerPosition(Opened(handle_)));
 }
 
 std::uint64_t File::GetLength() const {
+    const File::Handle& handle = Opened(handle_);
     struct stat info {};
-    if (::fstat(Descriptor(handle_), &info) != 0) Raise("length");
-    return static_cast<std::uint64_t>(info.st_size);
+    if (::fstat(handle.fd, &info) != 0) Raise("length");
+    // Gathered bytes count as written.
+    const off_t end = handle.writing ? CallerPosition(handle) : 0;
+    return static_cast<std::uint64_t>(std::max(info.st_size, end));
 }
 
 void File::Flush() {
-    if (::fsync(Descriptor(handle_)) != 0) Raise("flush");
+    // A failure of the gathered bytes' write is a failed write, as it would have been without them.
+    WriteGathered(Opened(handle_));
+    if (::fsync(handle_->fd) != 0) Raise("flush");
     // A file that its path no longer leads to (its folder removed, its stick unmounted or its
     // folder swapped for another) keeps its data on no medium the user can reach. The name is
     // looked up as it was opened, so that a link put in the file's place does not count as the
@@ -178,11 +286,18 @@ void File::Flush() {
 
 void File::Close() {
     if (handle_ == nullptr) return;
-    Handle* closing = std::exchange(handle_, nullptr);
+    const std::unique_ptr<Handle> closing(std::exchange(handle_, nullptr));
     std::erase(openFiles, closing->identity);
-    const int result = ::close(closing->fd);
-    delete closing;
-    if (result != 0 && errno != EINTR) Raise("close");
+    // Gathered bytes are written before the file closes; a failure still closes it.
+    try {
+        WriteGathered(*closing);
+    } catch (const FileError&) {
+        ::close(closing->fd);
+        KeepBuffer(*closing);
+        throw;
+    }
+    KeepBuffer(*closing);
+    if (::close(closing->fd) != 0 && errno != EINTR) Raise("close");
 }
 
 }  // namespace platform

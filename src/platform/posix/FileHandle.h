@@ -2,6 +2,8 @@
 
 #include <sys/types.h>
 
+#include <cstddef>
+#include <memory>
 #include <utility>
 
 #include "platform/DriveMap.h"
@@ -15,6 +17,12 @@ struct File::Handle {
     int fd;
     std::pair<dev_t, ino_t> identity;
     DriveMap::Location location;  // where it was opened
+    // Reading: bytes read ahead of the caller, buffer[used, filled). Writing: bytes gathered for
+    // the next write, buffer[0, filled). Allocated when first needed.
+    std::unique_ptr<char[]> buffer;
+    std::size_t used = 0;
+    std::size_t filled = 0;
+    bool writing = false;
 };
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "platform/posix/FileHandle.h"
 
@@ -46,6 +47,23 @@ int Reopen(int fd, int flags) {
     return reopened;
 }
 
+// The buffer of the file read last, kept for the next one: a fresh megabyte for every file would
+// cost a page fault for each of its pages.
+unsigned char* spareBuffer = nullptr;
+
+unsigned char* TakeBuffer() {
+    if (spareBuffer != nullptr) return std::exchange(spareBuffer, nullptr);
+    return static_cast<unsigned char*>(std::aligned_alloc(kAlignment, UncachedFile::kBlockSize));
+}
+
+void KeepBuffer(unsigned char* buffer) {
+    if (spareBuffer == nullptr) {
+        spareBuffer = buffer;
+    } else {
+        std::free(buffer);
+    }
+}
+
 }  // namespace
 
 struct UncachedFile::Handle {
@@ -58,7 +76,7 @@ struct UncachedFile::Handle {
 UncachedFile::~UncachedFile() {
     if (handle_ == nullptr) return;
     ::close(handle_->fd);
-    std::free(handle_->buffer);
+    KeepBuffer(handle_->buffer);
     delete handle_;
 }
 
@@ -69,9 +87,9 @@ bool UncachedFile::Open(const File& written) {
     int fd = Reopen(source, O_DIRECT);
     if (fd < 0 && errno == EINVAL) fd = Reopen(source, 0);
     if (fd < 0) return false;
-    auto* buffer = static_cast<unsigned char*>(std::aligned_alloc(kAlignment, kBlockSize));
+    unsigned char* buffer = TakeBuffer();
     if (buffer == nullptr || !DropCachedPages(fd)) {
-        std::free(buffer);
+        KeepBuffer(buffer);
         ::close(fd);
         return false;
     }

@@ -6,9 +6,11 @@
 #include "app/QuintrelApp.h"
 #include "cli/Commands.h"
 #include "platform/gtk/AppIcon.h"
+#include "platform/gtk/SessionBus.h"
 
 int main(int argc, char** argv) {
     if (argc > 1) return cli::RunCommandLine(argc, argv);
+    gtk::UseNoSessionBusWhereThereIsNone();
     // Creating the font map starts loading the font configuration on a thread of its own, so it
     // loads while GTK starts, the icons decode and the drives are read, rather than when text is
     // first measured. GTK takes this same default font map for its widgets.
