@@ -19,8 +19,6 @@ namespace platform {
 
 namespace {
 
-using FileIdentity = std::pair<dev_t, ino_t>;
-
 // Files that File objects of the program hold open: a second open of one fails, as opening
 // without sharing does on Windows. This keeps a copy onto the very file it reads from (a drive
 // folder that is the package folder) from truncating the source.
@@ -186,6 +184,11 @@ std::uint64_t File::GetLength() const {
     struct stat info {};
     if (::fstat(Descriptor(handle_), &info) != 0) Raise("length");
     return static_cast<std::uint64_t>(info.st_size);
+}
+
+FileIdentity File::Identity() const {
+    Descriptor(handle_);
+    return handle_->identity;
 }
 
 void File::Flush() {
