@@ -29,6 +29,14 @@ protected:
         headless::SetDrive('E', DRIVE_REMOVABLE, drive_.Path().string());
     }
 
+    // For the next case of a table: a fresh platform, no package, an empty drive.
+    void FreshCase() {
+        SetUp();
+        std::filesystem::remove_all(app_.Path() / "PROG");
+        for (const auto& entry : std::filesystem::directory_iterator(drive_.Path()))
+            std::filesystem::remove_all(entry.path());
+    }
+
     // Lists `names` in the manifest and puts a file for each listed name in the package, unless
     // its name is in `missing`. Names use `\` as the program does.
     void Package(const std::vector<std::string>& names,
@@ -242,9 +250,7 @@ TEST_F(CopyRunTest, RunCertainToFailWritesNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        headless::Reset();
-        headless::SetDrive('E', DRIVE_REMOVABLE, drive_.Path().string());
-        std::filesystem::remove_all(app_.Path() / "PROG");
+        FreshCase();
         drive_.Write("verup.inf", "older manifest");
         drive_.Write("a.bin", "older a");
         Package(c.names);
@@ -355,11 +361,7 @@ TEST_F(CopyRunTest, NamesOfOneStickFileAreRefusedOnlyWhenThePackageHoldsTwoFiles
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        headless::Reset();
-        headless::SetDrive('E', DRIVE_REMOVABLE, drive_.Path().string());
-        std::filesystem::remove_all(app_.Path() / "PROG");
-        for (const auto& entry : std::filesystem::directory_iterator(drive_.Path()))
-            std::filesystem::remove_all(entry.path());
+        FreshCase();
         std::filesystem::create_directories(drive_.Path() / "sub");
         ManifestBuilder manifest;
         for (const std::string& name : c.listed) manifest.Name(2, name + '\0');
