@@ -199,7 +199,7 @@ TEST(ExecutableResources, BuiltForItsArchitectureWithOnlySystemLibraries) {
     // Libraries every Windows has; a compiler runtime DLL here would need a redistributable.
     const std::set<std::string> system = {"kernel32.dll", "user32.dll",  "gdi32.dll",
                                           "comctl32.dll", "shell32.dll", "msvcrt.dll",
-                                          "advapi32.dll", "ole32.dll",   "oleacc.dll"};
+                                          "advapi32.dll", "ole32.dll"};
     const std::vector<std::string> imported = Executable().ImportedLibraries();
     EXPECT_FALSE(imported.empty());
     for (const std::string& library : imported)
