@@ -6,6 +6,8 @@
 #include "lang/LanguageTable.h"
 #include "platform/Dialog.h"
 
+namespace update {
+
 // The message box that reports a failed file of a copy run.
 struct CopyFailureMessage {
     std::string text;
@@ -58,5 +60,7 @@ private:
     std::string m_strFileName;  // the label's text when the dialog starts
 
 public:
-    LanguageId m_nLanguage = LNG_EN;  // selects the caption; assigned by the creator
+    lang::LanguageId m_nLanguage = lang::LNG_EN;  // selects the caption; assigned by the creator
 };
+
+}  // namespace update

@@ -8,6 +8,8 @@
 #include "platform/MessageQueue.h"
 #include "platform/WaitCursor.h"
 
+namespace update {
+
 void PumpWaitingMessages() {
     // Ends the wait cursor also when a handler run from here raises.
     const platform::WaitCursor wait;
@@ -44,3 +46,5 @@ int CopyUpdateFile(std::string source, std::string dest) {
     }
     return COPY_OK;
 }
+
+}  // namespace update

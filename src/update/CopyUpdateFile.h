@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string>
 
+namespace update {
+
 // Outcome of copying one file of the update package.
 enum : int {
     COPY_OK = 0,                // the whole source was copied, flushed and both files closed
@@ -24,3 +26,5 @@ constexpr std::size_t COPY_BLOCK_SIZE = 512;
 // dispatching waiting messages before each block, and flushes it to the device before closing it.
 // Returns a COPY_ code. A destination once created stays, holding what was written.
 int CopyUpdateFile(std::string source, std::string dest);
+
+}  // namespace update

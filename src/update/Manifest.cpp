@@ -8,6 +8,8 @@
 #include "platform/AnsiText.h"
 #include "update/StickName.h"
 
+namespace update {
+
 namespace {
 
 bool IsSeparator(char c) {
@@ -147,3 +149,5 @@ ManifestReading ReadManifestRecords(platform::File& manifest, std::string* names
     if (LandsOnManifest(names, next)) return {ManifestStatus::Broken, next};
     return {ManifestStatus::Complete, next};
 }
+
+}  // namespace update

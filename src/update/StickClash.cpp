@@ -5,6 +5,8 @@
 #include "platform/File.h"
 #include "update/StickName.h"
 
+namespace update {
+
 namespace {
 
 std::optional<platform::FileIdentity> IdentityOf(const std::string& path) {
@@ -34,3 +36,5 @@ std::optional<int> FindStickClash(const std::string& packageDir, const std::stri
     }
     return std::nullopt;
 }
+
+}  // namespace update

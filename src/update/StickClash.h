@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+namespace update {
+
 // The slot of the first listed name that is one file on a FAT or exFAT stick with an earlier
 // listed name (see StickNameKey) while the two are different files in `packageDir`: the later copy
 // would replace the earlier one, which the stick would then lack. Whether two names are one
@@ -12,3 +14,5 @@
 // when no two names clash.
 std::optional<int> FindStickClash(const std::string& packageDir, const std::string* names,
                                   int count);
+
+}  // namespace update

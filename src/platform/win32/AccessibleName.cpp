@@ -6,8 +6,8 @@
 
 #include <memory>
 
+#include "platform/Wide.h"
 #include "platform/win32/AccessibleName.h"
-#include "platform/win32/Wide.h"
 
 namespace win32 {
 
@@ -33,7 +33,7 @@ HRESULT SetAccessibleName(HWND control, std::string_view name) {
     HRESULT result = S_OK;
     const AnnotationService service = OpenService(result);
     if (!service) return result;
-    std::wstring text = Widen(name);
+    std::wstring text = platform::Widen(name);
     return service->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
                                    PROPID_ACC_NAME, text.data());
 }

@@ -14,11 +14,14 @@
 #include "platform/DialogTemplate.h"
 #include "platform/HandlerError.h"
 #include "platform/WaitCursor.h"
+#include "platform/Wide.h"
 #include "platform/win32/AccessibleName.h"
 #include "platform/win32/Controls.h"
-#include "platform/win32/Wide.h"
 
 namespace win32 {
+
+using platform::Narrow;
+using platform::Widen;
 
 namespace {
 

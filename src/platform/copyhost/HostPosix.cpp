@@ -1,0 +1,33 @@
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include "platform/DriveMap.h"
+#include "platform/copyhost/DriveGuard.h"
+#include "platform/copyhost/Host.h"
+
+namespace copyhost {
+
+namespace {
+DriveGuard guard;
+}  // namespace
+
+void InstallHostSignalHandlers(SignalHandler) {
+    std::signal(SIGPIPE, SIG_IGN);  // reports to a parent gone fail quietly; the run goes on
+}
+
+std::string DriveRootFor(const std::string& target, char letter) {
+    platform::DriveMap::Instance().Map(letter, target);
+    guard.Watch(letter);
+    return std::string{letter, ':', '\\'};
+}
+
+void CheckTargetDrive() {
+    guard.Check();
+}
+
+std::vector<std::string> ProgramArguments(int argc, char** argv) {
+    return std::vector<std::string>(argv, argv + argc);
+}
+
+}  // namespace copyhost

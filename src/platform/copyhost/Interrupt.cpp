@@ -1,0 +1,30 @@
+#include <atomic>
+#include <csignal>
+
+#include "platform/copyhost/CopyHost.h"
+#include "platform/copyhost/Host.h"
+
+namespace copyhost {
+
+namespace {
+// Set by a signal handler, or on Windows by the console's thread.
+std::atomic<bool> interrupted{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+extern "C" void OnInterrupt(int signal) {
+    interrupted = true;
+    std::signal(signal, OnInterrupt);  // where a handler is reset once it has run
+}
+}  // namespace
+
+void InstallSignalHandlers() {
+    std::signal(SIGINT, OnInterrupt);
+    std::signal(SIGTERM, OnInterrupt);
+    InstallHostSignalHandlers(OnInterrupt);
+}
+
+bool Interrupted() {
+    return interrupted;
+}
+
+}  // namespace copyhost

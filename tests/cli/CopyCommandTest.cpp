@@ -1,0 +1,131 @@
+// `quintrel copy` onto several sticks at once, the real programs run as child processes: each stick
+// that fails (full, write-protected, pulled, interrupted) fails on its own, the others complete.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "cli/RunningProgram.h"
+#include "support/ManifestBuilder.h"
+#include "support/TestPackage.h"
+#include "support/TmpfsMount.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kMiB = 1024 * 1024;
+
+std::string Root(char letter, const fs::path& folder) {
+    return std::string{letter, ':', '\\', ' '} + folder.string();
+}
+
+// The line of the results that begins with the drive's name.
+std::string ResultOf(const RunningProgram& program, const std::string& name, std::size_t results) {
+    const auto& lines = program.Lines();
+    for (std::size_t i = lines.size() >= results ? lines.size() - results : 0; i < lines.size();
+         ++i)
+        if (lines[i].starts_with(name + ": ")) return lines[i].substr(name.size() + 2);
+    return "(no result line)";
+}
+
+TEST(CopyCommand, FullWriteProtectedAndPulledSticksFailWhileTheOthersComplete) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to mount tmpfs sticks";
+    const PackageFixture package(6, 4 * kMiB);
+    TempDir sticks;
+    const fs::path ok = sticks.Path() / "ok", full = sticks.Path() / "full",
+                   protectedStick = sticks.Path() / "protected", pulled = sticks.Path() / "pulled",
+                   second = sticks.Path() / "second";
+    TmpfsMount okMount(ok, "64m"), fullMount(full, "6m"), protectedMount(protectedStick, "64m"),
+        pulledMount(pulled, "64m"), secondMount(second, "64m");
+    if (!okMount.Mounted()) GTEST_SKIP() << okMount.Reason();
+    ASSERT_TRUE(protectedMount.RemountReadOnly());
+
+    RunningProgram program({QUINTREL_PROGRAM, "--language", "2", "copy", "--package",
+                            package.Folder(), ok, full, protectedStick, pulled, second});
+    ASSERT_TRUE(program.WaitForLine(Root('H', pulled) + ": DATA2.BIN"));
+    pulledMount.Pull();
+    EXPECT_EQ(program.Wait(), 1);
+
+    EXPECT_EQ(ResultOf(program, Root('E', ok), 5), "Kopieren abgeschlossen wurde.");
+    EXPECT_EQ(ResultOf(program, Root('I', second), 5), "Kopieren abgeschlossen wurde.");
+    EXPECT_TRUE(
+        ResultOf(program, Root('F', full), 5).starts_with("Disk full while accessing F:\\"));
+    EXPECT_TRUE(ResultOf(program, Root('G', protectedStick), 5).ends_with(" is failed."));
+    // The file being written when it was pulled, or the next one if the pull came between two.
+    const std::string pulledResult = ResultOf(program, Root('H', pulled), 5);
+    EXPECT_TRUE(pulledResult == "Copying DATA2.BIN is failed." ||
+                pulledResult == "Copying DATA3.BIN is failed.")
+        << pulledResult;
+    EXPECT_TRUE(package.IsCopiedTo(ok));
+    EXPECT_TRUE(package.IsCopiedTo(second));
+    // Nothing went beside the sticks, nor into the folder the pulled stick left behind.
+    EXPECT_EQ(std::distance(fs::directory_iterator(sticks.Path()), fs::directory_iterator()), 5);
+    EXPECT_TRUE(fs::is_empty(pulled));
+}
+
+TEST(CopyCommand, MissingTargetsAndFilesFailWithTheProgramsMessage) {
+    const PackageFixture package(2, 1000);
+    TempDir sticks;
+    sticks.Write("file", "x");
+    fs::create_directory(sticks.Path() / "ok");
+    RunningProgram program({QUINTREL_PROGRAM, "--language", "0", "copy", "--package",
+                            package.Folder(), (sticks.Path() / "missing").string(),
+                            (sticks.Path() / "file").string(), (sticks.Path() / "ok").string()});
+    EXPECT_EQ(program.Wait(), 1);
+    EXPECT_EQ(ResultOf(program, Root('E', sticks.Path() / "missing"), 3),
+              "E:\\ is not accessible. The device is not ready.");
+    EXPECT_EQ(ResultOf(program, Root('F', sticks.Path() / "file"), 3),
+              "F:\\ is not accessible. The device is not ready.");
+    EXPECT_EQ(ResultOf(program, Root('G', sticks.Path() / "ok"), 3), "Copying was completed.");
+    EXPECT_FALSE(fs::exists(sticks.Path() / "missing"));
+}
+
+TEST(CopyCommand, InterruptEndsEveryCopyAfterItsCurrentBlock) {
+    const PackageFixture package(4, 16 * kMiB);
+    TempDir sticks;
+    const fs::path a = sticks.Path() / "a", b = sticks.Path() / "b";
+    fs::create_directory(a);
+    fs::create_directory(b);
+    RunningProgram program(
+        {QUINTREL_PROGRAM, "copy", "--package", package.Folder(), a.string(), b.string()});
+    ASSERT_TRUE(program.WaitForLine(Root('E', a) + ": DATA1.BIN"));
+    program.Signal(SIGINT);
+    EXPECT_EQ(program.Wait(), 1);
+    // Each failed, whether it was in a file or had not begun one.
+    for (const fs::path& stick : {a, b})
+        EXPECT_NE(ResultOf(program, Root(stick == a ? 'E' : 'F', stick), 2),
+                  "Copying was completed.");
+    EXPECT_FALSE(package.IsCopiedTo(a));
+    EXPECT_FALSE(package.IsCopiedTo(b));
+}
+
+// A file listed twice is written twice: the copy process counts its bytes twice in the package's
+// total, which every progress report carries.
+TEST(CopyCommand, PackageTotalCountsAFileListedTwiceTwice) {
+    using namespace std::string_literals;
+    TempDir package, stick;
+    const std::string manifest = ManifestBuilder().Name(2, "a.bin\0"s).Name(4, "a.bin\0"s).Bytes();
+    package.Write("PROG/verup.inf", manifest);
+    package.Write("PROG/a.bin", std::string(kMiB, 'a'));
+    const std::string copyProgram =
+        (fs::path(QUINTREL_PROGRAM).parent_path() / "quintrel-copy").string();
+    RunningProgram program({copyProgram, "--report-lines", "--package", package.Path().string(),
+                            stick.Path().string()});
+    EXPECT_EQ(program.Wait(), 0);
+    int reports = 0;
+    for (const std::string& line : program.Lines()) {
+        std::istringstream fields(line);
+        std::string kind;
+        std::uint64_t done = 0, total = 0;
+        if (!(fields >> kind >> done >> total) || kind != "bytes") continue;
+        ++reports;
+        EXPECT_EQ(total, manifest.size() + 2 * kMiB) << line;
+        EXPECT_LE(done, total) << line;
+    }
+    EXPECT_GE(reports, 3);  // one as each file starts
+}
+
+}  // namespace
