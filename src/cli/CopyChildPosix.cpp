@@ -14,6 +14,8 @@
 
 namespace cli {
 
+const char* const kCopyProgramFile = "quintrel-copy";
+
 struct CopyChild::Impl {
     ReportReader reader;
     std::function<void()> onEnd;

@@ -12,6 +12,8 @@
 
 namespace cli {
 
+const char* const kCopyProgramFile = "quintrel-copy.exe";
+
 namespace {
 
 constexpr unsigned kPollMs = 20;

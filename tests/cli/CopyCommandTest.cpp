@@ -43,8 +43,11 @@ TEST(CopyCommand, FullWriteProtectedAndPulledSticksFailWhileTheOthersComplete) {
     if (!okMount.Mounted()) GTEST_SKIP() << okMount.Reason();
     ASSERT_TRUE(protectedMount.RemountReadOnly());
 
-    RunningProgram program({QUINTREL_PROGRAM, "--language", "2", "copy", "--package",
-                            package.Folder(), ok, full, protectedStick, pulled, second});
+    RunningProgram program(
+        {QUINTREL_PROGRAM, "--language", "2", "copy", "--package", package.Folder(), ok, full,
+         protectedStick, pulled, second},
+        {"QUINTREL_DRIVE_FOLDERS=" + ok.string() + ":" + full.string() + ":" +
+         protectedStick.string() + ":" + pulled.string() + ":" + second.string()});
     ASSERT_TRUE(program.WaitForLine(Root('H', pulled) + ": DATA2.BIN"));
     pulledMount.Pull();
     EXPECT_EQ(program.Wait(), 1);
@@ -71,8 +74,8 @@ TEST(CopyCommand, MissingTargetsAndFilesFailWithTheProgramsMessage) {
     TempDir sticks;
     sticks.Write("file", "x");
     fs::create_directory(sticks.Path() / "ok");
-    RunningProgram program({QUINTREL_PROGRAM, "--language", "0", "copy", "--package",
-                            package.Folder(), (sticks.Path() / "missing").string(),
+    RunningProgram program({QUINTREL_PROGRAM, "--language", "0", "copy", "--any-folder",
+                            "--package", package.Folder(), (sticks.Path() / "missing").string(),
                             (sticks.Path() / "file").string(), (sticks.Path() / "ok").string()});
     EXPECT_EQ(program.Wait(), 1);
     EXPECT_EQ(ResultOf(program, Root('E', sticks.Path() / "missing"), 3),
@@ -90,7 +93,8 @@ TEST(CopyCommand, InterruptEndsEveryCopyAfterItsCurrentBlock) {
     fs::create_directory(a);
     fs::create_directory(b);
     RunningProgram program(
-        {QUINTREL_PROGRAM, "copy", "--package", package.Folder(), a.string(), b.string()});
+        {QUINTREL_PROGRAM, "copy", "--package", package.Folder(), a.string(), b.string()},
+        {"QUINTREL_DRIVE_FOLDERS=" + a.string() + ":" + b.string()});
     ASSERT_TRUE(program.WaitForLine(Root('E', a) + ": DATA1.BIN"));
     program.Signal(SIGINT);
     EXPECT_EQ(program.Wait(), 1);
@@ -100,6 +104,46 @@ TEST(CopyCommand, InterruptEndsEveryCopyAfterItsCurrentBlock) {
                   "Copying was completed.");
     EXPECT_FALSE(package.IsCopiedTo(a));
     EXPECT_FALSE(package.IsCopiedTo(b));
+}
+
+// Only removable drives' roots, or folders named as drives, are written without --any-folder: any
+// other target is a usage error that writes nothing anywhere.
+TEST(CopyCommand, TargetsThatAreNoDrivesAreRefusedUnlessAllowed) {
+    const PackageFixture package(1, 1000);
+    TempDir sticks;
+    const fs::path a = sticks.Path() / "a", b = sticks.Path() / "b", sub = a / "sub";
+    fs::create_directories(sub);
+    fs::create_directory(b);
+    struct Case {
+        std::vector<std::string> targets;
+        std::string refused;  // empty: accepted
+    };
+    const std::vector<Case> cases = {
+        {{b.string()}, b.string()},     {{a.string(), b.string()}, b.string()},
+        {{sub.string()}, sub.string()}, {{"/"}, "/"},
+        {{a.string() + "/"}, ""},       {{(sticks.Path() / "named-but-missing").string()}, ""},
+    };
+    for (const Case& c : cases) {
+        const std::string shown = ::testing::PrintToString(c.targets);
+        std::vector<std::string> argv = {"/bin/sh",        "-c",   "exec \"$0\" \"$@\" 2>&1",
+                                         QUINTREL_PROGRAM, "copy", "--package",
+                                         package.Folder()};
+        argv.insert(argv.end(), c.targets.begin(), c.targets.end());
+        RunningProgram program(argv, {"QUINTREL_DRIVE_FOLDERS=" + a.string() + ":" +
+                                      (sticks.Path() / "named-but-missing").string()});
+        const int status = program.Wait();
+        if (c.refused.empty()) {
+            EXPECT_NE(status, 2) << shown;
+            continue;
+        }
+        EXPECT_EQ(status, 2) << shown;
+        ASSERT_FALSE(program.Lines().empty()) << shown;
+        EXPECT_EQ(program.Lines().front(), "quintrel: " + c.refused +
+                                               " is not the root of a removable drive (see "
+                                               "`quintrel list`); --any-folder allows it.");
+        EXPECT_TRUE(fs::is_empty(b)) << shown;
+        EXPECT_EQ(std::distance(fs::directory_iterator(a), fs::directory_iterator()), 1) << shown;
+    }
 }
 
 // A file listed twice is written twice: the copy process counts its bytes twice in the package's
