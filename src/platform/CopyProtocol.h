@@ -8,7 +8,8 @@
 namespace platform::copyprotocol {
 
 // What a copy process tells the program that started it, one line each on its standard output:
-//   file <name>            the copy run began writing the file of the package listed as <name>
+//   file <name>            the copy run began writing the file of the package listed as <name>,
+//                          or its check before writing failed on that file (a message follows)
 //   bytes <done> <total>   bytes of the package written so far, of the whole package's bytes
 //   message <type> <text>  the run showed a message box (MB_ flags, its text)
 //   busy                   the run failed because another run was writing the stick

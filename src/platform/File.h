@@ -20,6 +20,14 @@ private:
     FileErrorCause cause_;
 };
 
+// Which file an open file is: the device and inode on POSIX, the volume serial number and file
+// index on Windows. Two handles on one file, reached by any name or link, have the same identity.
+struct FileIdentity {
+    std::uint64_t volume = 0;
+    std::uint64_t file = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
 // A file opened by program path (Windows shape, `\` separators, drive roots such as E:\ mapped by
 // the platform). An open file is held without sharing with writers: opening a file that another
 // File object of the program, or another program writing it, holds open fails (on Windows, files
@@ -53,6 +61,8 @@ public:
     std::uint64_t Seek(std::int64_t offset, SeekFrom from);
     std::uint64_t GetPosition() const;
     std::uint64_t GetLength() const;
+    // Which file is open, asked of the open handle.
+    FileIdentity Identity() const;
     // Pushes written data to the device; a file that its path no longer leads to (removed, its
     // medium unmounted) counts as a failed write.
     void Flush();

@@ -11,6 +11,7 @@
 #include "update/CopyUpdateFile.h"
 #include "update/Manifest.h"
 #include "update/PackageCheck.h"
+#include "update/StickClash.h"
 
 namespace update {
 
@@ -80,12 +81,22 @@ void CCopyDlg::OnStartCopy() {
     const platform::DriveHold::Outcome held = hold.Take(m_strDestRoot);
     if (held != platform::DriveHold::Outcome::Held) {
         m_bStickBusy = held == platform::DriveHold::Outcome::Busy;
+        ShowFilePlace(0, count, names[0]);
         ReportCopyFailure(COPY_ERR_OPEN_DEST, names[0]);
         EndDialog(0);
         return;
     }
-    // A run that is certain to fail fails before it writes anything.
+    // A run that is certain to fail fails before it writes anything. Its message comes with the
+    // dialog standing where the run would have failed: on the file that fails, or on the first
+    // file when the stick itself fails.
+    if (const auto clash = FindStickClash(packageDir, names.data(), count)) {
+        ShowFilePlace(*clash, count, names[*clash]);
+        ReportBrokenManifest();
+        EndDialog(0);
+        return;
+    }
     if (const auto fault = CheckPackage(packageDir, m_strDestRoot, names.data(), count)) {
+        ShowFilePlace(fault->index, count, names[fault->index]);
         ReportCopyFailure(fault->result, names[fault->index]);
         EndDialog(0);
         return;
@@ -95,16 +106,14 @@ void CCopyDlg::OnStartCopy() {
     const std::string manifestDest = m_strDestRoot + names[0];
     const std::string pendingDest = m_strDestRoot + kPendingManifestName;
     if (!platform::RemoveFile(manifestDest) || !platform::FlushFolder(m_strDestRoot)) {
+        ShowFilePlace(0, count, names[0]);
         ReportCopyFailure(COPY_ERR_FILE, names[0]);
         EndDialog(0);
         return;
     }
     bool pendingMade = false;
-    int progress = 0;
     for (int i = 0; i < count; ++i) {
-        progress += 100;
-        Progress(IDC_PROGRESS).SetPos(progress / count);
-        SetItemText(IDC_FILE_NAME, names[i]);
+        ShowFilePlace(i, count, names[i]);
         const std::string source = packageDir + names[i];
         const std::string dest = i == 0 ? pendingDest : m_strDestRoot + names[i];
         bool made = false;
@@ -140,19 +149,30 @@ void CCopyDlg::AbandonRun(int result, const std::string& name, bool pendingMade,
     EndDialog(0);
 }
 
+// The bar reaches (i + 1) * 100 / count as file i starts, 100 as the last one does.
+void CCopyDlg::ShowFilePlace(int index, int count, const std::string& name) {
+    Progress(IDC_PROGRESS).SetPos((index + 1) * 100 / count);
+    SetItemText(IDC_FILE_NAME, name);
+}
+
+void CCopyDlg::ReportBrokenManifest() {
+    // The message names the manifest alone, never its folder.
+    std::string manifestName;
+    AppendManifestName(manifestName);
+    ShowMessageBox("There is an error in " + manifestName, "Error", MB_ICONWARNING);
+}
+
 void CCopyDlg::ReportCopyFailure(int result, const std::string& name) {
     const CopyFailureMessage message = DescribeCopyFailure(result, name, m_strDestRoot + name);
     ShowMessageBox(message.text, "Error", message.icon);
 }
 
 int CCopyDlg::ReadUpdateList(std::string manifestPath, std::string* names) {
-    // The messages name the manifest alone, never its folder.
-    std::string manifestName;
-    AppendManifestName(manifestName);
-    const std::string brokenText = "There is an error in " + manifestName;
-
     platform::File manifest;
     if (!manifest.Open(manifestPath, platform::File::Mode::Read)) {
+        // The message names the manifest alone, never its folder.
+        std::string manifestName;
+        AppendManifestName(manifestName);
         ShowMessageBox(manifestName + " is not found.", "Error", MB_OK);
         return 0;
     }
@@ -164,13 +184,13 @@ int CCopyDlg::ReadUpdateList(std::string manifestPath, std::string* names) {
             return 0;
         }
         if (reading.status == ManifestStatus::Broken) {
-            ShowMessageBox(brokenText, "Error", MB_ICONWARNING);
+            ReportBrokenManifest();
             return 0;
         }
         manifest.Close();
         return reading.count;
     } catch (const platform::FileError&) {
-        ShowMessageBox(brokenText, "Error", MB_ICONWARNING);
+        ReportBrokenManifest();
         return 0;
     }
 }

@@ -49,6 +49,10 @@ protected:
 private:
     void OnTimer();
     void OnStartCopy();
+    // Shows the dialog as the run stands on file `index` of `count`: the bar and the name.
+    void ShowFilePlace(int index, int count, const std::string& name);
+    // Shows the message for a manifest that lists what cannot be copied.
+    void ReportBrokenManifest();
     // Shows the message for a failed file of the run, by its name as listed.
     void ReportCopyFailure(int result, const std::string& name);
     // Ends a run that failed after writing: removes the manifest names it made (verup.tmp

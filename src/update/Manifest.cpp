@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <vector>
 
 #include "platform/AnsiText.h"
 #include "update/StickName.h"
@@ -65,17 +64,12 @@ bool IsDeviceComponent(std::string_view component) {
            IsPortNumber(base.substr(3));
 }
 
-// Whether a listed name is one file on the stick with the manifest or with a name before it: the
-// later copy would overwrite the earlier one. Names that lead to the folder itself are no file.
-bool HasTwinOnStick(const std::string* names, int count) {
-    std::vector<std::string> keys = {StickNameKey(kManifestName)};
-    for (int i = 1; i < count; ++i) {
-        std::string key = StickNameKey(names[i]);
-        if (key.empty()) continue;
-        if (std::find(keys.begin(), keys.end(), key) != keys.end()) return true;
-        keys.push_back(std::move(key));
-    }
-    return false;
+// Whether a listed name is one file on the stick with the manifest, which is written last: a
+// copy of it would put a manifest on the stick before the package is complete.
+bool LandsOnManifest(const std::string* names, int count) {
+    const std::string manifestKey = StickNameKey(kManifestName);
+    return std::any_of(names + 1, names + count,
+                       [&](const std::string& name) { return StickNameKey(name) == manifestKey; });
 }
 
 constexpr std::int64_t kHeaderSize = 8;
@@ -140,7 +134,6 @@ std::string& AppendManifestName(std::string& path) {
 
 bool IsNameInsideFolder(std::string_view name) {
     if (name.find(':') != std::string_view::npos) return false;
-    if (name.starts_with('/')) return false;
     if (name.size() >= 2 && IsSeparator(name[0]) && IsSeparator(name[1])) return false;
     return !AnyComponent(name, IsParentComponent) && !AnyComponent(name, IsDeviceComponent);
 }
@@ -172,7 +165,7 @@ ManifestReading ReadManifestRecords(ManifestInput& manifest, std::string* names)
         if (!IsNameInsideFolder(name)) return {ManifestStatus::Broken, next};
         names[next++] = std::move(name);
     }
-    if (HasTwinOnStick(names, next)) return {ManifestStatus::Broken, next};
+    if (LandsOnManifest(names, next)) return {ManifestStatus::Broken, next};
     return {ManifestStatus::Complete, next};
 }
 

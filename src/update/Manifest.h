@@ -20,10 +20,10 @@ constexpr int MAX_UPDATE_FILES = 100;
 std::string& AppendManifestName(std::string& path);
 
 // Whether a name listed in a manifest stays inside the folder it is joined to: no `..` component
-// (nor `...` or `.. `, which Windows reads as `..`), no drive prefix or other `:`, no leading `\\`
-// (a network path), no leading `/` (an absolute POSIX path). A single leading backslash stays
-// inside and is allowed. No component may be a Windows device name (CON, NUL, COM1, LPT1 ...,
-// with any extension): Windows opens the device instead of a file in the folder.
+// (nor `...` or `.. `, which Windows reads as `..`), no drive prefix or other `:`, no start of two
+// separators (`\\`, `//`: a network path on Windows). One leading `\` or `/` stays inside, as a
+// name under the folder, and is allowed. No component may be a Windows device name (CON, NUL, COM1,
+// LPT1 ..., with any extension): Windows opens the device instead of a file in the folder.
 bool IsNameInsideFolder(std::string_view name);
 
 // How reading the records of a manifest ended.
@@ -31,7 +31,7 @@ enum class ManifestStatus {
     Complete,     // every record was read
     UnknownKind,  // a record of a kind other than 1, 2, 4 or 8
     Broken,       // a record that breaks the format's limits, a name reaching outside its folder,
-                  // or two names that are one file on a stick (the manifest's own name included)
+                  // or a name that is the manifest's own on a stick
 };
 
 struct ManifestReading {

@@ -7,10 +7,12 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <thread>
 #include <vector>
 
 #include "cli/RunningProgram.h"
+#include "support/ManifestBuilder.h"
 #include "support/TestPackage.h"
 #include "support/TmpfsMount.h"
 
@@ -226,6 +228,32 @@ TEST(CopyCommand, CopiesEndWhenTheProgramIsKilled) {
         EXPECT_TRUE(Ended(copy)) << "copy process " << copy << " writes on";
     }
     for (const fs::path& stick : {a, b}) EXPECT_FALSE(fs::exists(stick / "verup.inf"));
+}
+
+// A file listed twice is written twice: the copy process counts its bytes twice in the package's
+// total, which every progress report carries.
+TEST(CopyCommand, PackageTotalCountsAFileListedTwiceTwice) {
+    using namespace std::string_literals;
+    TempDir package, stick;
+    const std::string manifest = ManifestBuilder().Name(2, "a.bin\0"s).Name(4, "a.bin\0"s).Bytes();
+    package.Write("PROG/verup.inf", manifest);
+    package.Write("PROG/a.bin", std::string(kMiB, 'a'));
+    const std::string copyProgram =
+        (fs::path(QUINTREL_PROGRAM).parent_path() / "quintrel-copy").string();
+    RunningProgram program({copyProgram, "--report-lines", "--package", package.Path().string(),
+                            stick.Path().string()});
+    EXPECT_EQ(program.Wait(), 0);
+    int reports = 0;
+    for (const std::string& line : program.Lines()) {
+        std::istringstream fields(line);
+        std::string kind;
+        std::uint64_t done = 0, total = 0;
+        if (!(fields >> kind >> done >> total) || kind != "bytes") continue;
+        ++reports;
+        EXPECT_EQ(total, manifest.size() + 2 * kMiB) << line;
+        EXPECT_LE(done, total) << line;
+    }
+    EXPECT_GE(reports, 3);  // one as each file starts
 }
 
 }  // namespace

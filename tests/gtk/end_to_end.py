@@ -300,6 +300,26 @@ def run(program_folder, print_texts, sample_tool, screenshots):
         wait_for("the outcome box to close", lambda: message_box("Media writing could not be completed.") is None)
         (stick / blocked).rmdir()
 
+        # A run that fails its check before writing (the package lacks a listed file) shows its
+        # message with the copy dialog standing on that file: the label names it, and the bar is
+        # where the run would have set it, FONTS.DAT being the fourth file of five.
+        missing = package / "FONTS.DAT"
+        kept = missing.read_bytes()
+        missing.unlink()
+        click(named(main, pyatspi.ROLE_PUSH_BUTTON, dutch[TXT_COPY_BUTTON]))
+        failure = wait_for("the failure box of the check", lambda: message_box("Copying FONTS.DAT is failed."))
+        copy = window_titled(dutch[TXT_COPY_CAPTION])
+        expect(copy is not None and "FONTS.DAT" in texts(copy),
+               f"the copy dialog shows {texts(copy) if copy else None}, not FONTS.DAT")
+        position = descendants(copy, pyatspi.ROLE_PROGRESS_BAR)[0].queryValue().currentValue
+        expect(abs(position - 0.8) < 1e-9, f"the progress bar stands at {position}, not at 80 %")
+        session.screenshot("check-failed.png", copy)
+        click(named(failure, pyatspi.ROLE_PUSH_BUTTON, "OK"))
+        outcome = wait_for("the outcome of the refused copy", lambda: message_box("Media writing could not be completed."))
+        click(named(outcome, pyatspi.ROLE_PUSH_BUTTON, "OK"))
+        wait_for("the outcome box to close", lambda: message_box("Media writing could not be completed.") is None)
+        missing.write_bytes(kept)
+
         second.mkdir()
         wait_for("the second drive to arrive and be selected",
                  lambda: named(main, pyatspi.ROLE_COMBO_BOX, entry_f))

@@ -8,7 +8,8 @@ in template order and never reach the title bar; Enter on each control does what
 Enter means there; Alt+Space opens the window menu; Escape closes every window. Reads through the
 accessibility tree the names and label relations a screen reader uses, and measures the main
 window's client area in all eleven languages and at two scales against its template size in
-dialog units. Run it inside `dbus-run-session`.
+dialog units; checks that the drive list's name follows the entry it shows as drives leave. Run it
+inside `dbus-run-session`.
 """
 import json
 import os
@@ -182,6 +183,24 @@ def check_keyboard(program, english, screenshots):
     program.wait_end("Escape to end the program")
 
 
+def check_drive_list_name(program):
+    """The drive list is named by the entry it shows as drives leave, and by nothing once it shows
+    none: first the selected drive leaves and the other one takes its place, then the last one."""
+    main = program.start(0)
+    language = named(main, pyatspi.ROLE_COMBO_BOX, " English")
+    drive = next(node for node in descendants(main, pyatspi.ROLE_COMBO_BOX) if node is not language)
+    entries = [f"{letter}:\\ (Removable Disk) {folder}" for letter, folder in zip("EF", program.drives)]
+    expect(drive.name == entries[0], f"the drive list is named '{drive.name}', not '{entries[0]}'")
+    for leaving, shown in zip(program.drives, (entries[1], "")):
+        shutil.rmtree(leaving)
+        wait_for(f"the drive list to be named '{shown}' once {leaving} has left", lambda: drive.name == shown)
+        print(f"ok: the drive list is named '{shown}'")
+    for folder in program.drives:
+        folder.mkdir()
+    key("Escape")
+    program.wait_end("Escape to end the program")
+
+
 def client_area(main):
     panels = [node for node in descendants(main, pyatspi.ROLE_PANEL)
               if descendants(node, pyatspi.ROLE_COMBO_BOX)]
@@ -223,6 +242,7 @@ def run(program_folder, print_texts, screenshots):
         program = Program(session, program_folder, work)
         session.start_display()
         check_keyboard(program, texts_of[0], screenshots)
+        check_drive_list_name(program)
         for scale in ({}, {"GDK_SCALE": "2"}, {"GDK_DPI_SCALE": "1.5"}):
             check_size(program, texts_of, scale, screenshots)
         print("keyboard and accessibility test passed")

@@ -71,6 +71,18 @@ inline std::vector<ManifestCase> AcceptedManifests() {
          {std::string(255, 'L')}},
         {"99 name records", NameRecords(99).Bytes(), NumberedNames(99)},
         {"single leading backslash", ManifestBuilder().Name(2, "\\x.bin\0"s).Bytes(), {"\\x.bin"}},
+        {"single leading slash", ManifestBuilder().Name(2, "/etc/x\0"s).Bytes(), {"/etc/x"}},
+        // Names that may be one file on a stick: whether they are one file in the package too is
+        // for the copy run to find out.
+        {"one stick file in several spellings",
+         ManifestBuilder()
+             .Name(2, "a\\b\0"s)
+             .Name(8, "a/b\0"s)
+             .Name(4, "README.TXT\0"s)
+             .Name(2, "readme.txt. \0"s)
+             .Name(2, "README.TXT\0"s)
+             .Bytes(),
+         {"a\\b", "a/b", "README.TXT", "readme.txt. ", "README.TXT"}},
         {"dots inside names", ManifestBuilder().Name(2, "a..b\\.cfg\0"s).Bytes(), {"a..b\\.cfg"}},
         {"Windows-1252 name",
          ManifestBuilder().Name(2, "\x80 Caf\xE9.txt\0"s).Bytes(),
@@ -125,7 +137,8 @@ inline std::vector<RejectedCase> RejectedManifests() {
         {"a/../b", WithName("a/../b").Bytes(), kBroken, MB_ICONWARNING},
         {"C:x", WithName("C:x").Bytes(), kBroken, MB_ICONWARNING},
         {"\\\\s\\x", WithName("\\\\s\\x").Bytes(), kBroken, MB_ICONWARNING},
-        {"/etc/x", WithName("/etc/x").Bytes(), kBroken, MB_ICONWARNING},
+        {"//s/x", WithName("//s/x").Bytes(), kBroken, MB_ICONWARNING},
+        {"\\/s\\x", WithName("\\/s\\x").Bytes(), kBroken, MB_ICONWARNING},
         {"x\\.. \\y", WithName("x\\.. \\y").Bytes(), kBroken, MB_ICONWARNING},
         {"...\\y", WithName("...\\y").Bytes(), kBroken, MB_ICONWARNING},
         // Windows device names in any component, with any case, extension, trailing dots or
@@ -142,28 +155,9 @@ inline std::vector<RejectedCase> RejectedManifests() {
         {"COM superscript 1 (8-bit)", WithName("COM\xB9").Bytes(), kBroken, MB_ICONWARNING},
         {"lpt superscript 3 (8-bit)", WithName("lpt\xB3.txt").Bytes(), kBroken, MB_ICONWARNING},
         {"CONOUT$", WithName("CONOUT$").Bytes(), kBroken, MB_ICONWARNING},
-        // Two names that are one file on a FAT or exFAT stick: one copy would overwrite the other.
-        {"README.TXT and readme.txt",
-         ManifestBuilder().Name(2, "README.TXT\0"s).Name(2, "readme.txt\0"s).Bytes(), kBroken,
-         MB_ICONWARNING},
+        // A listed name that is the manifest's own on a stick: the manifest is written last.
         {"VERUP.INF beside the manifest", WithName("VERUP.INF").Bytes(), kBroken, MB_ICONWARNING},
-        {"a\\b and a/b", ManifestBuilder().Name(2, "a\\b\0"s).Name(8, "a/b\0"s).Bytes(), kBroken,
-         MB_ICONWARNING},
-        {"\\x.bin and x.bin", ManifestBuilder().Name(2, "\\x.bin\0"s).Name(2, "x.bin\0"s).Bytes(),
-         kBroken, MB_ICONWARNING},
-        {"same name twice", ManifestBuilder().Name(2, "a\0"s).Name(4, "a\0"s).Bytes(), kBroken,
-         MB_ICONWARNING},
-        {"trailing dot and blank",
-         ManifestBuilder().Name(2, "a.txt\0"s).Name(2, "A.TXT. \0"s).Bytes(), kBroken,
-         MB_ICONWARNING},
-        {"Latin-1 capitals (8-bit)",
-         ManifestBuilder().Name(2, "\xC9T\xC9.txt\0"s).Name(2, "\xE9t\xE9.TXT\0"s).Bytes(), kBroken,
-         MB_ICONWARNING},
-        {"Windows-1252 capitals (8-bit)",
-         ManifestBuilder().Name(2, "\x8A\x8C\x8E\x9F\0"s).Name(2, "\x9A\x9C\x9E\xFF\0"s).Bytes(),
-         kBroken, MB_ICONWARNING},
-        {"dot component", ManifestBuilder().Name(2, "sub\\x\0"s).Name(2, "sub\\.\\X\0"s).Bytes(),
-         kBroken, MB_ICONWARNING},
+        {"verup.inf. under the root", WithName("\\verup.inf.").Bytes(), kBroken, MB_ICONWARNING},
     };
 }
 

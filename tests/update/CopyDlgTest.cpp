@@ -29,6 +29,14 @@ protected:
         headless::SetDrive('E', DRIVE_REMOVABLE, drive_.Path().string());
     }
 
+    // For the next case of a table: a fresh platform, no package, an empty drive.
+    void FreshCase() {
+        SetUp();
+        std::filesystem::remove_all(app_.Path() / "PROG");
+        for (const auto& entry : std::filesystem::directory_iterator(drive_.Path()))
+            std::filesystem::remove_all(entry.path());
+    }
+
     // Lists `names` in the manifest and puts a file for each listed name in the package, unless
     // its name is in `missing`. Names use `\` as the program does.
     void Package(const std::vector<std::string>& names,
@@ -158,7 +166,9 @@ TEST_F(CopyRunTest, OldManifestGoesFirstAndTheNewOneIsNamedLastAfterEveryFileIsR
 }
 
 // What the run would fail on later makes it fail before it writes anything: the drive, with an
-// older package on it, is left exactly as it was.
+// older package on it, is left exactly as it was. The message comes with the dialog where the run
+// would have stood when it failed: on the failing file, or on the first when the stick fails; a
+// manifest that cannot be read shows no file.
 TEST_F(CopyRunTest, RunCertainToFailWritesNothing) {
     struct Case {
         const char* what;
@@ -166,6 +176,8 @@ TEST_F(CopyRunTest, RunCertainToFailWritesNothing) {
         std::function<void(const std::filesystem::path& prog)> spoil;
         std::string text;
         unsigned icon;
+        std::vector<int> progress;        // after the bar's 0 of the start
+        std::vector<std::string> labels;  // after the label's empty start
     };
     const std::vector<Case> cases = {
         {"a refused manifest",
@@ -175,20 +187,35 @@ TEST_F(CopyRunTest, RunCertainToFailWritesNothing) {
                         ManifestBuilder().Name(2, "a.bin\0"s).Record(8, 3).Bytes());
          },
          "Command Error",
-         MB_ICONERROR},
+         MB_ICONERROR,
+         {},
+         {}},
+        {"the stick cannot be written",
+         {"a.bin", "b.bin", "c.bin"},
+         [this](const std::filesystem::path&) {
+             headless::SetDrive('E', DRIVE_REMOVABLE, (drive_.Path() / "gone").string());
+         },
+         "Copying verup.inf is failed.",
+         MB_ICONWARNING,
+         {25},
+         {"verup.inf"}},
         {"a listed file is missing",
          {"a.bin", "b.bin", "c.bin"},
          [](const std::filesystem::path& prog) { std::filesystem::remove(prog / "b.bin"); },
          "Copying b.bin is failed.",
-         MB_ICONWARNING},
+         MB_ICONWARNING,
+         {75},
+         {"b.bin"}},
         {"a listed file is a pipe",
-         {"a.bin", "b.bin"},
+         {"a.bin", "b.bin", "c.bin", "d.bin", "e.bin", "f.bin"},
          [](const std::filesystem::path& prog) {
              std::filesystem::remove(prog / "b.bin");
              ASSERT_EQ(::mkfifo((prog / "b.bin").c_str(), 0600), 0);
          },
          "Copying b.bin is failed.",
-         MB_ICONWARNING},
+         MB_ICONWARNING,
+         {42},
+         {"b.bin"}},
         {"a listed file is a link out of the package",
          {"a.bin", "b.bin"},
          [this](const std::filesystem::path& prog) {
@@ -197,28 +224,34 @@ TEST_F(CopyRunTest, RunCertainToFailWritesNothing) {
              std::filesystem::create_symlink(app_.Path() / "outside.bin", prog / "b.bin");
          },
          "Copying b.bin is failed.",
-         MB_ICONWARNING},
+         MB_ICONWARNING,
+         {100},
+         {"b.bin"}},
         {"a listed file's folder is not on the drive",
-         {"a.bin", "sub\\b.bin"},
+         {"a.bin", "sub\\b.bin", "c.bin"},
          nullptr,
          "Copying sub\\b.bin is failed.",
-         MB_ICONWARNING},
+         MB_ICONWARNING,
+         {75},
+         {"sub\\b.bin"}},
         {"a listed name lands on the manifest",
          {"a.bin", "VERUP.INF"},
          nullptr,
          "There is an error in verup.inf",
-         MB_ICONWARNING},
+         MB_ICONWARNING,
+         {},
+         {}},
         {"a listed name lands on the manifest written first",
          {"a.bin", "\\verup.tmp."},
          nullptr,
          "Copying \\verup.tmp. is failed.",
-         MB_ICONWARNING},
+         MB_ICONWARNING,
+         {100},
+         {"\\verup.tmp."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        headless::Reset();
-        headless::SetDrive('E', DRIVE_REMOVABLE, drive_.Path().string());
-        std::filesystem::remove_all(app_.Path() / "PROG");
+        FreshCase();
         drive_.Write("verup.inf", "older manifest");
         drive_.Write("a.bin", "older a");
         Package(c.names);
@@ -232,7 +265,12 @@ TEST_F(CopyRunTest, RunCertainToFailWritesNothing) {
         EXPECT_EQ(headless::MessageBoxes()[0].type, c.icon);
         EXPECT_EQ(events.Take(), std::vector<std::string>{});
         EXPECT_EQ(OnDrive(), before);
-        EXPECT_EQ(Progress(), std::vector<int>{0});
+        std::vector<int> progress = {0};
+        progress.insert(progress.end(), c.progress.begin(), c.progress.end());
+        EXPECT_EQ(Progress(), progress);
+        std::vector<std::string> labels = {""};
+        labels.insert(labels.end(), c.labels.begin(), c.labels.end());
+        EXPECT_EQ(Labels(), labels);
     }
 }
 
@@ -258,6 +296,99 @@ TEST_F(CopyRunTest, FullDiskNamesTheDestinationWithOneBackslash) {
     app_.Write("PROG/full.bin", std::string(64 * 1024, 'f'));
     EXPECT_EQ(Run(), 0);
     ExpectOneMessageBox("Disk full while accessing E:\\full.bin", "Error", MB_ICONERROR);
+    EXPECT_EQ(Progress(), (std::vector<int>{0, 100}));
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"", "\\full.bin"}));
+}
+
+// Names that are one file on a FAT or exFAT stick are refused only when they are two different
+// files in the package: the later copy would replace the earlier one. One package file listed in
+// several spellings, or reached through a link, is copied each time it is listed, and so is a name
+// with one leading separator, which is a name under the root.
+TEST_F(CopyRunTest, NamesOfOneStickFileAreRefusedOnlyWhenThePackageHoldsTwoFiles) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> listed;  // as the manifest holds them, 8-bit
+        std::vector<std::string> files;  // package files, UTF-8, each holding "content of" its path
+        std::vector<std::pair<std::string, std::string>> links;  // package link, file it leads to
+        int clash;  // slot of the name refused, 0 when the run copies every name
+        std::vector<std::string> onDrive;  // after a copy, beside the manifest; or the name refused
+    };
+    const std::vector<Case> cases = {
+        {"one name twice", {"a.bin", "a.bin"}, {"a.bin"}, {}, 0, {"a.bin: content of a.bin"}},
+        {"backslash and slash",
+         {"sub\\d.bin", "sub/d.bin"},
+         {"sub/d.bin"},
+         {},
+         0,
+         {"sub/d.bin: content of sub/d.bin"}},
+        {"leading separators",
+         {"\\x.bin", "x.bin", "/x.bin", "/sub/y.bin"},
+         {"x.bin", "sub/y.bin"},
+         {},
+         0,
+         {"sub/y.bin: content of sub/y.bin", "x.bin: content of x.bin"}},
+        {"a link to the listed file",
+         {"a.bin", "A.BIN"},
+         {"a.bin"},
+         {{"A.BIN", "a.bin"}},
+         0,
+         {"A.BIN: content of a.bin", "a.bin: content of a.bin"}},
+        {"two files in case",
+         {"README.TXT", "readme.txt"},
+         {"README.TXT", "readme.txt"},
+         {},
+         2,
+         {"readme.txt"}},
+        {"trailing dot and blank", {"a.txt", "A.TXT. "}, {"a.txt", "A.TXT. "}, {}, 2, {"A.TXT. "}},
+        {"a dot component", {"sub\\x", "sub\\.\\X"}, {"sub/x", "sub/X"}, {}, 2, {"sub\\.\\X"}},
+        {"Latin-1 capitals",
+         {"\xC9T\xC9.txt", "\xE9t\xE9.TXT"},
+         {"\u00C9T\u00C9.txt", "\u00E9t\u00E9.TXT"},
+         {},
+         2,
+         {"\u00E9t\u00E9.TXT"}},
+        {"Windows-1252 capitals",
+         {"\x8A\x8C\x8E\x9F", "\x9A\x9C\x9E\xFF"},
+         {"\u0160\u0152\u017D\u0178", "\u0161\u0153\u017E\u00FF"},
+         {},
+         2,
+         {"\u0161\u0153\u017E\u00FF"}},
+        {"a clash after a name listed twice",
+         {"a.bin", "a.bin", "B.BIN", "b.bin", "c.bin"},
+         {"a.bin", "B.BIN", "b.bin", "c.bin"},
+         {},
+         4,
+         {"b.bin"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FreshCase();
+        std::filesystem::create_directories(drive_.Path() / "sub");
+        ManifestBuilder manifest;
+        for (const std::string& name : c.listed) manifest.Name(2, name + '\0');
+        app_.Write("PROG/verup.inf", manifest.Bytes());
+        for (const std::string& file : c.files) app_.Write("PROG/" + file, "content of " + file);
+        for (const auto& [link, target] : c.links)
+            std::filesystem::create_symlink(target, app_.Path() / "PROG" / link);
+
+        const int count = static_cast<int>(c.listed.size()) + 1;
+        if (c.clash == 0) {
+            EXPECT_EQ(Run(), IDOK);
+            EXPECT_TRUE(headless::MessageBoxes().empty());
+            std::vector<std::string> expected = c.onDrive;
+            expected.push_back("verup.inf: " + app_.Read("PROG/verup.inf"));
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(OnDrive(), expected);
+            // Every listed name had its turn.
+            EXPECT_EQ(Labels().size(), c.listed.size() + 2);
+        } else {
+            EXPECT_EQ(Run(), 0);
+            ExpectOneMessageBox("There is an error in verup.inf", "Error", MB_ICONWARNING);
+            EXPECT_EQ(Listing(), std::vector<std::string>{"sub 0"});
+            EXPECT_EQ(Progress(), (std::vector<int>{0, (c.clash + 1) * 100 / count}));
+            EXPECT_EQ(Labels(), (std::vector<std::string>{"", c.onDrive.at(0)}));
+        }
+    }
 }
 
 TEST(CollapseDoubleBackslashes, JoinsPairsFromTheLeftWithoutOverlap) {

@@ -103,6 +103,23 @@ start_program() {
   (cd "$app" && exec timeout 300 wine Quintrel.exe) &
   program_pid=$!
 }
+# Wine's annotation service keeps no accessible names, but traces each one it is given: the
+# program started this way leaves them in annotations.log.
+start_program_tracing_annotations() {
+  local app=$1
+  (cd "$app" && WINEDEBUG=-all,fixme+oleacc exec timeout 300 wine Quintrel.exe 2>"$work/annotations.log") &
+  program_pid=$!
+}
+# The main window's control $1 (an id) was given the accessible name $2 (ASCII).
+expect_accessible_name() {
+  local control=$1 name=$2 handle
+  handle=$(drive handle "$control" | tr -d '\r')
+  local line="AccPropServices_SetHwndPropStr ($handle 4294967292 0 {608d3df8-8128-4aa7-a428-f55e49267291} L\"$name\")"
+  for _ in $(seq 50); do grep -qF "$line" "$work/annotations.log" && break; sleep 0.1; done
+  grep -qF "$line" "$work/annotations.log" ||
+    fail "control $control was not named \"$name\"; annotations: $(grep SetHwndPropStr "$work/annotations.log")"
+  echo "ok: control $control is named \"$name\""
+}
 wait_program_end() {
   for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.2; done
   kill -0 "$program_pid" 2>/dev/null && fail "the program did not end"
@@ -126,9 +143,11 @@ lay_out_app "$app"
 printf '[OTHER]\r\nKEEP=7\r\n[LANGUAGE]\r\nSLCT_LANG=2\r\n' > "$app/Quintrel.ini"
 map_drive e "$work/stick"
 wineserver -k 2>/dev/null || true
-start_program "$app"
+start_program_tracing_annotations "$app"
 drive texts 2
 shot main-window
+# The lists are named by their labels, which follow them in the template, in the window's language.
+expect_accessible_name 1004 "Sprache : "
 drive drives E
 drive about
 
@@ -149,6 +168,8 @@ drive volume removal F
 drive drives E
 
 drive choose-language 4
+expect_accessible_name 1004 "Taal : "
+expect_accessible_name 1005 "Selecteer de USB stick."
 drive press 1001
 drive box-completed 5
 shot completed
@@ -186,7 +207,8 @@ drive box-manual-failed 0
 drive answer
 drive press 1001
 drive box Error "Copying FONTS.DAT is failed."
-drive copy-dialog 0 "" 0
+# The dialog stands where the run would have failed: on the fourth file of five.
+drive copy-dialog 0 FONTS.DAT 80
 shot copy-failed
 drive answer
 drive box "Writing onto Media" "Media writing could not be completed."
@@ -205,7 +227,7 @@ start_program "$app"
 drive texts 5
 drive press 1001
 drive box Error 'Disk full while accessing E:\SYSTEM.BIN'
-drive copy-dialog 5 "" 0
+drive copy-dialog 5 SYSTEM.BIN 40
 drive answer
 drive box "Writing onto Media" "Media writing could not be completed."
 drive answer

@@ -8,10 +8,10 @@ namespace copyhost {
 
 namespace protocol = platform::copyprotocol;
 
-void ByteMeter::SetSizes(std::map<std::string, std::uint64_t> sizes) {
-    sizes_ = std::move(sizes);
+void ByteMeter::SetSizes(const std::vector<std::pair<std::string, std::uint64_t>>& sizes) {
+    sizes_ = {sizes.begin(), sizes.end()};
     total_ = 0;
-    for (const auto& entry : sizes_) total_ += entry.second;
+    for (const auto& entry : sizes) total_ += entry.second;
 }
 
 void ByteMeter::FileStarted(const std::string& name) {

@@ -4,9 +4,9 @@
 // package's file sizes for byte progress, and the signals that end a run early.
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace copyhost {
@@ -17,9 +17,10 @@ enum class ReportMode {
 };
 void SetReportMode(ReportMode mode);
 
-// The size of each file of the package, by the name the manifest lists it under, so that the
-// progress counts the package's bytes.
-void SetPackageSizes(std::map<std::string, std::uint64_t> sizes);
+// The size of each file the run copies, in the manifest's order, by the name it is listed under (a
+// file listed twice is copied, and counted, twice), so that the progress counts the package's
+// bytes.
+void SetPackageSizes(const std::vector<std::pair<std::string, std::uint64_t>>& sizes);
 
 // The drive root that the copy run writes to for a target. Where drives have letters (Windows) the
 // target is a root such as E:\ itself. Elsewhere `letter` is mapped to the target's folder, and

@@ -8,6 +8,8 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/Dialog.h"
 #include "platform/copyhost/CopyHost.h"
@@ -24,7 +26,8 @@ struct QueuedMessage {
 // Bytes of the package written: the files finished, plus the blocks of the file being written.
 class ByteMeter {
 public:
-    void SetSizes(std::map<std::string, std::uint64_t> sizes);
+    // Each file the run copies with its size, in order.
+    void SetSizes(const std::vector<std::pair<std::string, std::uint64_t>>& sizes);
     // The copy run began the file listed as `name`.
     void FileStarted(const std::string& name);
     // The copier is about to read and write one more block of the current file.

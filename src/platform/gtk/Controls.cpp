@@ -35,6 +35,11 @@ void GtkCombo::Changed() {
     }
     gtk_combo_box_set_active(GTK_COMBO_BOX(widget_), GetCurSel());
     mirroring_ = false;
+    // A screen reader names the list by what it shows. GTK's own name of a combo box keeps the
+    // last entry it showed once it shows none; so the name is set from the model, empty included.
+    const int selected = GetCurSel();
+    atk_object_set_name(gtk_widget_get_accessible(widget_),
+                        selected >= 0 ? GetLBText(selected).c_str() : "");
 }
 
 void GtkCombo::OnChanged(GtkComboBox* box, gpointer self) {

@@ -21,8 +21,6 @@ namespace platform {
 
 namespace {
 
-using FileIdentity = std::pair<dev_t, ino_t>;
-
 // Files that File objects of the program hold open: a second open of one fails, as opening
 // without sharing does on Windows. This keeps a copy onto the very file it reads from (a drive
 // folder that is the package folder) from truncating the source.
@@ -265,6 +263,11 @@ std::uint64_t File::GetLength() const {
     // Gathered bytes count as written.
     const off_t end = handle.writing ? CallerPosition(handle) : 0;
     return static_cast<std::uint64_t>(std::max(info.st_size, end));
+}
+
+FileIdentity File::Identity() const {
+    Opened(handle_);
+    return handle_->identity;
 }
 
 void File::Flush() {

@@ -15,7 +15,7 @@ namespace platform {
 // back through it.
 struct File::Handle {
     int fd;
-    std::pair<dev_t, ino_t> identity;
+    FileIdentity identity;
     DriveMap::Location location;  // where it was opened
     // Reading: bytes read ahead of the caller, buffer[used, filled). Writing: bytes gathered for
     // the next write, buffer[0, filled). Allocated when first needed.

@@ -145,6 +145,14 @@ std::uint64_t File::GetLength() const {
     return static_cast<std::uint64_t>(size.QuadPart);
 }
 
+FileIdentity File::Identity() const {
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (!GetFileInformationByHandle(SystemHandle(handle_), &information)) Raise("identity");
+    return {
+        information.dwVolumeSerialNumber,
+        (static_cast<std::uint64_t>(information.nFileIndexHigh) << 32) | information.nFileIndexLow};
+}
+
 void File::Flush() {
     if (!FlushFileBuffers(SystemHandle(handle_))) Raise("flush");
 }

@@ -5,13 +5,17 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
 #include "platform/Dialog.h"
+#include "platform/DialogTemplate.h"
 #include "platform/HandlerError.h"
 #include "platform/WaitCursor.h"
 #include "platform/Wide.h"
+#include "platform/win32/AccessibleName.h"
 #include "platform/win32/Controls.h"
 
 namespace win32 {
@@ -106,6 +110,7 @@ public:
 
     void SetItemText(int id, std::string_view text) override {
         SetDlgItemTextW(window_, id, Widen(text).c_str());
+        NameControlsLabelledBy(id);
     }
     std::string ItemText(int id) const override { return TextOf(Item(id)); }
     void EnableItem(int id, bool enable) override { EnableWindow(Item(id), enable); }
@@ -151,10 +156,15 @@ private:
             auto* self = reinterpret_cast<DialogWindow*>(lParam);
             self->window_ = window;
             self->CenterOnOwner();
-            return self->Guarded([&] { return self->dialog_.HandleInitDialog() ? TRUE : FALSE; });
+            return self->Guarded([&] {
+                const bool focusSet = self->dialog_.HandleInitDialog();
+                self->NameControlsLabelledBy(std::nullopt);
+                return focusSet ? TRUE : FALSE;
+            });
         }
         auto* self = reinterpret_cast<DialogWindow*>(GetWindowLongPtrW(window, DWLP_USER));
         if (self == nullptr || self->window_ != window) return FALSE;
+        if (message == WM_DESTROY) self->ForgetAccessibleNames();
         return self->Guarded([&] { return self->Route(message, wParam, lParam); });
     }
 
@@ -195,6 +205,32 @@ private:
             MessageBoxW(window_, Widen(text).c_str(), nullptr, MB_OK | MB_ICONERROR);
         } catch (...) {
         }
+    }
+
+    // The controls that the template's labels name (a list, a bar) and the static that names each.
+    // Windows would name a control after the static before it in the template, which for the main
+    // window's lists comes after them; so each gets the text of its own static as its accessible
+    // name, renewed whenever that text changes (`labelId`), or for every label (nullopt). Where the
+    // system keeps no such names the controls keep their own.
+    void NameControlsLabelledBy(std::optional<int> labelId) const {
+        for (const platform::ControlLabel& label : Labels()) {
+            if (labelId && label.labelId != *labelId) continue;
+            const HWND control = GetDlgItem(window_, label.controlId);
+            const HWND text = GetDlgItem(window_, label.labelId);
+            if (control != nullptr && text != nullptr) SetAccessibleName(control, TextOf(text));
+        }
+    }
+
+    void ForgetAccessibleNames() const {
+        for (const platform::ControlLabel& label : Labels()) {
+            if (const HWND control = GetDlgItem(window_, label.controlId))
+                ClearAccessibleName(control);
+        }
+    }
+
+    std::span<const platform::ControlLabel> Labels() const {
+        const platform::DialogTemplate* found = platform::FindDialogTemplate(dialog_.TemplateId());
+        return found != nullptr ? found->labels : std::span<const platform::ControlLabel>();
     }
 
     HWND Item(int id) const {

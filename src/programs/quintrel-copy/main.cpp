@@ -4,7 +4,8 @@
 
 #include <CLI/CLI.hpp>
 #include <array>
-#include <map>
+#include <utility>
+#include <vector>
 
 #include "platform/DriveRoot.h"
 #include "platform/File.h"
@@ -17,9 +18,9 @@
 
 namespace {
 
-// The size of each file the manifest lists, by its listed name, the manifest's own included.
-// Files that do not open count nothing here; the run reports them.
-std::map<std::string, std::uint64_t> PackageSizes(const std::string& packageDir) {
+// The size of each file the manifest lists, by its listed name, the manifest's own included, in
+// the order the run copies them. Files that do not open count nothing here; the run reports them.
+std::vector<std::pair<std::string, std::uint64_t>> PackageSizes(const std::string& packageDir) {
     std::array<std::string, update::MAX_UPDATE_FILES> names;
     names[0] = update::kManifestName;
     int count = 1;
@@ -33,12 +34,12 @@ std::map<std::string, std::uint64_t> PackageSizes(const std::string& packageDir)
         }
     }
     manifest.Close();
-    std::map<std::string, std::uint64_t> sizes;
+    std::vector<std::pair<std::string, std::uint64_t>> sizes;
     for (int i = 0; i < count; ++i) {
         platform::File file;
         if (!file.Open(packageDir + names[i], platform::File::Mode::Read)) continue;
         try {
-            sizes[names[i]] = file.GetLength();
+            sizes.emplace_back(names[i], file.GetLength());
         } catch (const platform::FileError&) {
         }
     }

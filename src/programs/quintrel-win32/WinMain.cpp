@@ -5,6 +5,7 @@
 #include <windows.h>
 // After windows.h, which it needs.
 #include <commctrl.h>
+#include <objbase.h>
 
 #include "app/QuintrelApp.h"
 
@@ -13,6 +14,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     controls.dwSize = sizeof(controls);
     controls.dwICC = ICC_WIN95_CLASSES;
     InitCommonControlsEx(&controls);
+    // The window thread is a single-threaded apartment: the shell's document launch and the
+    // accessibility annotation of controls are objects of the system that ask for one.
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
     app::theApp.InitInstance();
+    if (SUCCEEDED(com)) CoUninitialize();
     return 0;
 }

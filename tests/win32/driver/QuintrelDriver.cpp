@@ -8,6 +8,8 @@
 //   mount L FOLDER              maps drive L to a folder of this machine, as a removable drive
 //   unmount L                   removes drive L
 //   press CONTROL               clicks a main window button
+//   handle CONTROL              prints the window handle of a main window control, as Wine's
+//                               traces print it
 //   copy-dialog LANGUAGE NAME POSITION   the copy dialog shows its caption, NAME and the bar
 //   box CAPTION TEXT            a message box of the program shows this caption and text
 //   box-completed LANGUAGE      the completion box of that language is shown
@@ -25,6 +27,7 @@
 
 #include <cctype>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <stdexcept>
@@ -284,6 +287,9 @@ void Run(const std::vector<std::string>& args) {
         DefineDrive(argument(1).at(0), "");
     } else if (command == "press") {
         Press(MainWindow(), std::stoi(argument(1)));
+    } else if (command == "handle") {
+        std::printf("%016llX\n", static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(
+                                     GetDlgItem(MainWindow(), std::stoi(argument(1))))));
     } else if (command == "copy-dialog") {
         CheckCopyDialog(std::stoi(argument(1)), argument(2), std::stoi(argument(3)));
     } else if (command == "box") {

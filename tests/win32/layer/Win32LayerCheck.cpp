@@ -1,9 +1,11 @@
-// Checks of the Windows platform's files, folders and volumes, the uncached reader, settings file
-// and executable path against the contracts
+// Checks of the Windows platform's files, folders and volumes, the uncached reader, settings file,
+// executable path and the accessible names of controls against the contracts
 // of the layer, run under Wine on real files. usage: Win32LayerCheck FOLDER (an empty folder, in
 // the program's path shape). Prints each failed check and exits with 1 when any failed.
 
 #include <windows.h>
+// After windows.h, which it needs.
+#include <oleacc.h>
 
 #include <cstdio>
 #include <functional>
@@ -16,6 +18,8 @@
 #include "platform/FileSystem.h"
 #include "platform/Settings.h"
 #include "platform/UncachedFile.h"
+#include "platform/Wide.h"
+#include "platform/win32/AccessibleName.h"
 #include "support/BlockPattern.h"
 
 namespace {
@@ -241,6 +245,47 @@ void CheckExecutablePath() {
 
 }  // namespace
 
+// The name that a control's accessible object gives, as a screen reader asks for it.
+std::string AccessibleNameOf(HWND control) {
+    IAccessible* accessible = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT),
+                                          IID_IAccessible, reinterpret_cast<void**>(&accessible))))
+        return "(no accessible object)";
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    const HRESULT asked = accessible->get_accName(self, &name);
+    accessible->Release();
+    const std::string text = asked == S_OK && name != nullptr ? platform::Narrow(name) : "";
+    SysFreeString(name);
+    return text;
+}
+
+// A list takes the name of the static that labels it. Wine's annotation service keeps no names
+// (it answers E_NOTIMPL), so there only the service and the call are checked; where names are kept
+// the list's accessible object reads the name back, until it is taken back.
+void CheckAccessibleName() {
+    const HRESULT apartment = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    const HWND list = CreateWindowW(L"COMBOBOX", L"", WS_POPUP | CBS_DROPDOWNLIST, 0, 0, 100, 100,
+                                    nullptr, nullptr, nullptr, nullptr);
+    const std::string name = "Taal : \u00E9";
+    const HRESULT named = win32::SetAccessibleName(list, name);
+    char result[16];
+    std::snprintf(result, sizeof(result), "%08lX", static_cast<unsigned long>(named));
+    Check(named == S_OK || named == E_NOTIMPL,
+          std::string("the annotation service takes a list's name (answer ") + result + ")");
+    if (named == S_OK) {
+        Check(AccessibleNameOf(list) == name, "the list's accessible object reads the name back");
+        Check(win32::ClearAccessibleName(list) == S_OK && AccessibleNameOf(list) != name,
+              "the name is taken back");
+    } else {
+        std::printf("skip: this system keeps no annotated names, so none reads back\n");
+    }
+    DestroyWindow(list);
+    if (SUCCEEDED(apartment)) CoUninitialize();
+}
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: Win32LayerCheck FOLDER\n");
@@ -254,5 +299,6 @@ int main(int argc, char** argv) {
     CheckUncachedRead(folder);
     CheckDriveHold(folder);
     CheckExecutablePath();
+    CheckAccessibleName();
     return failures == 0 ? 0 : 1;
 }
