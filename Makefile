@@ -3,16 +3,23 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run package test test-unit test-package test-faults test-sanitize test-clang test-fuzz bench build-windows test-win32 format
+.PHONY: deps deps-run build run package test test-unit test-package test-faults test-sanitize test-clang test-fuzz bench build-windows test-win32 format
 
 deps:
-	tools/install-deps.sh
+	tools/install-deps.sh test
+
+# Only what building and running the Linux program needs.
+deps-run:
+	tools/install-deps.sh run
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUINTREL_TESTS=ON
 	cmake --build $(BUILD) -j$(JOBS)
 
-run: build
+# The program and its runnable folder alone: no tests, fuzzers or Windows builds.
+run: deps-run
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUINTREL_TESTS=OFF
+	cmake --build $(BUILD) -j$(JOBS) --target quintrel quintrel-copy sample_package
 	tools/run.sh $(BUILD)
 
 # The .deb and the .tar.gz of the Linux program, in $(BUILD)/.
@@ -60,7 +67,7 @@ test-fuzz: deps
 # directly with GTK 3, and against an empty GTK 3 window; `quintrel copy` onto four throttled sticks
 # at once against one alone and against one after another.
 bench: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUINTREL_TESTS=ON
 	cmake --build $(BUILD) -j$(JOBS) --target copy_bench run_bench pump_bench gtk_bench_programs multi_stick_bench quintrel
 	$(BUILD)/bench/copy_bench
 	$(BUILD)/bench/run_bench

@@ -25,7 +25,8 @@ double TimeCopy(const std::string& program, const std::string& package,
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = ::fork();
     if (pid == 0) {
-        std::vector<const char*> argv = {program.c_str(), "copy", "--package", package.c_str()};
+        std::vector<const char*> argv = {program.c_str(), "copy", "--any-folder", "--package",
+                                         package.c_str()};
         for (const std::string& stick : sticks) argv.push_back(stick.c_str());
         argv.push_back(nullptr);
         std::freopen("/dev/null", "w", stdout);

@@ -13,9 +13,9 @@ stick="$build/demo-stick"
 rm -rf "$stick"
 mkdir -p "$stick"
 echo "No display: copying the sample package onto the demo stick $stick in the terminal."
-echo "\$ $program copy $stick"
+echo "\$ $program copy --any-folder $stick"
 status=0
-"$program" copy "$stick" || status=$?
+"$program" copy --any-folder "$stick" || status=$?
 echo
 echo "To see the window, run 'make run' where there is a display, or on a virtual one:"
 echo "  xvfb-run -a sh -c '$program & sleep 3; import -window root shot.png'"

@@ -1,8 +1,12 @@
 #include "cli/Arguments.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
 
 #include "cli/Targets.h"
+#include "version/Version.h"
 
 namespace cli {
 
@@ -11,65 +15,132 @@ namespace {
 // More folders would need more drive letters than E to Z for the messages that name them.
 constexpr std::size_t kMaxTargets = 22;
 
-constexpr const char* kExamples = R"(Examples:
-  quintrel copy /media/user/STICK1 /media/user/STICK2
-  quintrel --language 2 copy --package /srv/update /media/user/STICK
-  quintrel watch
-Without a command, quintrel opens its window.
-Exit status: 0 when every drive was written, 1 when any failed, 2 for a usage error.)";
+// A language id in decimal digits alone: `010` is 10, never octal, and `0x3` or `+3` is no id.
+std::optional<lang::LanguageId> DecimalLanguage(const std::string& text) {
+    lang::LanguageId language = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, language, 10);
+    if (text.empty() || text[0] == '-' || error != std::errc{} || stop != end ||
+        language >= lang::LNG_COUNT)
+        return std::nullopt;
+    return language;
+}
 
-// The whole program's help, with its commands, also when a command was named.
-std::string Help(const CLI::App& app) {
-    return app.get_formatter()->make_help(&app, app.get_name(), CLI::AppFormatMode::Normal);
+CLI::Validator LanguageIdCheck() {
+    return CLI::Validator(
+        [](std::string& text) {
+            return DecimalLanguage(text)
+                       ? std::string()
+                       : text + " is not a language id, a decimal number from 0 to " +
+                             std::to_string(lang::LNG_COUNT - 1);
+        },
+        "");
+}
+
+// A path as given, made absolute against the working folder; drive letters stay as they are.
+std::string Absolute(const std::string& path) {
+    if (path.empty() || TargetLetter(path) || std::filesystem::path(path).is_absolute())
+        return path;
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.lexically_normal().string();
+}
+
+// The options a command shares with the program as a whole, so that they may follow the command.
+void AddSharedOptions(CLI::App& app, std::string& package, std::string& language) {
+    app.add_option("--package", package,
+                   "Folder that holds the package folder PROG (default: the program's folder)")
+        ->type_name("DIR")
+        ->check(CLI::Validator(CLI::ExistingDirectory).description(""));
+    app.add_option("--language", language,
+                   "Language of the messages, 0 to 10 (default: the settings file's)")
+        ->type_name("ID")
+        ->check(LanguageIdCheck());
+}
+
+// Help as people look for it: "Commands" rather than subcommands.
+void Label(CLI::App& app) {
+    app.get_formatter()->label("SUBCOMMAND", "COMMAND");
+    app.group("Commands");
+}
+
+// The help of the command that was named, or of the whole program; it ends with a line feed.
+std::string HelpOf(const CLI::App& app) {
+    std::string help = app.help();
+    if (!help.ends_with('\n')) help += '\n';
+    return help;
 }
 
 }  // namespace
 
-ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv,
+                                   const CommandLineStyle& style) {
     ParsedCommandLine parsed;
     Arguments arguments;
     if (argc <= 1) {
         parsed.arguments = arguments;
         return parsed;
     }
-    CLI::App app{"Quintrel copies the update package onto USB sticks.", "quintrel"};
-    app.footer(kExamples);
+    std::vector<std::string> words(argv + 1, argv + argc);
+    if (style.slashQuestionIsHelp)
+        for (std::string& word : words)
+            if (word == "/?") word = "--help";
+    std::reverse(words.begin(), words.end());
+
+    CLI::App app{"Quintrel copies the update package onto USB sticks.", style.program};
+    Label(app);
+    app.footer(style.examples);
     // At most one command; its absence is told after the parse, so that an unknown option is
     // named as such rather than reported as a missing command.
     app.require_subcommand(0, 1);
-    app.fallthrough();
-    std::string package;
-    lang::LanguageId language = lang::LNG_EN;
-    app.add_option("--package", package,
-                   "Folder that holds the package folder PROG/ (default: "
-                   "the program's folder)")
-        ->check(CLI::ExistingDirectory);
-    app.add_option("--language", language,
-                   "Language of the messages, 0 to 10 (default: the "
-                   "settings file's)")
-        ->check(CLI::Range(0, lang::LNG_COUNT - 1));
+    std::string package, language;
+    AddSharedOptions(app, package, language);
+    bool version = false;
+    app.add_flag("--version", version, "Print the version and exit");
+
     CLI::App* copy = app.add_subcommand("copy", "Copy the package onto each TARGET at once");
-    copy->add_option("TARGET", arguments.targets, "A stick's folder, such as its mount point")
+    copy->footer(style.copyExamples);
+    copy->add_option("TARGET", arguments.targets,
+                     "A removable drive's root, such as its mount point")
+        ->type_name("")
         ->required();
-    app.add_subcommand("list", "List the removable drives as the window lists them");
-    app.add_subcommand(
+    copy->add_flag("--any-folder", arguments.anyFolder,
+                   "Allow targets that are not removable drives' roots");
+    copy->add_flag("--eject", arguments.eject, "Eject each stick after its complete copy");
+    AddSharedOptions(*copy, package, language);
+
+    CLI::App* list =
+        app.add_subcommand("list", "List the removable drives as the window lists them");
+    list->footer("");
+    AddSharedOptions(*list, package, language);
+
+    CLI::App* watch = app.add_subcommand(
         "watch", "Wait for sticks and copy the package onto each one plugged in; Ctrl+C ends");
+    watch->footer(style.watchExamples);
+    watch->add_flag("--eject", arguments.eject, "Eject each stick after its complete copy");
+    AddSharedOptions(*watch, package, language);
+    for (CLI::App* command : app.get_subcommands({})) Label(*command);
 
     try {
-        app.parse(argc, argv);
+        app.parse(words);
+        if (version) {
+            parsed.output = std::string(style.program) + " " + QUINTREL_VERSION + "\n";
+            return parsed;
+        }
         if (app.get_subcommands().empty())
             throw CLI::RequiredError("A command (copy, list or watch)");
         if (arguments.targets.size() > kMaxTargets)
             throw CLI::ValidationError(
                 "TARGET", "at most " + std::to_string(kMaxTargets) + " targets at once");
+        for (std::string& target : arguments.targets) target = Absolute(target);
         if (const auto repeated = FindRepeatedTarget(arguments.targets))
             throw CLI::ValidationError(
                 "TARGET", repeated->first + " and " + repeated->second + " are on the same stick");
     } catch (const CLI::CallForHelp&) {
-        parsed.output = Help(app);
+        parsed.output = HelpOf(app);
         return parsed;
     } catch (const CLI::ParseError& error) {
-        parsed.output = std::string("quintrel: ") + error.what() + "\n\n" + Help(app);
+        parsed.output = std::string(style.program) + ": " + error.what() + "\n\n" + HelpOf(app);
         parsed.exitStatus = kExitUsage;
         return parsed;
     }
@@ -77,8 +148,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     arguments.command = command == "copy"   ? Arguments::Command::Copy
                         : command == "list" ? Arguments::Command::List
                                             : Arguments::Command::Watch;
-    if (app.count("--package") > 0) arguments.packageDir = package;
-    if (app.count("--language") > 0) arguments.language = language;
+    if (!package.empty()) arguments.packageDir = Absolute(package);
+    if (!language.empty()) arguments.language = DecimalLanguage(language);
     parsed.arguments = arguments;
     return parsed;
 }

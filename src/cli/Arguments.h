@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/CommandLineStyle.h"
 #include "lang/LanguageTable.h"
 
 namespace cli {
@@ -12,9 +13,12 @@ namespace cli {
 struct Arguments {
     enum class Command { Window, Copy, List, Watch };
     Command command = Command::Window;
-    std::vector<std::string> targets;       // copy: the drives' folders, in the order given
-    std::optional<std::string> packageDir;  // a folder that holds PROG/; default beside the program
+    std::vector<std::string> targets;  // copy: the drives' folders, absolute, in the order given
+    std::optional<std::string> packageDir;  // an absolute folder that holds PROG/; default beside
+                                            // the program
     std::optional<lang::LanguageId> language;  // default: the settings file's
+    bool anyFolder = false;                    // copy: targets need not be removable drives' roots
+    bool eject = false;  // copy, watch: eject each stick after its complete copy
 };
 
 // Exit statuses of the terminal commands.
@@ -23,13 +27,15 @@ inline constexpr int kExitFailed = 1;
 inline constexpr int kExitUsage = 2;
 
 // The outcome of reading the command line: the arguments to run, or the text to print and the
-// status to exit with (the help with status 0, a usage error with the help and status 2).
+// status to exit with (the help or the version with status 0, a usage error with the help and
+// status 2). Relative paths are made absolute against the working folder.
 struct ParsedCommandLine {
     std::optional<Arguments> arguments;
     std::string output;
     int exitStatus = kExitCompleted;
 };
 
-ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv,
+                                   const CommandLineStyle& style = NativeCommandLineStyle());
 
 }  // namespace cli

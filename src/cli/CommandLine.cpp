@@ -2,6 +2,7 @@
 
 #include "app/QuintrelApp.h"
 #include "cli/Commands.h"
+#include "cli/CopyChild.h"
 #include "platform/AppPath.h"
 
 namespace cli {
@@ -27,10 +28,10 @@ int RunCommandLine(int argc, const char* const* argv) {
     }
     const Arguments& arguments = *parsed.arguments;
     CopySettings settings;
-    // Beside this program, with its extension (.exe on Windows).
-    settings.copyProgram = ProgramFolder() + "quintrel-copy" + ProgramParts().extension;
+    settings.copyProgram = ProgramFolder() + kCopyProgramFile;
     settings.packageDir = arguments.packageDir.value_or(ProgramFolder());
     settings.language = arguments.language.value_or(app::StoredLanguage());
+    settings.eject = arguments.eject;
     switch (arguments.command) {
         case Arguments::Command::Copy:
             return RunCopy(arguments, settings);

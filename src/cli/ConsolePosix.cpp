@@ -1,6 +1,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include "cli/CommandLineStyle.h"
 #include "cli/Console.h"
 
 namespace cli {
@@ -13,6 +14,10 @@ std::size_t TerminalColumns(std::FILE* stream) {
     winsize size{};
     if (::ioctl(::fileno(stream), TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size.ws_col;
     return 80;
+}
+
+const CommandLineStyle& NativeCommandLineStyle() {
+    return kPosixStyle;
 }
 
 }  // namespace cli

@@ -1,6 +1,7 @@
 #include <io.h>
 #include <windows.h>
 
+#include "cli/CommandLineStyle.h"
 #include "cli/Console.h"
 
 namespace cli {
@@ -26,6 +27,10 @@ std::size_t TerminalColumns(std::FILE* stream) {
     if (GetConsoleScreenBufferInfo(ConsoleOf(stream), &info))
         return static_cast<std::size_t>(info.srWindow.Right - info.srWindow.Left + 1);
     return 80;
+}
+
+const CommandLineStyle& NativeCommandLineStyle() {
+    return kWindowsStyle;
 }
 
 }  // namespace cli

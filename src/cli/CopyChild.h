@@ -10,6 +10,9 @@
 
 namespace cli {
 
+// The file name of quintrel-copy, which lies beside the program that starts it.
+extern const char* const kCopyProgramFile;
+
 // One quintrel-copy process, started with `argv`, whose report lines are read from its standard
 // output while `loop` runs. `onEvent` gets each report; `onEnd` is called once, after the process
 // has ended and everything it wrote has been read; from the constructor already when the process

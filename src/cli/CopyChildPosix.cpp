@@ -6,13 +6,29 @@
 #include <glib-unix.h>
 #include <glib.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 
 #include "cli/ReportReader.h"
 
 namespace cli {
+
+const char* const kCopyProgramFile = "quintrel-copy";
+
+namespace {
+
+// Runs in the copy process before it starts: the system kills it when this program ends, however
+// it ends (kill -9, a hang-up), so that no copy writes on unsupervised. The run then never names
+// its manifest. Should this program have ended before the request took hold, the copy ends now.
+void DieWithParent(gpointer parent) {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != static_cast<pid_t>(reinterpret_cast<std::intptr_t>(parent))) ::_exit(127);
+}
+
+}  // namespace
 
 struct CopyChild::Impl {
     ReportReader reader;
@@ -79,7 +95,8 @@ CopyChild::CopyChild(EventLoop&, const std::vector<std::string>& argv, OnEvent o
     args.push_back(nullptr);
     GError* error = nullptr;
     const auto flags = static_cast<GSpawnFlags>(G_SPAWN_DO_NOT_REAP_CHILD | G_SPAWN_CLOEXEC_PIPES);
-    if (!g_spawn_async_with_pipes(nullptr, args.data(), nullptr, flags, nullptr, nullptr,
+    gpointer parent = reinterpret_cast<gpointer>(static_cast<std::intptr_t>(::getpid()));
+    if (!g_spawn_async_with_pipes(nullptr, args.data(), nullptr, flags, DieWithParent, parent,
                                   &impl_->pid, nullptr, &impl_->output, nullptr, &error)) {
         g_error_free(error);
         impl_->pid = 0;

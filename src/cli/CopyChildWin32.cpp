@@ -12,6 +12,8 @@
 
 namespace cli {
 
+const char* const kCopyProgramFile = "quintrel-copy.exe";
+
 namespace {
 
 constexpr unsigned kPollMs = 20;
@@ -81,6 +83,26 @@ struct CopyChild::Impl {
     }
 };
 
+namespace {
+
+// The job that every copy process of this program runs in. Its one handle closes when this
+// program ends, however it ends, and the system then kills every process in it, so that no copy
+// writes on unsupervised; the run then never names its manifest.
+HANDLE CopyJob() {
+    static const HANDLE job = [] {
+        const HANDLE made = CreateJobObjectW(nullptr, nullptr);
+        JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+        limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+        if (made != nullptr)
+            SetInformationJobObject(made, JobObjectExtendedLimitInformation, &limits,
+                                    sizeof limits);
+        return made;
+    }();
+    return job;
+}
+
+}  // namespace
+
 CopyChild::CopyChild(EventLoop& loop, const std::vector<std::string>& argv, OnEvent onEvent,
                      std::function<void()> onEnd)
     : impl_(new Impl{loop, ReportReader(std::move(onEvent)), std::move(onEnd)}) {
@@ -106,7 +128,13 @@ CopyChild::CopyChild(EventLoop& loop, const std::vector<std::string>& argv, OnEv
             CREATE_SUSPENDED | CREATE_NEW_PROCESS_GROUP | (HasConsole() ? 0 : CREATE_NO_WINDOW),
             nullptr, nullptr, &startup, &impl_->process);
         CloseHandle(write);
-        if (started) {
+        // A process that cannot join the job (a system without nested jobs, where this program
+        // runs in a job of its own) is not started: it could outlive this program.
+        if (started && (CopyJob() == nullptr ||
+                        !AssignProcessToJobObject(CopyJob(), impl_->process.hProcess))) {
+            TerminateProcess(impl_->process.hProcess, 1);
+            CloseHandle(impl_->process.hThread);
+        } else if (started) {
             // The stop event is there before the process runs and looks for it.
             impl_->stop = CreateEventW(
                 nullptr, TRUE, FALSE,

@@ -1,6 +1,9 @@
+#include <cstdio>
+
 #include "cli/Commands.h"
 #include "cli/Targets.h"
 #include "platform/DriveRoot.h"
+#include "platform/RemovableDrives.h"
 
 namespace cli {
 
@@ -12,6 +15,15 @@ std::string DriveName(char letter, const std::string& folder) {
 // Each target stands for its own drive letter, from E on, in the messages that name a path; on
 // Windows the targets are on lettered drives and stand for themselves.
 int RunCopy(const Arguments& arguments, const CopySettings& settings) {
+    if (!arguments.anyFolder)
+        if (const auto outside = FindTargetOutside(arguments.targets, platform::DriveRoots())) {
+            const char* program = NativeCommandLineStyle().program;
+            std::fprintf(stderr,
+                         "%s: %s is not the root of a removable drive (see `%s list`); "
+                         "--any-folder allows it.\n",
+                         program, outside->c_str(), program);
+            return kExitUsage;
+        }
     EventLoop loop;
     Screen screen(stdout);
     CopyRunner runner(loop, settings, CopyRunner::Mode::Copy, screen);

@@ -18,7 +18,9 @@ CopyRunner::CopyRunner(EventLoop& loop, CopySettings settings, Mode mode, Screen
 CopyRunner::~CopyRunner() = default;
 
 void CopyRunner::Start(const std::string& name, char letter, const std::string& folder) {
+    if (!awake_) awake_.emplace();
     auto job = std::make_unique<Job>();
+    job->folder = folder;
     job->progress = std::make_unique<TargetProgress>(name, Clock::now());
     Job& started = *job;
     jobs_.push_back(std::move(job));
@@ -52,7 +54,18 @@ void CopyRunner::Run() {
 }
 
 void CopyRunner::PrintResults() {
-    for (const auto& job : jobs_) screen_.Print(ResultLine(*job->progress, CompletedText()));
+    for (const auto& job : jobs_) PrintResult(*job);
+}
+
+void CopyRunner::PrintResult(const Job& job) {
+    screen_.Print(ResultLine(*job.progress, CompletedText()));
+    if (job.progress->StickBusy())
+        screen_.Print(job.progress->Name() + ": " + platform::copyprotocol::kStickBusyText);
+    if (!job.ejected) return;
+    screen_.Print(job.progress->Name() + ": " +
+                  (job.ejected->removable
+                       ? lang::LocalText(lang::TXT_SAFE_TO_REMOVE, settings_.language)
+                       : "not ejected: " + job.ejected->problem));
 }
 
 int CopyRunner::ExitStatus() const {
@@ -77,7 +90,11 @@ void CopyRunner::Stop() {
 void CopyRunner::Ended(Job& job) {
     job.ended = true;
     job.progress->Finish();
-    if (mode_ == Mode::Watch) screen_.Print(ResultLine(*job.progress, CompletedText()));
+    // Only a complete copy is ejected: a failed one is to be written again.
+    if (settings_.eject && job.progress->GetState() == TargetProgress::State::Completed)
+        job.ejected = platform::EjectDrive(job.folder);
+    if (RunningCount() == 0) awake_.reset();
+    if (mode_ == Mode::Watch) PrintResult(job);
     Redraw();
     QuitWhenDone();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "cli/Screen.h"
 #include "cli/TargetProgress.h"
 #include "lang/LanguageTable.h"
+#include "platform/Eject.h"
+#include "platform/KeepAwake.h"
 
 namespace cli {
 
@@ -16,6 +19,7 @@ struct CopySettings {
     std::string copyProgram;  // quintrel-copy
     std::string packageDir;   // the folder that holds PROG/
     lang::LanguageId language = lang::LNG_EN;
+    bool eject = false;  // eject each stick after its complete copy
 };
 
 // Copy processes running at once, one per drive, drawn on the screen, while the loop runs. Ctrl+C
@@ -36,20 +40,23 @@ public:
     // Runs until every copy has ended (Copy), or until stopped and every copy has ended (Watch).
     void Run();
     bool Stopping() const { return stopping_; }
-    // One line per drive, in the order they were started.
+    // One line per drive, in the order they were started, each followed by its eject's.
     void PrintResults();
     // 0 when every drive completed, 1 when any failed.
     int ExitStatus() const;
 
 private:
     struct Job {
+        std::string folder;
         std::unique_ptr<TargetProgress> progress;
         std::unique_ptr<CopyChild> child;
         bool ended = false;
+        std::optional<platform::EjectOutcome> ejected;  // when it was ejected, or tried to be
     };
     void Stop();
     void Ended(Job& job);
     void Redraw();
+    void PrintResult(const Job& job);
     void QuitWhenDone();
     std::size_t RunningCount() const;
     std::string CompletedText() const;
@@ -61,6 +68,8 @@ private:
     bool running_ = false;
     std::vector<std::unique_ptr<Job>> jobs_;
     bool stopping_ = false;
+    // Held while any copy runs: the system does not sleep in the middle of a run.
+    std::optional<platform::KeepAwake> awake_;
 };
 
 }  // namespace cli

@@ -27,6 +27,9 @@ void TargetProgress::Apply(const platform::copyprotocol::Event& event, Clock::ti
         case Kind::Message:
             if (!firstMessage_) firstMessage_ = event.text;
             break;
+        case Kind::Busy:
+            stickBusy_ = true;
+            break;
         case Kind::End:
             ended_ = true;
             state_ = event.code == IDOK ? State::Completed : State::Failed;

@@ -33,6 +33,8 @@ public:
     std::uint64_t Total() const { return total_; }
     // The first message the run showed: on a failure, what it failed with.
     const std::optional<std::string>& FirstMessage() const { return firstMessage_; }
+    // Whether the run failed because another run was writing the stick.
+    bool StickBusy() const { return stickBusy_; }
     // Bytes per second over the last few seconds; 0 before there is a measure.
     double Rate() const;
 
@@ -49,6 +51,7 @@ private:
     std::uint64_t done_ = 0;
     std::uint64_t total_ = 0;
     std::optional<std::string> firstMessage_;
+    bool stickBusy_ = false;
     std::deque<Sample> samples_;
 };
 

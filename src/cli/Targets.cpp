@@ -15,6 +15,11 @@ bool SameFolder(const std::string& a, const std::string& b) {
     return pathA == pathB || std::filesystem::equivalent(a, b, error);
 }
 
+// "E:", "E:\\" or "E:/": a drive's root, by its letter.
+bool IsLetterRoot(const std::string& target) {
+    return TargetLetter(target) && target.size() <= 3;
+}
+
 }  // namespace
 
 std::optional<std::pair<std::string, std::string>> FindRepeatedTarget(
@@ -24,6 +29,19 @@ std::optional<std::pair<std::string, std::string>> FindRepeatedTarget(
             if (SameFolder(targets[i], targets[j]) ||
                 (TargetLetter(targets[i]) && TargetLetter(targets[i]) == TargetLetter(targets[j])))
                 return std::pair(targets[i], targets[j]);
+    return std::nullopt;
+}
+
+std::optional<std::string> FindTargetOutside(const std::vector<std::string>& targets,
+                                             const std::vector<std::string>& roots) {
+    for (const std::string& target : targets) {
+        bool listed = false;
+        for (const std::string& root : roots)
+            listed = listed || (IsLetterRoot(target) && IsLetterRoot(root)
+                                    ? TargetLetter(target) == TargetLetter(root)
+                                    : SameFolder(target, root));
+        if (!listed) return target;
+    }
     return std::nullopt;
 }
 

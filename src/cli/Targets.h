@@ -13,6 +13,11 @@ namespace cli {
 std::optional<std::pair<std::string, std::string>> FindRepeatedTarget(
     const std::vector<std::string>& targets);
 
+// The first target that is none of `roots`: not the same folder as any, nor a drive root ("E:",
+// "E:\\") of a lettered root's drive.
+std::optional<std::string> FindTargetOutside(const std::vector<std::string>& targets,
+                                             const std::vector<std::string>& roots);
+
 // The drive letter of a target on a lettered drive ("E:\", "e:", "E:\Updates"), as targets are
 // on Windows.
 std::optional<char> TargetLetter(const std::string& target);

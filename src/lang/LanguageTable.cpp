@@ -226,6 +226,20 @@ constexpr std::array<TextTable, TXT_COUNT> kTexts = {{
         "Failed to open the PDF in Adobe Reader.",       // Finnish
         "Failed to open the PDF in Adobe Reader.",       // Russian
     }},
+    // TXT_SAFE_TO_REMOVE
+    {{
+        "The drive can now be removed safely.",                       // English
+        "Le lecteur peut maintenant être retiré en toute sécurité.",  // French
+        "Das Laufwerk kann jetzt sicher entfernt werden.",            // German
+        "Ahora puede retirar la unidad de forma segura.",             // Spanish
+        "Ora è possibile rimuovere l'unità in sicurezza.",            // Italian
+        "Het station kan nu veilig worden verwijderd.",               // Dutch
+        "A unidade já pode ser removida com segurança.",              // Portuguese
+        "Napęd można teraz bezpiecznie odłączyć.",                    // Polish
+        "Enheten kan nu tas bort på ett säkert sätt.",                // Swedish
+        "Aseman voi nyt poistaa turvallisesti.",                      // Finnish
+        "Теперь устройство можно безопасно извлечь.",                 // Russian
+    }},
 }};
 
 constexpr std::array<const char*, LANGUAGE_COMBO_COUNT> kComboEntries = {

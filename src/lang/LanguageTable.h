@@ -39,6 +39,7 @@ enum TextId : int {
     TXT_COPY_DONE,
     TXT_ERROR_CAPTION,
     TXT_PDF_FAILED,
+    TXT_SAFE_TO_REMOVE,
     TXT_COUNT,
 };
 

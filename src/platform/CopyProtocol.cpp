@@ -60,11 +60,16 @@ std::string MessageLine(unsigned type, std::string_view text) {
     return "message " + std::to_string(type) + " " + Escape(text);
 }
 
+std::string BusyLine() {
+    return "busy";
+}
+
 std::string EndLine(long code) {
     return "end " + std::to_string(code);
 }
 
 std::optional<Event> ParseLine(std::string_view line) {
+    if (line == BusyLine()) return Event{Event::Kind::Busy, {}};
     const auto space = line.find(' ');
     if (space == std::string_view::npos) return std::nullopt;
     const std::string_view word = line.substr(0, space);

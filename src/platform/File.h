@@ -23,10 +23,11 @@ private:
 // A file opened by program path (Windows shape, `\` separators, drive roots such as E:\ mapped by
 // the platform). An open file is held without sharing with writers: opening a file that another
 // File object of the program, or another program writing it, holds open fails (on Windows, files
-// open for reading are shared with other readers). Only a regular file opens, never a
-// folder, device, pipe or socket, and without waiting; a path relative to the working folder never
-// opens. A file to be written is reached through no link (below the drive root on Linux, a reparse
-// point on Windows) and is truncated only once it is known to be a regular file.
+// are shared with readers: a file being written too, so that its read-back can open it again). Only
+// a regular file opens, never a folder, device, pipe or socket, and without waiting; a path
+// relative to the working folder never opens. A file to be written is reached through no link
+// (below the drive root on Linux, a reparse point on Windows) and is truncated only once it is
+// known to be a regular file.
 class File {
 public:
     enum class Mode {
@@ -59,6 +60,7 @@ public:
     void Close();
 
     struct Handle;  // the platform's open file
+    const Handle* GetHandle() const { return handle_; }
 
 private:
     Handle* handle_ = nullptr;

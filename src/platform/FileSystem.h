@@ -24,7 +24,11 @@ struct PathStatus {
     bool exists = false;
     bool regular = false;  // a plain file: not a folder, device, pipe or socket
     bool folder = false;
+    bool link = false;  // only where links are not followed (QueryStickEntry)
     std::uint64_t size = 0;
+    std::uint64_t allocated = 0;  // bytes of the medium it holds: below its size when sparse
+    std::uint64_t links = 0;      // names the file has
+    bool writable = false;        // not marked read-only
     // Which file it is: two paths that lead to one file have the same volume and file numbers.
     std::uint64_t volume = 0;
     std::uint64_t file = 0;
@@ -35,6 +39,11 @@ struct PathStatus {
 
 // What the file at `path` is, following links.
 PathStatus QueryPath(const std::string& path);
+
+// What the entry at `path` on a drive is, found as the copy run reaches it: through the drive's
+// folder, following no link. A link at the end, or a link on the way (then the status tells
+// nothing more), is reported as one.
+PathStatus QueryStickEntry(const std::string& path);
 
 // Whether `path`, with every link on its way followed, leads to a file inside `folder` (also
 // resolved): a link that stays inside the folder does, one that leads out of it does not.

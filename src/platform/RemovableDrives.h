@@ -17,6 +17,11 @@ struct ListedDrive {
 // The removable drives that the window's list shows now, lowest letter first.
 std::vector<ListedDrive> ListRemovableDrives();
 
+// The folders that `copy` writes into without being told --any-folder: the roots of the drives
+// that ListRemovableDrives shows, and where folders stand for drives, every folder named for that
+// (whether it is there now or not).
+std::vector<std::string> DriveRoots();
+
 // Reports each removable drive that arrives while the object lives and the thread's event loop
 // runs (GLib's default main context, or the thread's message queue); those present when it is made
 // are not reported.

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
+
+#include "platform/File.h"
 
 namespace platform {
 
-// A file read from its medium past the system's cache, block by block, to learn what the device
-// really holds. Blocks are 1 MiB in a buffer aligned for direct device reads.
+// A file just written, read back from its medium past the system's cache, block by block, to
+// learn what the device really holds. It is the very file that was written, opened again through
+// the written file's own handle, never through its name: what the name leads to meanwhile (another
+// file, a FIFO, a device) is never read. Blocks are 1 MiB in a buffer aligned for direct device
+// reads.
 class UncachedFile {
 public:
     static constexpr std::size_t kBlockSize = std::size_t{1} << 20;
@@ -16,8 +20,9 @@ public:
     UncachedFile& operator=(const UncachedFile&) = delete;
     ~UncachedFile();  // closes a file that is still open
 
-    // True when the file is open for reading. Never raises.
-    bool Open(const std::string& path);
+    // Opens the file that `written` holds open for reading from the start; true when it is open.
+    // Never raises.
+    bool Open(const File& written);
     // Reads the next block into Data() and returns its size, below kBlockSize only at the end of
     // the file. Raises FileError when the system reports a failure.
     std::size_t ReadBlock();

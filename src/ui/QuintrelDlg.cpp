@@ -6,6 +6,7 @@
 #include "platform/AppPath.h"
 #include "platform/DriveRoot.h"
 #include "platform/Drives.h"
+#include "platform/KeepAwake.h"
 #include "platform/ResourceIds.h"
 #include "platform/Resources.h"
 #include "platform/Shell.h"
@@ -262,7 +263,12 @@ void CQuintrelDlg::OnBnClickedCopy() {
     copy.SetDestRoot(root);
     copy.m_nLanguage = m_nLanguage;
     EnableWindow(false);
-    const std::intptr_t result = copy.DoModal();
+    std::intptr_t result = 0;
+    {
+        // The system does not sleep while the stick is written.
+        const platform::KeepAwake awake;
+        result = copy.DoModal();
+    }
     EnableWindow(true);
     if (result == IDOK) {
         ShowMessageBox(lang::LocalText(lang::TXT_COPY_DONE, m_nLanguage), "",

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/DriveFlush.h"
+#include "platform/DriveHold.h"
 #include "platform/File.h"
 #include "platform/FileSystem.h"
 #include "platform/ResourceIds.h"
@@ -10,7 +11,6 @@
 #include "update/CopyUpdateFile.h"
 #include "update/Manifest.h"
 #include "update/PackageCheck.h"
-#include "update/VerifyCopiedFile.h"
 
 namespace update {
 
@@ -74,6 +74,16 @@ void CCopyDlg::OnStartCopy() {
         EndDialog(0);
         return;
     }
+    // The run holds the stick until it ends: no other run on the machine writes it meanwhile,
+    // and every step below reaches the stick through the folder opened here.
+    platform::DriveHold hold;
+    const platform::DriveHold::Outcome held = hold.Take(m_strDestRoot);
+    if (held != platform::DriveHold::Outcome::Held) {
+        m_bStickBusy = held == platform::DriveHold::Outcome::Busy;
+        ReportCopyFailure(COPY_ERR_OPEN_DEST, names[0]);
+        EndDialog(0);
+        return;
+    }
     // A run that is certain to fail fails before it writes anything.
     if (const auto fault = CheckPackage(packageDir, m_strDestRoot, names.data(), count)) {
         ReportCopyFailure(fault->result, names[fault->index]);
@@ -89,6 +99,7 @@ void CCopyDlg::OnStartCopy() {
         EndDialog(0);
         return;
     }
+    bool pendingMade = false;
     int progress = 0;
     for (int i = 0; i < count; ++i) {
         progress += 100;
@@ -96,15 +107,20 @@ void CCopyDlg::OnStartCopy() {
         SetItemText(IDC_FILE_NAME, names[i]);
         const std::string source = packageDir + names[i];
         const std::string dest = i == 0 ? pendingDest : m_strDestRoot + names[i];
-        int result = CopyUpdateFile(source, dest);
-        if (result == COPY_OK && !VerifyCopiedFile(source, dest)) result = COPY_ERR_FILE;
+        bool made = false;
+        const int result = CopyAndVerify(source, dest, made);
+        pendingMade = pendingMade || (i == 0 && made);
         if (result != COPY_OK) {
-            AbandonRun(result, names[i]);
+            AbandonRun(result, names[i], pendingMade, false);
             return;
         }
     }
-    if (!platform::RenameFile(pendingDest, manifestDest) || !platform::FlushFolder(m_strDestRoot)) {
-        AbandonRun(COPY_ERR_FILE, names[0]);
+    if (!platform::RenameFile(pendingDest, manifestDest)) {
+        AbandonRun(COPY_ERR_FILE, names[0], true, false);
+        return;
+    }
+    if (!platform::FlushFolder(m_strDestRoot)) {
+        AbandonRun(COPY_ERR_FILE, names[0], false, true);
         return;
     }
     platform::FlushDrive(m_strDestRoot);
@@ -112,10 +128,13 @@ void CCopyDlg::OnStartCopy() {
     EndDialog(IDOK);
 }
 
-// The files written before stay; no manifest of this run does, under either name.
-void CCopyDlg::AbandonRun(int result, const std::string& name) {
-    platform::RemoveFile(m_strDestRoot + kPendingManifestName);
-    platform::RemoveFile(m_strDestRoot + kManifestName);
+// The files written before stay; no manifest of this run does, under either name. Only names
+// this run made are removed: a stale verup.tmp it never opened, or a manifest it did not name, is
+// someone else's.
+void CCopyDlg::AbandonRun(int result, const std::string& name, bool pendingMade,
+                          bool manifestNamed) {
+    if (pendingMade) platform::RemoveFile(m_strDestRoot + kPendingManifestName);
+    if (manifestNamed) platform::RemoveFile(m_strDestRoot + kManifestName);
     platform::FlushFolder(m_strDestRoot);
     ReportCopyFailure(result, name);
     EndDialog(0);

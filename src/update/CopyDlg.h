@@ -39,6 +39,9 @@ public:
     // could not be read.
     int ReadUpdateList(std::string manifestPath, std::string* names);
 
+    // After the dialog: whether its run failed because another run was writing the stick.
+    bool StickWasBusy() const { return m_bStickBusy; }
+
 protected:
     bool OnInitDialog() override;
     platform::MessageMap GetMessageMap() override;
@@ -48,12 +51,14 @@ private:
     void OnStartCopy();
     // Shows the message for a failed file of the run, by its name as listed.
     void ReportCopyFailure(int result, const std::string& name);
-    // Ends a run that failed after writing: removes its manifest, reports the failure, ends with 0.
-    void AbandonRun(int result, const std::string& name);
+    // Ends a run that failed after writing: removes the manifest names it made (verup.tmp
+    // written, verup.inf named), reports the failure, ends with 0.
+    void AbandonRun(int result, const std::string& name, bool pendingMade, bool manifestNamed);
 
     std::string m_strSourceDir;
     std::string m_strDestRoot;
     std::string m_strFileName;  // the label's text when the dialog starts
+    bool m_bStickBusy = false;
 
 public:
     lang::LanguageId m_nLanguage = lang::LNG_EN;  // selects the caption; assigned by the creator

@@ -7,6 +7,7 @@
 #include "platform/File.h"
 #include "platform/MessageQueue.h"
 #include "platform/WaitCursor.h"
+#include "update/VerifyCopiedFile.h"
 
 namespace update {
 
@@ -17,7 +18,30 @@ void PumpWaitingMessages() {
     }
 }
 
+namespace {
+
+int CopyResultOf(const platform::FileError& error) {
+    return error.Cause() == platform::FileErrorCause::DiskFull ? COPY_ERR_DISK_FULL : COPY_ERR_FILE;
+}
+
+}  // namespace
+
 int CopyUpdateFile(std::string source, std::string dest) {
+    platform::File to;
+    const int result = CopyUpdateFileInto(source, dest, to);
+    return result == COPY_OK ? CloseCopiedFile(to) : result;
+}
+
+int CloseCopiedFile(platform::File& to) {
+    try {
+        to.Close();
+    } catch (const platform::FileError& error) {
+        return CopyResultOf(error);
+    }
+    return COPY_OK;
+}
+
+int CopyUpdateFileInto(const std::string& source, const std::string& dest, platform::File& to) {
     platform::File from;
     if (!from.Open(source, platform::File::Mode::Read)) return COPY_ERR_OPEN_SOURCE;
     // One spare byte beyond the block, zeroed and never written. The whole buffer is zeroed before
@@ -25,10 +49,9 @@ int CopyUpdateFile(std::string source, std::string dest) {
     // bytes of the block before it, and the cost is lost in the system calls.
     const std::unique_ptr<char[]> buffer(new (std::nothrow) char[COPY_BLOCK_SIZE + 1]);
     if (!buffer) return COPY_ERR_NO_BUFFER;
-    platform::File to;
     if (!to.Open(dest, platform::File::Mode::CreateWrite)) return COPY_ERR_OPEN_DEST;
 
-    // On a failure the file objects close whatever is still open.
+    // On a failure the source closes with its object, the destination with the caller's.
     try {
         std::size_t count = 0;
         do {
@@ -39,12 +62,18 @@ int CopyUpdateFile(std::string source, std::string dest) {
         } while (count == COPY_BLOCK_SIZE);
         from.Close();
         to.Flush();
-        to.Close();
     } catch (const platform::FileError& error) {
-        return error.Cause() == platform::FileErrorCause::DiskFull ? COPY_ERR_DISK_FULL
-                                                                   : COPY_ERR_FILE;
+        return CopyResultOf(error);
     }
     return COPY_OK;
+}
+
+int CopyAndVerify(const std::string& source, const std::string& dest, bool& made) {
+    platform::File written;
+    int result = CopyUpdateFileInto(source, dest, written);
+    made = written.IsOpen();
+    if (result == COPY_OK && !VerifyCopiedFile(source, written)) result = COPY_ERR_FILE;
+    return result == COPY_OK ? CloseCopiedFile(written) : result;
 }
 
 }  // namespace update

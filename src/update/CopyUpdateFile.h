@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string>
 
+#include "platform/File.h"
+
 namespace update {
 
 // Outcome of copying one file of the update package.
@@ -26,5 +28,19 @@ constexpr std::size_t COPY_BLOCK_SIZE = 512;
 // dispatching waiting messages before each block, and flushes it to the device before closing it.
 // Returns a COPY_ code. A destination once created stays, holding what was written.
 int CopyUpdateFile(std::string source, std::string dest);
+
+// CopyUpdateFile's copy, with the flushed destination left open in `to`, so that the very file
+// written can be read back before CloseCopiedFile closes it. `to` is open from the moment the
+// destination was opened, also after a failure.
+int CopyUpdateFileInto(const std::string& source, const std::string& dest, platform::File& to);
+
+// Closes a destination that CopyUpdateFileInto wrote; a COPY_ code.
+int CloseCopiedFile(platform::File& to);
+
+// Copies `source` to `dest` as CopyUpdateFile does, reads the very file written back from its
+// medium (VerifyCopiedFile) and closes it: a COPY_ code, COPY_ERR_FILE when the medium does not
+// hold the source's bytes. `made` tells whether the destination was opened, and so made or
+// replaced by this copy.
+int CopyAndVerify(const std::string& source, const std::string& dest, bool& made);
 
 }  // namespace update

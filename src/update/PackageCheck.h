@@ -22,10 +22,12 @@ struct PackageFault {
 // `packageDir` to `destRoot` (names[0] written as kPendingManifestName) would fail on, in the order
 // the copy would meet it: a stick that cannot be written; for each file in turn, a listed name
 // that lands on the manifest's names, a source that is missing, no plain file or outside the
-// package, a destination that is the source itself or whose folder is not on the stick, a file
-// larger than the stick's file system holds, and a file that no longer fits. Free room counts what
-// the old manifest and files of the same names on the stick give back when they are replaced, each
-// file taking whole allocation units; a stick that tells no free room is not checked for room.
+// package, a destination that is the source itself, that the copy would not write over (a link,
+// folder, FIFO, socket, device or file of two names; a kPendingManifestName marked read-only), or
+// whose folder is not on the stick or is reached through a link, a file larger than the stick's
+// file system holds, and a file that no longer fits. Free room counts what the old manifest and
+// files of the same names on the stick give back when they are replaced, each file the whole
+// allocation units it holds; a stick that tells no free room is not checked for room.
 std::optional<PackageFault> CheckPackage(const std::string& packageDir, const std::string& destRoot,
                                          const std::string* names, int count);
 

@@ -4,18 +4,17 @@
 #include <memory>
 #include <new>
 
-#include "platform/File.h"
 #include "platform/UncachedFile.h"
 #include "update/CopyUpdateFile.h"
 
 namespace update {
 
-bool VerifyCopiedFile(const std::string& source, const std::string& dest) {
+bool VerifyCopiedFile(const std::string& source, const platform::File& written) {
     constexpr std::size_t kBlock = platform::UncachedFile::kBlockSize;
     platform::File original;
     platform::UncachedFile copy;
     const std::unique_ptr<char[]> expected(new (std::nothrow) char[kBlock]);
-    if (!expected || !original.Open(source, platform::File::Mode::Read) || !copy.Open(dest)) {
+    if (!expected || !original.Open(source, platform::File::Mode::Read) || !copy.Open(written)) {
         return false;
     }
     try {

@@ -1,5 +1,5 @@
-// The command line of the `quintrel` program: every command and option, the usage errors, and the
-// exit statuses.
+// The command line of the `quintrel` program: every command and option, the help of each command,
+// the usage errors, and the exit statuses.
 
 #include <gtest/gtest.h>
 
@@ -13,11 +13,12 @@ namespace {
 using cli::Arguments;
 using Command = Arguments::Command;
 
-cli::ParsedCommandLine Parse(std::vector<std::string> args) {
+cli::ParsedCommandLine Parse(std::vector<std::string> args,
+                             const cli::CommandLineStyle& style = cli::kPosixStyle) {
     args.insert(args.begin(), "quintrel");
     std::vector<const char*> argv;
     for (const std::string& arg : args) argv.push_back(arg.c_str());
-    return cli::ParseCommandLine(static_cast<int>(argv.size()), argv.data());
+    return cli::ParseCommandLine(static_cast<int>(argv.size()), argv.data(), style);
 }
 
 struct Accepted {
@@ -26,10 +27,18 @@ struct Accepted {
     std::vector<std::string> targets;
     std::optional<std::string> package;
     std::optional<lang::LanguageId> language;
+    bool anyFolder = false;
+    bool eject = false;
 };
 
 TEST(CommandLine, EachCommandAndOptionIsRead) {
     const std::string tmp = std::filesystem::temp_directory_path().string();
+    // Relative paths are taken from the working folder, wherever that is.
+    const TempDir temp;
+    const std::string relative =
+        std::filesystem::relative(temp.Path(), std::filesystem::current_path()).string();
+    const std::string absolute = temp.Path().lexically_normal().string();
+    const std::string inWorkingFolder = (std::filesystem::current_path() / "stick").string();
     const std::vector<Accepted> cases = {
         {{}, Command::Window, {}, {}, {}},
         {{"copy", "/a"}, Command::Copy, {"/a"}, {}, {}},
@@ -41,6 +50,13 @@ TEST(CommandLine, EachCommandAndOptionIsRead) {
         {{"list"}, Command::List, {}, {}, {}},
         {{"watch"}, Command::Watch, {}, {}, {}},
         {{"watch", "--language", "5", "--package", tmp}, Command::Watch, {}, tmp, 5},
+        {{"--language", "010", "copy", "/a"}, Command::Copy, {"/a"}, {}, 10},
+        {{"--language", "007", "list"}, Command::List, {}, {}, 7},
+        {{"list", "--language", "3"}, Command::List, {}, {}, 3},
+        {{"copy", "--package", relative, "stick"}, Command::Copy, {inWorkingFolder}, absolute, {}},
+        {{"copy", "./stick/"}, Command::Copy, {inWorkingFolder + "/"}, {}, {}},
+        {{"copy", "--any-folder", "--eject", "/a"}, Command::Copy, {"/a"}, {}, {}, true, true},
+        {{"watch", "--eject"}, Command::Watch, {}, {}, {}, false, true},
     };
     for (const Accepted& accepted : cases) {
         const std::string shown = ::testing::PrintToString(accepted.args);
@@ -50,19 +66,71 @@ TEST(CommandLine, EachCommandAndOptionIsRead) {
         EXPECT_EQ(parsed.arguments->targets, accepted.targets) << shown;
         EXPECT_EQ(parsed.arguments->packageDir, accepted.package) << shown;
         EXPECT_EQ(parsed.arguments->language, accepted.language) << shown;
+        EXPECT_EQ(parsed.arguments->anyFolder, accepted.anyFolder) << shown;
+        EXPECT_EQ(parsed.arguments->eject, accepted.eject) << shown;
     }
 }
 
-TEST(CommandLine, HelpShowsTheCommandsAndAnExample) {
-    for (const auto& args :
-         std::vector<std::vector<std::string>>{{"--help"}, {"-h"}, {"copy", "--help"}}) {
-        const cli::ParsedCommandLine parsed = Parse(args);
-        EXPECT_FALSE(parsed.arguments);
-        EXPECT_EQ(parsed.exitStatus, cli::kExitCompleted);
-        for (const char* text : {"copy", "list", "watch", "--language", "--package",
-                                 "quintrel copy /media/user/STICK1"})
-            EXPECT_NE(parsed.output.find(text), std::string::npos) << text;
+TEST(CommandLine, VersionIsTheProjects) {
+    const cli::ParsedCommandLine parsed = Parse({"--version"});
+    EXPECT_FALSE(parsed.arguments);
+    EXPECT_EQ(parsed.exitStatus, cli::kExitCompleted);
+    EXPECT_EQ(parsed.output, std::string("quintrel ") + QUINTREL_PROJECT_VERSION + "\n");
+}
+
+// Each command's help names its arguments and options, with examples in the system's own form;
+// on Windows `/?` asks for it too.
+TEST(CommandLine, HelpOfEachCommand) {
+    using cli::kPosixStyle;
+    using cli::kWindowsStyle;
+    struct Help {
+        std::vector<std::string> args;
+        const cli::CommandLineStyle& style;
+        std::vector<std::string> shown;
+        std::vector<std::string> notShown;
+    };
+    const std::vector<Help> cases = {
+        {{"--help"},
+         kPosixStyle,
+         {"Usage: quintrel [OPTIONS] [COMMAND]", "Commands:", "copy", "list", "watch",
+          "--language ID", "--package DIR", "--version", "quintrel copy /media/user/STICK1"},
+         {"E:\\", "--any-folder"}},
+        {{"-h"}, kPosixStyle, {"Commands:", "man quintrel"}, {}},
+        {{"copy", "--help"},
+         kPosixStyle,
+         {"Usage: quintrel copy [OPTIONS] TARGET...", "--any-folder", "--eject", "--language ID",
+          "--package DIR", "QUINTREL_DRIVE_FOLDERS", "quintrel copy --eject"},
+         {"Commands:", "Wait for sticks"}},
+        {{"watch", "-h"},
+         kPosixStyle,
+         {"Usage: quintrel watch [OPTIONS]", "--eject", "quintrel watch --eject"},
+         {"TARGET", "--any-folder"}},
+        {{"/?"},
+         kWindowsStyle,
+         {"Usage: Quintrel [OPTIONS] [COMMAND]", "Quintrel copy E:\\ F:\\", "--package D:\\Update"},
+         {"/media", "quintrel "}},
+        {{"copy", "/?"},
+         kWindowsStyle,
+         {"Usage: Quintrel copy [OPTIONS] TARGET...", "Quintrel copy --eject"},
+         {"/media"}},
+    };
+    for (const Help& help : cases) {
+        const std::string shown = ::testing::PrintToString(help.args);
+        const cli::ParsedCommandLine parsed = Parse(help.args, help.style);
+        EXPECT_FALSE(parsed.arguments) << shown;
+        EXPECT_EQ(parsed.exitStatus, cli::kExitCompleted) << shown;
+        for (const std::string& text : help.shown)
+            EXPECT_NE(parsed.output.find(text), std::string::npos)
+                << shown << " lacks " << text << ":\n"
+                << parsed.output;
+        for (const std::string& text : help.notShown)
+            EXPECT_EQ(parsed.output.find(text), std::string::npos)
+                << shown << " shows " << text << ":\n"
+                << parsed.output;
     }
+    // Elsewhere `/?` is a folder like any other.
+    EXPECT_EQ(Parse({"copy", "--any-folder", "/?"}).arguments->targets,
+              std::vector<std::string>{"/?"});
 }
 
 TEST(CommandLine, UsageErrorsExitWithTwoAndTheHelp) {
@@ -76,9 +144,15 @@ TEST(CommandLine, UsageErrorsExitWithTwoAndTheHelp) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"copy"}, "TARGET is required"},
         {{"--language"}, "--language"},
-        {{"copy", "--language", "11", "/a"}, "not in range"},
-        {{"copy", "--language", "-1", "/a"}, "not in range"},
-        {{"copy", "--language", "two", "/a"}, "--language"},
+        {{"copy", "--language", "11", "/a"}, "11 is not a language id"},
+        {{"copy", "--language", "-1", "/a"}, "-1 is not a language id"},
+        {{"copy", "--language", "two", "/a"}, "two is not a language id"},
+        {{"--language", "0x3", "list"}, "0x3 is not a language id"},
+        {{"--language", "+3", "list"}, "+3 is not a language id"},
+        {{"--language", "3.0", "list"}, "3.0 is not a language id"},
+        {{"--language", "99999999999", "list"}, "99999999999 is not a language id"},
+        {{"list", "--eject"}, "--eject"},
+        {{"watch", "--any-folder"}, "--any-folder"},
         {{"copy", "--package", (temp.Path() / "none").string(), "/a"}, "--package"},
         {{"copy", "--force", "/a"}, "--force"},
         {{"--force"}, "not expected: --force"},
@@ -97,7 +171,8 @@ TEST(CommandLine, UsageErrorsExitWithTwoAndTheHelp) {
         EXPECT_FALSE(parsed.arguments) << shown;
         EXPECT_EQ(parsed.exitStatus, cli::kExitUsage) << shown;
         EXPECT_NE(parsed.output.find(error), std::string::npos) << shown << ": " << parsed.output;
-        EXPECT_NE(parsed.output.find("Subcommands:"), std::string::npos) << shown;
+        EXPECT_TRUE(parsed.output.starts_with("quintrel: ")) << shown << ": " << parsed.output;
+        EXPECT_NE(parsed.output.find("\nUsage: quintrel"), std::string::npos) << shown;
     }
 }
 

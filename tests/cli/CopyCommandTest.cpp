@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <thread>
+#include <vector>
 
 #include "cli/RunningProgram.h"
 #include "support/TestPackage.h"
@@ -41,8 +45,11 @@ TEST(CopyCommand, FullWriteProtectedAndPulledSticksFailWhileTheOthersComplete) {
     if (!okMount.Mounted()) GTEST_SKIP() << okMount.Reason();
     ASSERT_TRUE(protectedMount.RemountReadOnly());
 
-    RunningProgram program({QUINTREL_PROGRAM, "--language", "2", "copy", "--package",
-                            package.Folder(), ok, full, protectedStick, pulled, second});
+    RunningProgram program(
+        {QUINTREL_PROGRAM, "--language", "2", "copy", "--package", package.Folder(), ok, full,
+         protectedStick, pulled, second},
+        {"QUINTREL_DRIVE_FOLDERS=" + ok.string() + ":" + full.string() + ":" +
+         protectedStick.string() + ":" + pulled.string() + ":" + second.string()});
     ASSERT_TRUE(program.WaitForLine(Root('H', pulled) + ": DATA2.BIN"));
     pulledMount.Pull();
     EXPECT_EQ(program.Wait(), 1);
@@ -69,8 +76,8 @@ TEST(CopyCommand, MissingTargetsAndFilesFailWithTheProgramsMessage) {
     TempDir sticks;
     sticks.Write("file", "x");
     fs::create_directory(sticks.Path() / "ok");
-    RunningProgram program({QUINTREL_PROGRAM, "--language", "0", "copy", "--package",
-                            package.Folder(), (sticks.Path() / "missing").string(),
+    RunningProgram program({QUINTREL_PROGRAM, "--language", "0", "copy", "--any-folder",
+                            "--package", package.Folder(), (sticks.Path() / "missing").string(),
                             (sticks.Path() / "file").string(), (sticks.Path() / "ok").string()});
     EXPECT_EQ(program.Wait(), 1);
     EXPECT_EQ(ResultOf(program, Root('E', sticks.Path() / "missing"), 3),
@@ -81,14 +88,25 @@ TEST(CopyCommand, MissingTargetsAndFilesFailWithTheProgramsMessage) {
     EXPECT_FALSE(fs::exists(sticks.Path() / "missing"));
 }
 
-TEST(CopyCommand, InterruptEndsEveryCopyAfterItsCurrentBlock) {
-    const PackageFixture package(4, 16 * kMiB);
+fs::path MadeFolder(const fs::path& folder) {
+    fs::create_directory(folder);
+    return folder;
+}
+
+// `quintrel copy` of four files of 16 MiB onto two empty folders, E: and F:, which takes seconds.
+struct TwoSticksBeingWritten {
+    const PackageFixture package{4, 16 * kMiB};
     TempDir sticks;
-    const fs::path a = sticks.Path() / "a", b = sticks.Path() / "b";
-    fs::create_directory(a);
-    fs::create_directory(b);
-    RunningProgram program(
-        {QUINTREL_PROGRAM, "copy", "--package", package.Folder(), a.string(), b.string()});
+    const fs::path a = MadeFolder(sticks.Path() / "a");
+    const fs::path b = MadeFolder(sticks.Path() / "b");
+    RunningProgram program{
+        {QUINTREL_PROGRAM, "copy", "--package", package.Folder(), a.string(), b.string()},
+        {"QUINTREL_DRIVE_FOLDERS=" + a.string() + ":" + b.string()}};
+};
+
+TEST(CopyCommand, InterruptEndsEveryCopyAfterItsCurrentBlock) {
+    TwoSticksBeingWritten copy;
+    auto& [package, sticks, a, b, program] = copy;
     ASSERT_TRUE(program.WaitForLine(Root('E', a) + ": DATA1.BIN"));
     program.Signal(SIGINT);
     EXPECT_EQ(program.Wait(), 1);
@@ -98,6 +116,116 @@ TEST(CopyCommand, InterruptEndsEveryCopyAfterItsCurrentBlock) {
                   "Copying was completed.");
     EXPECT_FALSE(package.IsCopiedTo(a));
     EXPECT_FALSE(package.IsCopiedTo(b));
+}
+
+// Only removable drives' roots, or folders named as drives, are written without --any-folder: any
+// other target is a usage error that writes nothing anywhere.
+TEST(CopyCommand, TargetsThatAreNoDrivesAreRefusedUnlessAllowed) {
+    const PackageFixture package(1, 1000);
+    TempDir sticks;
+    const fs::path a = sticks.Path() / "a", b = sticks.Path() / "b", sub = a / "sub";
+    fs::create_directories(sub);
+    fs::create_directory(b);
+    struct Case {
+        std::vector<std::string> targets;
+        std::string refused;  // empty: accepted
+    };
+    const std::vector<Case> cases = {
+        {{b.string()}, b.string()},     {{a.string(), b.string()}, b.string()},
+        {{sub.string()}, sub.string()}, {{"/"}, "/"},
+        {{a.string() + "/"}, ""},       {{(sticks.Path() / "named-but-missing").string()}, ""},
+    };
+    for (const Case& c : cases) {
+        const std::string shown = ::testing::PrintToString(c.targets);
+        std::vector<std::string> argv = {"/bin/sh",        "-c",   "exec \"$0\" \"$@\" 2>&1",
+                                         QUINTREL_PROGRAM, "copy", "--package",
+                                         package.Folder()};
+        argv.insert(argv.end(), c.targets.begin(), c.targets.end());
+        RunningProgram program(argv, {"QUINTREL_DRIVE_FOLDERS=" + a.string() + ":" +
+                                      (sticks.Path() / "named-but-missing").string()});
+        const int status = program.Wait();
+        if (c.refused.empty()) {
+            EXPECT_NE(status, 2) << shown;
+            continue;
+        }
+        EXPECT_EQ(status, 2) << shown;
+        ASSERT_FALSE(program.Lines().empty()) << shown;
+        EXPECT_EQ(program.Lines().front(), "quintrel: " + c.refused +
+                                               " is not the root of a removable drive (see "
+                                               "`quintrel list`); --any-folder allows it.");
+        EXPECT_TRUE(fs::is_empty(b)) << shown;
+        EXPECT_EQ(std::distance(fs::directory_iterator(a), fs::directory_iterator()), 1) << shown;
+    }
+}
+
+// One stick, one run: a second `quintrel copy` onto a stick that another is writing fails at once,
+// before writing anything, and says why; the first completes, its manifest on the stick.
+TEST(CopyCommand, SecondCopyOntoAStickBeingWrittenFailsAtOnce) {
+    const PackageFixture package(4, 8 * kMiB);
+    const PackageFixture other(1, 1000);
+    TempDir sticks;
+    const fs::path stick = sticks.Path() / "stick";
+    fs::create_directory(stick);
+    const std::vector<std::string> drives = {"QUINTREL_DRIVE_FOLDERS=" + stick.string()};
+    RunningProgram first({QUINTREL_PROGRAM, "copy", "--package", package.Folder(), stick.string()},
+                         drives);
+    ASSERT_TRUE(first.WaitForLine(Root('E', stick) + ": DATA1.BIN"));
+    RunningProgram second({QUINTREL_PROGRAM, "copy", "--package", other.Folder(), stick.string()},
+                          drives);
+    EXPECT_EQ(second.Wait(), 1);
+    ASSERT_FALSE(second.Lines().empty());
+    EXPECT_EQ(ResultOf(second, Root('E', stick), 2), "Copying verup.inf is failed.");
+    EXPECT_EQ(second.Lines().back(), Root('E', stick) + ": another copy is writing this stick");
+    EXPECT_EQ(first.Wait(), 0);
+    EXPECT_TRUE(package.IsCopiedTo(stick));
+}
+
+// The processes whose parent is `parent`.
+std::vector<pid_t> ChildrenOf(pid_t parent) {
+    std::vector<pid_t> children;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        std::getline(stat, line);
+        // pid (comm) state ppid ...: the command may hold blanks, its closing bracket ends it.
+        const auto close = line.rfind(')');
+        if (close == std::string::npos) continue;
+        char state = 0;
+        pid_t ppid = 0;
+        if (std::sscanf(line.c_str() + close + 1, " %c %d", &state, &ppid) == 2 && ppid == parent)
+            children.push_back(std::stoi(name));
+    }
+    return children;
+}
+
+// Whether the process has ended: gone, or a zombie waiting for whoever reaps it.
+bool Ended(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return true;
+    const auto close = line.rfind(')');
+    return close != std::string::npos && line.find(" Z ", close) == close + 1;
+}
+
+// A copy dies with its parent: `quintrel` killed with SIGKILL takes its copy processes along, and
+// the stick holds no manifest of their run.
+TEST(CopyCommand, CopiesEndWhenTheProgramIsKilled) {
+    TwoSticksBeingWritten copy;
+    auto& [package, sticks, a, b, program] = copy;
+    ASSERT_TRUE(program.WaitForLine(": DATA1.BIN"));
+    const std::vector<pid_t> copies = ChildrenOf(program.Pid());
+    ASSERT_EQ(copies.size(), 2u);
+    program.Signal(SIGKILL);
+    program.Wait();
+    for (const pid_t copy : copies) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!Ended(copy) && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_TRUE(Ended(copy)) << "copy process " << copy << " writes on";
+    }
+    for (const fs::path& stick : {a, b}) EXPECT_FALSE(fs::exists(stick / "verup.inf"));
 }
 
 }  // namespace

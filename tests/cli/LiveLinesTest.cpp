@@ -17,7 +17,7 @@ TEST(LiveLines, ATerminalGetsLinesRedrawnInPlaceAndTheResults) {
     const auto a = sticks.Path() / "a", b = sticks.Path() / "b";
     std::filesystem::create_directory(a);
     std::filesystem::create_directory(b);
-    const std::string command = std::string(QUINTREL_PROGRAM) + " copy --package " +
+    const std::string command = std::string(QUINTREL_PROGRAM) + " copy --any-folder --package " +
                                 package.Folder() + " " + a.string() + " " + b.string();
     RunningProgram program({"/usr/bin/script", "-qec", command, "/dev/null"});
     EXPECT_EQ(program.Wait(), 0);

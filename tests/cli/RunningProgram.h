@@ -78,6 +78,7 @@ public:
         return false;
     }
     void Signal(int signal) { ::kill(pid_, signal); }
+    pid_t Pid() const { return pid_; }
     // Reads the rest of the output and returns the exit status (-1 when it did not exit).
     int Wait() {
         while (!status_ && NextLine()) {

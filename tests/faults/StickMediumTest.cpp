@@ -13,6 +13,7 @@
 #include "support/BlockPattern.h"
 #include "support/FlipMount.h"
 #include "support/FuseStick.h"
+#include "support/HangGuard.h"
 #include "support/TempDir.h"
 #include "support/TestPackage.h"
 #include "update/CopyDlg.h"
@@ -56,6 +57,26 @@ TEST(StickMediumTest, StickThatReadsBackOtherBytesFailsThatFileAndKeepsNoManifes
     EXPECT_FALSE(dir.Exists("stored/c.bin"));
     EXPECT_FALSE(dir.Exists("stored/verup.inf"));
     EXPECT_FALSE(dir.Exists("stored/verup.tmp"));
+}
+
+// The stick turns a.bin into a FIFO the moment it is closed, as another program renaming a FIFO
+// over it would: the run never opens a file by its name again after writing it (the read-back
+// reads the very file written, before it is closed), so nothing waits on the FIFO.
+TEST(StickMediumTest, EntryThatTurnsIntoAFifoOnceClosedHoldsNothingUp) {
+    const HangGuard guard(60);
+    TempDir dir;
+    TempDir app;
+    FlipMount stick(dir.Path() / "stored", dir.Path() / "stick", "none", 0, "a.bin");
+    if (!stick.Mounted()) GTEST_SKIP() << stick.Reason();
+    WritePackage(app, {{"a.bin", Pattern(3000)}, {"b.bin", "b"}});
+
+    EXPECT_EQ(RunOnto(app, dir.Path() / "stick"), IDOK);
+    EXPECT_TRUE(headless::MessageBoxes().empty());
+    ASSERT_TRUE(stick.Unmount());
+    EXPECT_EQ(std::filesystem::status(dir.Path() / "stored/a.bin").type(),
+              std::filesystem::file_type::fifo);
+    EXPECT_EQ(dir.Read("stored/b.bin"), "b");
+    EXPECT_EQ(dir.Read("stored/verup.inf"), app.Read("PROG/verup.inf"));
 }
 
 // A file one byte over what FAT holds is refused before anything is written; the source is sparse,

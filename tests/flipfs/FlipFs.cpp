@@ -2,9 +2,11 @@
 // every write through unchanged, but returns one byte of a chosen file with a bit flipped on every
 // read, as a worn stick that accepts the data and gives back other bytes.
 //
-//   flipfs SOURCE MOUNT --flip NAME [--at OFFSET] [FUSE options, e.g. -f]
+//   flipfs SOURCE MOUNT --flip NAME [--at OFFSET] [--fifo-after-close NAME2] [FUSE options]
 //
 // Files named NAME (in any folder) read back with the byte at OFFSET (0 unless given) changed.
+// A file named NAME2 becomes a FIFO once it is closed, as a stick whose entry changes under the
+// program: whoever opens it again by its name meets the FIFO.
 // Reads and writes bypass the page cache, so that each read back reaches this server.
 
 #define FUSE_USE_VERSION 31
@@ -30,15 +32,16 @@ namespace {
 int source = -1;  // the mirrored folder
 std::string flipName;
 off_t flipAt = 0;
+std::string fifoName;  // becomes a FIFO when closed
 
 // A path of the mount as a path relative to the mirrored folder.
 std::string Relative(const char* path) {
     return path[1] == '\0' ? "." : path + 1;
 }
 
-bool Flipped(const char* path) {
-    const std::string_view name(path);
-    return name.substr(name.rfind('/') + 1) == flipName;
+bool Named(const char* path, const std::string& name) {
+    const std::string_view whole(path);
+    return whole.substr(whole.rfind('/') + 1) == name;
 }
 
 int Result(int returned) {
@@ -96,7 +99,8 @@ int Create(const char* path, mode_t mode, fuse_file_info* file) {
 int Read(const char* path, char* buffer, std::size_t size, off_t offset, fuse_file_info* file) {
     const ssize_t read = ::pread(static_cast<int>(file->fh), buffer, size, offset);
     if (read < 0) return -errno;
-    if (Flipped(path) && offset <= flipAt && flipAt < offset + read) buffer[flipAt - offset] ^= 1;
+    if (Named(path, flipName) && offset <= flipAt && flipAt < offset + read)
+        buffer[flipAt - offset] ^= 1;
     return static_cast<int>(read);
 }
 
@@ -132,8 +136,14 @@ int StatFs(const char*, struct statvfs* info) {
     return Result(::fstatvfs(source, info));
 }
 
-int Release(const char*, fuse_file_info* file) {
-    return Result(::close(static_cast<int>(file->fh)));
+int Release(const char* path, fuse_file_info* file) {
+    const int result = Result(::close(static_cast<int>(file->fh)));
+    if (!fifoName.empty() && Named(path, fifoName)) {
+        const std::string name = Relative(path);
+        ::unlinkat(source, name.c_str(), 0);
+        ::mkfifoat(source, name.c_str(), 0644);
+    }
+    return result;
 }
 
 const fuse_operations operations = [] {
@@ -165,12 +175,16 @@ int main(int argc, char** argv) {
             flipName = argv[++i];
         } else if (arg == "--at" && i + 1 < argc) {
             flipAt = std::strtoll(argv[++i], nullptr, 10);
+        } else if (arg == "--fifo-after-close" && i + 1 < argc) {
+            fifoName = argv[++i];
         } else {
             fuseArgs.push_back(argv[i]);
         }
     }
     if (argc < 3 || flipName.empty()) {
-        std::fprintf(stderr, "usage: %s SOURCE MOUNT --flip NAME [--at OFFSET] [FUSE options]\n",
+        std::fprintf(stderr,
+                     "usage: %s SOURCE MOUNT --flip NAME [--at OFFSET] [--fifo-after-close NAME2] "
+                     "[FUSE options]\n",
                      argv[0]);
         return 2;
     }

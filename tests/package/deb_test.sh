@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
 # Installs the .deb that `cpack` made in build folder $1 with apt, checks where its files landed,
 # starts /usr/bin/quintrel on a display (the present one, or a virtual one), removes the package
-# and checks that nothing of it is left. Needs root (or sudo without a password) and dpkg; where
-# they are missing, or where quintrel is already installed, it prints why and skips.
+# and checks that nothing of it is left. Then the real update survives the package manager: the
+# sample is upgraded while it is unchanged, and an update package put into /opt/quintrel/PROG/ by
+# hand stays through reinstall, upgrade (to versions made from the .deb with a higher number),
+# remove and purge, which says what it leaves, and an upgrade from the earlier package that owned
+# the files of PROG/. Needs root (or sudo without a password) and dpkg;
+# where they are missing, or where quintrel or /opt/quintrel is already there, it prints why and
+# skips.
 set -euo pipefail
 build=$(realpath "${1:-build}")
 
@@ -15,9 +20,12 @@ if [[ $(id -u) -ne 0 ]]; then
   sudo -n true 2>/dev/null || skip "needs root, or sudo without a password, to install a package"
   as_root=(sudo -n)
 fi
-if dpkg-query -W -f='${Status}' quintrel 2>/dev/null | grep -q "installed"; then
+# (A package once purged may keep a record whose state is not-installed.)
+state=$(dpkg-query -W -f='${db:Status-Status}' quintrel 2>/dev/null || true)
+if [[ -n $state && $state != not-installed ]]; then
   skip "quintrel is installed on this machine; the test would replace and remove it"
 fi
+[[ ! -e /opt/quintrel ]] || skip "/opt/quintrel is there; the test would put a package into it and delete it"
 # Without a display, the whole test runs on a virtual one, where the program is started.
 if [[ -z "${DISPLAY:-}" && -z "${DEB_TEST_ON_XVFB:-}" ]] && command -v xvfb-run >/dev/null; then
   DEB_TEST_ON_XVFB=1 exec xvfb-run -a "$0" "$build"
@@ -35,9 +43,15 @@ fi
 # Every file and link the package holds; none may be left after the removal.
 mapfile -t packaged < <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }')
 
-# Whatever happens, the test leaves the package purged.
-trap '"${as_root[@]}" dpkg --purge quintrel >/dev/null 2>&1 || true' EXIT
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q --no-install-recommends "$deb"
+# Whatever happens, the test leaves the package purged and /opt/quintrel gone.
+work=$(mktemp -d)
+cleanup() {
+  "${as_root[@]}" dpkg --purge quintrel >/dev/null 2>&1 || true
+  "${as_root[@]}" rm -rf /opt/quintrel "$work"
+}
+trap cleanup EXIT
+apt_get() { DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get -y -q --no-install-recommends "$@"; }
+apt_get install "$deb"
 
 # The program's folder is the build's runnable folder: the program, PROG/ and the manuals, no more.
 diff <(cd "$build/Quintrel" && find . -name quintrel.ini -prune -o -print | sort) \
@@ -90,10 +104,78 @@ fi
 
 # A language setting written by the program (as root, the folder is writable) goes too.
 echo "[LANGUAGE]" | "${as_root[@]}" tee /opt/quintrel/quintrel.ini >/dev/null
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get remove -y -q quintrel
+apt_get remove quintrel
 dpkg-query -W -f='${Status}\n' quintrel 2>/dev/null | grep -qv "ok installed" || fail "still installed"
 [[ ! -e /opt/quintrel ]] || fail "left behind: $(find /opt/quintrel)"
 for file in "${packaged[@]}"; do
   [[ ! -e "$file" && ! -L "$file" ]] || fail "left behind: $file"
 done
-echo "PASSED deb_test: installed, checked, started and removed ${#packaged[@]} files"
+echo "deb_test: installed, checked, started and removed ${#packaged[@]} files"
+
+# The same package with a higher version ($2), its sample's last file one line longer.
+version=$(dpkg-deb -f "$deb" Version)
+higher_version() {
+  local tree=$work/tree-$1
+  dpkg-deb -R "$deb" "$tree"
+  sed -i "s/^Version: .*/Version: $1/" "$tree/DEBIAN/control"
+  local last
+  last=$(ls "$tree/usr/share/quintrel/sample/PROG" | tail -n 1)
+  echo "sample of $1" >>"$tree/usr/share/quintrel/sample/PROG/$last"
+  dpkg-deb --root-owner-group -b "$tree" "$work/quintrel_$1.deb" >/dev/null
+  echo "$work/quintrel_$1.deb"
+}
+deb2=$(higher_version "$version+2")
+deb3=$(higher_version "$version+3")
+installed_version() { dpkg-query -W -f='${Version}' quintrel; }
+# Every file under PROG/ with its checksum.
+prog_state() { (cd /opt/quintrel/PROG && find . -type f -exec sha256sum {} + | sort); }
+
+apt_get install "$deb"
+apt_get install "$deb2"
+[[ $(installed_version) == "$version+2" ]] || fail "not upgraded to $version+2: $(installed_version)"
+diff -r /usr/share/quintrel/sample/PROG /opt/quintrel/PROG ||
+  fail "the unchanged sample was not replaced by the upgrade's"
+echo "deb_test: an upgrade replaced the unchanged sample with its own"
+
+# The administrator puts the real update in place of the sample.
+"${as_root[@]}" rm -rf /opt/quintrel/PROG
+"${as_root[@]}" mkdir /opt/quintrel/PROG
+head -c 300 /dev/urandom | "${as_root[@]}" tee /opt/quintrel/PROG/verup.inf >/dev/null
+head -c 5000 /dev/urandom | "${as_root[@]}" tee /opt/quintrel/PROG/REAL.BIN >/dev/null
+real=$(prog_state)
+expect_real_update() {
+  [[ $(prog_state) == "$real" ]] || fail "$1 changed the update package in /opt/quintrel/PROG: $(prog_state)"
+}
+apt_get install --reinstall "$deb2"
+expect_real_update "a reinstall"
+apt_get install "$deb3"
+[[ $(installed_version) == "$version+3" ]] || fail "not upgraded to $version+3: $(installed_version)"
+expect_real_update "an upgrade"
+removal=$(apt_get remove quintrel 2>&1) || fail "remove: $removal"
+expect_real_update "removing the package"
+grep -qF "/opt/quintrel/PROG/ holds an update package that is not the sample; it stays." <<<"$removal" ||
+  fail "the removal does not say that the update package stays: $removal"
+[[ ! -e /opt/quintrel/quintrel && ! -e /usr/bin/quintrel ]] || fail "the program is left after the removal"
+purge=$("${as_root[@]}" dpkg --purge quintrel 2>&1) || fail "purge: $purge"
+expect_real_update "purging the package"
+grep -qxF "  PROG" <<<"$purge" || fail "the purge does not name what it leaves: $purge"
+[[ $(ls -A /opt/quintrel) == PROG ]] || fail "/opt/quintrel holds more than PROG/: $(ls -A /opt/quintrel)"
+echo "$purge"
+
+# A package of the earlier layout, which owned the files in PROG/, upgraded to this one: what was
+# put there by hand under the sample's names stays.
+"${as_root[@]}" rm -rf /opt/quintrel
+earlier=$work/tree-earlier
+dpkg-deb -R "$deb" "$earlier"
+sed -i "s/^Version: .*/Version: 0.9/" "$earlier/DEBIAN/control"
+rm "$earlier"/DEBIAN/{preinst,postinst,prerm}
+mv "$earlier/usr/share/quintrel/sample/PROG" "$earlier/opt/quintrel/PROG"
+dpkg-deb --root-owner-group -b "$earlier" "$work/quintrel_0.9.deb" >/dev/null
+apt_get install "$work/quintrel_0.9.deb"
+head -c 300 /dev/urandom | "${as_root[@]}" tee /opt/quintrel/PROG/verup.inf >/dev/null
+real=$(prog_state)
+apt_get install "$deb"
+[[ $(installed_version) == "$version" ]] || fail "not upgraded to $version: $(installed_version)"
+expect_real_update "an upgrade from the layout that owned PROG/"
+echo "PASSED deb_test: installed, checked, started and removed ${#packaged[@]} files; the update" \
+  "package put in by hand outlived reinstall, upgrade (also from the earlier layout), remove and purge"

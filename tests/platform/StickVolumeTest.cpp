@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/File.h"
 #include "platform/FileSystem.h"
 #include "platform/UncachedFile.h"
 #include "platform/posix/MountTable.h"
@@ -124,8 +125,10 @@ TEST(UncachedFile, ReadsWhatTheDeviceHoldsNotWhatTheCacheKept) {
     changed[bytes.size() - 1000] = 'q';
 
     EXPECT_EQ(TempDir::ReadFile(stick / "file.bin"), bytes);  // the cache kept the old bytes
+    platform::File written;
+    ASSERT_TRUE(written.Open((stick / "file.bin").string(), platform::File::Mode::Read));
     platform::UncachedFile reader;
-    ASSERT_TRUE(reader.Open((stick / "file.bin").string()));
+    ASSERT_TRUE(reader.Open(written));
     std::string read;
     for (std::size_t n = platform::UncachedFile::kBlockSize;
          n == platform::UncachedFile::kBlockSize;) {

@@ -3,29 +3,32 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "support/FuseProcess.h"
 
 // A folder mirrored onto another through flipfs for one test: a medium that stores what it is
-// given but reads back files named `flipName` with the byte at `at` changed (one bit flipped).
-// Other files, and all writes, pass through unchanged. Needs root, /dev/fuse and flipfs, which is
+// given but reads back files named `flipName` with the byte at `at` changed (one bit flipped), and
+// turns a file named `fifoName` (when given) into a FIFO once it is closed. Other files, and all
+// writes, pass through unchanged. Needs root, /dev/fuse and flipfs, which is
 // built only where libfuse3 is; Reason() says which is missing.
 class FlipMount {
 public:
     FlipMount(const std::filesystem::path& source, const std::filesystem::path& folder,
-              const std::string& flipName, std::uint64_t at = 0) {
+              const std::string& flipName, std::uint64_t at = 0, const std::string& fifoName = {}) {
 #ifdef QUINTREL_FLIPFS
         reason_ = FuseUnavailableReason();
         if (!reason_.empty()) return;
         std::filesystem::create_directories(source);
         std::filesystem::create_directories(folder);
-        if (!server_.Start({QUINTREL_FLIPFS, source, folder, "--flip", flipName, "--at",
-                            std::to_string(at), "-f"},
-                           folder)) {
+        std::vector<std::string> command = {
+            QUINTREL_FLIPFS, source, folder, "--flip", flipName, "--at", std::to_string(at), "-f"};
+        if (!fifoName.empty()) command.insert(command.end(), {"--fifo-after-close", fifoName});
+        if (!server_.Start(command, folder)) {
             reason_ = server_.Error();
         }
 #else
-        (void)source, (void)folder, (void)flipName, (void)at;
+        (void)source, (void)folder, (void)flipName, (void)at, (void)fifoName;
         reason_ = "flipfs is not built (libfuse3 was not found)";
 #endif
     }

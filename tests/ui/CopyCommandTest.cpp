@@ -133,6 +133,29 @@ TEST_F(CopyCommandTest, FailedCopyIsReportedInEnglishAndTheListRebuilt) {
                                           "Writing onto Media", MB_OK | MB_ICONERROR}));
 }
 
+// The system is asked to stay awake from the start of the copy dialog to its end, whether the copy
+// completes or fails, and is let go before the outcome is shown.
+TEST_F(CopyCommandTest, SystemStaysAwakeWhileTheCopyDialogRuns) {
+    for (const bool complete : {true, false}) {
+        headless::Reset();
+        headless::SetExecutablePath((dir_.Path() / "Quintrel.exe").string());
+        AddDrive('E');
+        if (!complete) std::filesystem::remove(dir_.Path() / "PROG" / "KERNEL.IMG");
+        std::vector<bool> duringCopy, atOutcome;
+        headless::AnswerMessageBoxes([&](const headless::MessageBoxRecord& box) {
+            if (box.ownerTemplate == IDD_MAIN_DIALOG) atOutcome = headless::KeepAwakeHistory();
+            return IDOK;
+        });
+        ui::CQuintrelDlg window;
+        Run(window, lang::LNG_EN, [&] {
+            headless::PostTask([&] { duringCopy = headless::KeepAwakeHistory(); });
+            headless::ClickButton(window, IDC_COPY);
+        });
+        EXPECT_EQ(duringCopy, std::vector<bool>{true}) << complete;
+        EXPECT_EQ(atOutcome, (std::vector<bool>{true, false})) << complete;
+    }
+}
+
 // Three windows open at once: the main window owns the copy dialog, the copy dialog owns the
 // message box of its run. While a modal window is open its owner takes no input; each owner takes
 // input again once the window above it has gone.

@@ -128,7 +128,8 @@ TEST_F(CopyRunTest, MissingManifestShowsOnlyTheReadersMessage) {
 }
 
 // The manifest reaches the drive under another name and gets its own only once every listed file
-// is written and read back; an older manifest is gone before the first file is replaced.
+// is written and read back; an older manifest is gone before the first file is replaced. Each file
+// is read back while it is still open from its writing: the very file written is read.
 TEST_F(CopyRunTest, OldManifestGoesFirstAndTheNewOneIsNamedLastAfterEveryFileIsReadBack) {
     drive_.Write("verup.inf", "older manifest");
     drive_.Write("a.bin", "older a");
@@ -139,13 +140,13 @@ TEST_F(CopyRunTest, OldManifestGoesFirstAndTheNewOneIsNamedLastAfterEveryFileIsR
     EXPECT_EQ(events.Take(), (std::vector<std::string>{
                                  "delete verup.inf",
                                  "create verup.tmp",
-                                 "close-write verup.tmp",
                                  "close-read verup.tmp",
-                                 "close-write a.bin",
+                                 "close-write verup.tmp",
                                  "close-read a.bin",
+                                 "close-write a.bin",
                                  "create b.bin",
-                                 "close-write b.bin",
                                  "close-read b.bin",
+                                 "close-write b.bin",
                                  "moved-from verup.tmp",
                                  "moved-to verup.inf",
                              }));

@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/File.h"
 #include "platform/headless/TestScript.h"
+#include "support/HangGuard.h"
+#include "support/SpecialFiles.h"
 #include "support/TempDir.h"
 #include "update/VerifyCopiedFile.h"
 
@@ -45,21 +48,44 @@ TEST(VerifyCopiedFile, AcceptsOnlyTheSameBytesWithOnePumpBeforeEachBlock) {
         TempDir dir;
         dir.Write("source", c.source);
         dir.Write("copy", c.copy);
-        EXPECT_EQ(update::VerifyCopiedFile((dir.Path() / "source").string(),
-                                           (dir.Path() / "copy").string()),
-                  c.same);
+        platform::File copy;
+        ASSERT_TRUE(copy.Open((dir.Path() / "copy").string(), platform::File::Mode::Read));
+        EXPECT_EQ(update::VerifyCopiedFile((dir.Path() / "source").string(), copy), c.same);
         // Each pump shows the busy cursor and takes it away.
         EXPECT_EQ(headless::BusyCursorHistory().size(), 2 * c.pumps);
     }
 }
 
-TEST(VerifyCopiedFile, MissingCopyOrSourceFails) {
+TEST(VerifyCopiedFile, MissingSourceOrCopyNotOpenFails) {
     TempDir dir;
     dir.Write("source", "bytes");
     const std::string source = (dir.Path() / "source").string();
-    const std::string missing = (dir.Path() / "missing").string();
-    EXPECT_FALSE(update::VerifyCopiedFile(source, missing));
-    EXPECT_FALSE(update::VerifyCopiedFile(missing, source));
+    platform::File copy;
+    EXPECT_FALSE(update::VerifyCopiedFile(source, copy));
+    ASSERT_TRUE(copy.Open(source, platform::File::Mode::Read));
+    EXPECT_FALSE(update::VerifyCopiedFile((dir.Path() / "missing").string(), copy));
+}
+
+// The read-back reads the file that was written, whatever its name leads to by now: a FIFO, or
+// another file, put in its place is neither waited on nor read.
+TEST(VerifyCopiedFile, ReadsTheWrittenFileWhateverItsNameLeadsToNow) {
+    const HangGuard guard(30);
+    for (const bool fifo : {true, false}) {
+        SCOPED_TRACE(fifo ? "FIFO renamed over the copy" : "other file renamed over the copy");
+        TempDir dir;
+        dir.Write("source", "the package's bytes");
+        dir.Write("copy", "the package's bytes");
+        dir.Write("other", "other bytes");
+        platform::File copy;
+        ASSERT_TRUE(copy.Open((dir.Path() / "copy").string(), platform::File::Mode::Read));
+        if (fifo) {
+            MakeFifo(dir.Path() / "fifo");
+            std::filesystem::rename(dir.Path() / "fifo", dir.Path() / "copy");
+        } else {
+            std::filesystem::rename(dir.Path() / "other", dir.Path() / "copy");
+        }
+        EXPECT_TRUE(update::VerifyCopiedFile((dir.Path() / "source").string(), copy));
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "PeImage.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -20,15 +21,38 @@ PeImage::PeImage(const std::string& path) {
     const unsigned sectionCount = Read16(pe + 6);
     const std::size_t optional = pe + 24;
     const std::size_t optionalSize = Read16(pe + 20);
+    subsystem_ = Read16(optional + 68);
     // The data directories follow the optional header's fixed part, which is longer in PE32+.
     const std::size_t directories = optional + (Read16(optional) == 0x20B ? 112 : 96);
     importRva_ = Read32(directories + 8);
     resourceRva_ = Read32(directories + 16);
     for (unsigned i = 0; i < sectionCount; ++i) {
         const std::size_t header = optional + optionalSize + i * 40;
-        sections_.push_back(
-            {Read32(header + 12), Read32(header + 8), Read32(header + 20), Read32(header + 16)});
+        sections_.push_back({SectionName(header, pe), Read32(header + 12), Read32(header + 8),
+                             Read32(header + 20), Read32(header + 16)});
     }
+}
+
+// A name of up to 8 bytes, padded with zeros; a longer one (".debug_info") is "/offset" into the
+// string table, which follows the symbol table.
+std::string PeImage::SectionName(std::size_t header, std::size_t pe) const {
+    std::string name = ZeroEnded(header, 8);
+    if (!name.starts_with('/')) return name;
+    const std::size_t strings = Read32(pe + 12) + std::size_t{Read32(pe + 16)} * 18;
+    return ZeroEnded(strings + std::stoul(name.substr(1)), 256);
+}
+
+std::string PeImage::ZeroEnded(std::size_t offset, std::size_t most) const {
+    if (offset >= bytes_.size()) throw std::runtime_error("PE image is cut short");
+    const auto begin = bytes_.begin() + static_cast<std::ptrdiff_t>(offset);
+    const auto end = begin + static_cast<std::ptrdiff_t>(std::min(most, bytes_.size() - offset));
+    return std::string(begin, std::find(begin, end, std::uint8_t{0}));
+}
+
+std::vector<std::string> PeImage::SectionNames() const {
+    std::vector<std::string> names;
+    for (const Section& section : sections_) names.push_back(section.name);
+    return names;
 }
 
 std::uint32_t PeImage::Read32(std::size_t offset) const {

@@ -1,6 +1,7 @@
 // Checks the resources of a built Quintrel.exe against what the program ships: the dialog
 // templates against the template data the other front-ends use, the About string, the icon, the
-// version block, the manifest, and a static runtime. The executable is named by QUINTREL_EXE and
+// version block, the manifest, a static runtime, its size without debug information, and the
+// console program Quintrel.com beside it. The executable is named by QUINTREL_EXE and
 // the processor architecture its manifest must name by QUINTREL_EXE_ARCH (x86 or amd64).
 
 #include <gtest/gtest.h>
@@ -194,16 +195,36 @@ TEST(ExecutableResources, ManifestAsksForCommonControlsSixAsInvokerDpiAware) {
     EXPECT_TRUE(std::regex_search(manifest, std::regex("<dpiAware[^>]*>\\s*true\\s*</dpiAware>")));
 }
 
-TEST(ExecutableResources, BuiltForItsArchitectureWithOnlySystemLibraries) {
-    EXPECT_EQ(Executable().Machine(), Setting("QUINTREL_EXE_ARCH") == "x86" ? 0x014C : 0x8664);
-    // Libraries every Windows has; a compiler runtime DLL here would need a redistributable.
+// Built for the architecture, importing only libraries every Windows has; a compiler runtime DLL
+// would need a redistributable.
+void ExpectSystemProgramForTheArchitecture(const PeImage& program) {
+    EXPECT_EQ(program.Machine(), Setting("QUINTREL_EXE_ARCH") == "x86" ? 0x014C : 0x8664);
     const std::set<std::string> system = {"kernel32.dll", "user32.dll",  "gdi32.dll",
                                           "comctl32.dll", "shell32.dll", "msvcrt.dll",
                                           "advapi32.dll"};
-    const std::vector<std::string> imported = Executable().ImportedLibraries();
+    const std::vector<std::string> imported = program.ImportedLibraries();
     EXPECT_FALSE(imported.empty());
     for (const std::string& library : imported)
         EXPECT_TRUE(system.contains(Lower(library))) << library;
+}
+
+TEST(ExecutableResources, WindowProgramUnderOneMegabyteWithItsDebugInformationApart) {
+    ExpectSystemProgramForTheArchitecture(Executable());
+    EXPECT_EQ(Executable().Subsystem(), 2);
+    EXPECT_LE(Executable().FileSize(), 1000000u);
+    const std::vector<std::string> sections = Executable().SectionNames();
+    for (const std::string& section : sections)
+        EXPECT_FALSE(section.starts_with(".debug")) << section;
+    EXPECT_NE(std::find(sections.begin(), sections.end(), ".gnu_debuglink"), sections.end());
+}
+
+// Quintrel.com beside it: the commands, as a console program that a prompt waits for.
+TEST(ExecutableResources, ConsoleProgramBesideIt) {
+    std::string path = Setting("QUINTREL_EXE");
+    path.replace(path.size() - 4, 4, ".com");
+    const PeImage console(path);
+    ExpectSystemProgramForTheArchitecture(console);
+    EXPECT_EQ(console.Subsystem(), 3);
 }
 
 }  // namespace

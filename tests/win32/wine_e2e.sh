@@ -3,8 +3,9 @@
 # the real Quintrel.exe: the main window's texts and language switch, the About box, the drive list
 # following volume notifications, the Instructions command, a complete copy to a removable drive E:,
 # a failing copy and a full stick, checked through the program's windows (by the test driver, a
-# Win32 program run under Wine) and through the files it writes; then the terminal commands
-# (Quintrel.exe copy onto two drives at once, list, a usage error); last complete copies onto an
+# Win32 program run under Wine) and through the files it writes; then the terminal commands of the
+# console program Quintrel.com (`quintrel` in a batch file run by the command prompt, copy onto two
+# drives at once, list, a usage error, watch, Ctrl+C); last complete copies onto an
 # exFAT and a FAT32 stick mounted through FUSE, each checked after unmounting by fsck and read back
 # by other code.
 #
@@ -35,8 +36,8 @@ fail() {
 }
 step() { echo "--- $*"; }
 
-[[ -x $run_dir/Quintrel.exe && -f $driver && -f $build/tests/win32/Win32LayerCheck.exe ]] ||
-  fail "build $build lacks Quintrel.exe or the test programs"
+[[ -x $run_dir/Quintrel.exe && -x $run_dir/Quintrel.com && -f $driver && -f $build/tests/win32/Win32LayerCheck.exe ]] ||
+  fail "build $build lacks Quintrel.exe, Quintrel.com or the test programs"
 rm -rf "$shots"
 mkdir -p "$shots"
 
@@ -111,7 +112,8 @@ wait_program_end() {
 lay_out_app() {
   local app=$1
   mkdir -p "$app"
-  cp -r "$run_dir/Quintrel.exe" "$run_dir/quintrel-copy.exe" "$run_dir/PROG" "$run_dir"/*.pdf "$app/"
+  cp -r "$run_dir/Quintrel.exe" "$run_dir/Quintrel.com" "$run_dir/quintrel-copy.exe" "$run_dir/PROG" \
+    "$run_dir"/*.pdf "$app/"
 }
 
 step "the platform's files, settings file and executable path"
@@ -165,6 +167,12 @@ tr -d '\r' < "$app/Quintrel.ini" | grep -qx 'SLCT_LANG=5' || fail "settings file
 tr -d '\r' < "$app/Quintrel.ini" | grep -qx 'KEEP=7' || fail "settings file lost a key: $(cat "$app/Quintrel.ini")"
 echo "ok: the settings file holds SLCT_LANG=5 and kept its other section"
 
+step "typed without a command, quintrel (Quintrel.com) opens the window program and returns"
+(cd "$app" && timeout 60 wine Quintrel.com) || fail "Quintrel.com without a command failed"
+drive texts 5
+drive exit
+echo "ok: the window came up in the stored language"
+
 step "a missing manual, and a failing copy: a listed file is missing from the package, found before writing"
 app=$work/app-broken
 lay_out_app "$app"
@@ -206,14 +214,18 @@ wait_program_end
 [[ -z $(ls -A "$work/full-stick") ]] || fail "the full stick holds: $(ls "$work/full-stick")"
 echo "ok: the run knew the package does not fit and wrote nothing"
 
-step "in the terminal: Quintrel.exe copy onto E: and F: at once, list, a usage error"
+step "in the terminal: quintrel copy onto E: and F: at once from a batch file, list, a usage error"
 map_drive e "$work/term-e"
 map_drive f "$work/term-f"
-status=0
-output=$(cd "$app" && timeout 120 wine Quintrel.exe --language 0 copy 'E:\' 'F:\' 'G:\missing' 2>&1) || status=$?
+# The command prompt runs Quintrel.com for `quintrel`, waits for it and hands on its exit status;
+# the lines come before the status.
+printf '@echo off\r\nquintrel --language 0 copy --any-folder E:\\ F:\\ G:\\missing\r\necho status=%%ERRORLEVEL%%\r\n' \
+  >"$app/sticks.bat"
+# (The batch file ends with the error level it found, so cmd's own status is 1 as well.)
+output=$(cd "$app" && timeout 120 wine cmd /c sticks.bat 2>&1) || true
 output=${output//$'\r'/}  # the console's line ends
 echo "$output"
-[[ $status -eq 1 ]] || fail "copy with one missing target: exit status $status, not 1"
+[[ $(tail -n 1 <<<"$output") == status=1 ]] || fail "copy with one missing target: not status=1 last"
 grep -qxF 'E:\: Copying was completed.' <<<"$output" || fail "no completed line for E:"
 grep -qxF 'F:\: Copying was completed.' <<<"$output" || fail "no completed line for F:"
 for stick in term-e term-f; do
@@ -221,21 +233,40 @@ for stick in term-e term-f; do
     cmp "$file" "$work/$stick/$(basename "$file")" || fail "$stick: $(basename "$file") differs"
   done
 done
-output=$(cd "$app" && timeout 60 wine Quintrel.exe list 2>&1) || fail "list failed"
+output=$(cd "$app" && timeout 60 wine Quintrel.com list 2>&1) || fail "list failed"
 # F: is typed by Wine's mount manager since the driver defined it, E: by the registry as a floppy.
 # The entry as the window shows it, with the size; the folder is the root here, so not repeated.
 grep -qE '^E:\\ \(Removable Disk\) [0-9.]+ [KMGT]?B$' <<<"${output//$'\r'/}" || fail "list shows: $output"
 status=0
-(cd "$app" && timeout 60 wine Quintrel.exe --language 11 copy 'E:\' >/dev/null 2>&1) || status=$?
+(cd "$app" && timeout 60 wine Quintrel.com --language 11 copy 'E:\' >/dev/null 2>&1) || status=$?
 [[ $status -eq 2 ]] || fail "a language id of 11: exit status $status, not 2"
-echo "ok: both sticks written at once, listed, and the usage error"
+# A folder that is no removable drive's root is refused, naming the option that allows it.
+status=0
+output=$(cd "$app" && timeout 60 wine Quintrel.com copy 'C:\users' 2>&1) || status=$?
+[[ $status -eq 2 && ${output//$'\r'/} == *"C:\users is not the root of a removable drive"*"--any-folder"* ]] ||
+  fail "copy onto C:\users: status $status, $output"
+# Help in the system's own form, also for /?, and the version.
+output=$(cd "$app" && timeout 60 wine Quintrel.com copy '/?' 2>&1) || fail "copy /? failed"
+grep -qF 'Usage: Quintrel copy [OPTIONS] TARGET...' <<<"$output" || fail "copy /? shows: $output"
+grep -qF 'Quintrel copy E:\ F:\' <<<"$output" || fail "copy /? has no Windows example: $output"
+output=$(cd "$app" && timeout 60 wine Quintrel.com --version 2>&1) || fail "--version failed"
+[[ ${output//$'\r'/} =~ ^Quintrel\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version shows: $output"
+# Wine ejects no volume: the stick says why, and its copy still counts as complete.
+status=0
+output=$(cd "$app" && timeout 120 wine Quintrel.com --language 0 copy --eject 'E:\' 2>&1) || status=$?
+output=${output//$'\r'/}
+[[ $status -eq 0 ]] || fail "copy --eject: exit status $status, not 0: $output"
+grep -qxF 'E:\: Copying was completed.' <<<"$output" || fail "copy --eject: $output"
+grep -qE '^E:\\: (The drive can now be removed safely\.|not ejected: .+)$' <<<"$output" ||
+  fail "copy --eject says nothing of the eject: $output"
+echo "ok: both sticks written at once, listed, the usage errors, help, version and eject"
 unmap_drive f
 
-step "in the terminal: Quintrel.exe watch writes a stick announced while it waits"
+step "in the terminal: Quintrel.com watch writes a stick announced while it waits"
 rm -rf "$work/watch-e" "$work/watch-g"
 map_drive e "$work/watch-e"  # there before the watch began: left alone
 watch_log=$work/watch.txt
-(cd "$app" && exec timeout 120 wine Quintrel.exe --language 0 watch) >"$watch_log" 2>&1 &
+(cd "$app" && exec timeout 120 wine Quintrel.com --language 0 watch) >"$watch_log" 2>&1 &
 watch_pid=$!
 for _ in $(seq 150); do grep -q 'Waiting for sticks' "$watch_log" && break; sleep 0.2; done
 grep -q 'Waiting for sticks' "$watch_log" || fail "watch is not waiting: $(cat "$watch_log")"
@@ -259,19 +290,19 @@ rm -rf "$work/watch-g" && mkdir -p "$work/watch-g"
 drive mount G "$work/watch-g"
 drive volume arrival G
 wait_for_completions_on_g 2
-# Wine gives a window program started from here no console, so no Ctrl+C can reach it: it is ended.
+# Without a console here, no Ctrl+C can reach it: it is ended (Ctrl+C at a console is the next step).
 kill "$watch_pid"
 wait "$watch_pid" || true
 [[ -z $(ls -A "$work/watch-e") ]] || fail "E: was there before the watch, yet written"
 drive unmount G
 echo "ok: the announced stick was written, the one there before left alone"
 
-step "in the terminal: Ctrl+C at a console stops Quintrel.exe copy after the block being written"
+step "in the terminal: Ctrl+C at a console stops Quintrel.com copy after the block being written"
 # A console: Wine's own on a pseudo-terminal from script, fed the keys through a FIFO. The package's
 # eight files of 64 MiB (sparse here) take seconds to write, and Ctrl+C comes during the second.
 big=$work/app-big
 mkdir -p "$big"
-cp "$run_dir/Quintrel.exe" "$run_dir/quintrel-copy.exe" "$big/"
+cp "$run_dir/Quintrel.com" "$run_dir/quintrel-copy.exe" "$big/"
 {
   echo "skip 24"
   for part in $(seq 8); do echo "name 2 PART$part.BIN 1 $part"; done
@@ -285,7 +316,7 @@ mkfifo "$work/keys"
 exec {keys}<>"$work/keys"
 # The key also sends SIGINT to the terminal's process group, which a plain sh dies of; so script
 # runs wine in place of its shell and hands on wine's exit status (-e).
-(cd "$big" && SHELL=/bin/sh exec timeout 120 script -qfec 'exec wine Quintrel.exe --language 0 copy E:\\' /dev/null) \
+(cd "$big" && SHELL=/bin/sh exec timeout 120 script -qfec 'exec wine Quintrel.com --language 0 copy E:\\' /dev/null) \
   <"$work/keys" >"$work/ctrl-c.txt" 2>&1 &
 console_pid=$!
 # What Wine's console drew, as text: it hides and shows the cursor around each character and
@@ -305,6 +336,29 @@ grep -qE '^E:\\: Copying PART[2-8]\.BIN is failed\.$' <<<"$output" || fail "no f
 [[ $console_status -eq 1 ]] || fail "Ctrl+C: exit status $console_status, not 1, after: $output"
 [[ ! -e $work/term-e/verup.inf && ! -e $work/term-e/verup.tmp ]] || fail "a manifest is left on E:"
 echo "ok: Ctrl+C stopped the copy, which failed with no manifest on E:"
+
+step "in the terminal: a copy onto a drive being written fails at once; Quintrel.com killed ends its copy"
+rm -rf "$work/term-e"
+map_drive e "$work/term-e"
+(cd "$big" && exec wine Quintrel.com --language 0 copy 'E:\') >"$work/first.txt" 2>&1 &
+first_pid=$!
+for _ in $(seq 300); do [[ -e $work/term-e/PART1.BIN ]] && break; sleep 0.1; done
+second_status=0
+second=$(cd "$app" && timeout 60 wine Quintrel.com --language 0 copy 'E:\' 2>&1) || second_status=$?
+[[ $second_status -eq 1 ]] || fail "second copy onto the drive being written: status $second_status: $second"
+grep -qF 'E:\: another copy is writing this stick' <<<"$second" || fail "no busy line in: $second"
+[[ -e $work/term-e/PART1.BIN && ! -e $work/term-e/verup.inf ]] || fail "the second copy wrote E:"
+# The copy process runs the package beside the program in this test's app-big (any character
+# stands for a separator, / here and \ in Wine's path).
+copy_pid=$(pgrep -f "quintrel-copy.exe.*${work//\//.}.app-big" | head -1)
+[[ -n $copy_pid ]] || fail "no copy process of the first copy"
+# Running: there, and no zombie waiting to be reaped.
+running() { [[ -r /proc/$1/stat ]] && ! awk '{ sub(/^.*\) /, ""); exit $1 == "Z" ? 0 : 1 }' "/proc/$1/stat"; }
+kill -KILL "$first_pid"
+for _ in $(seq 100); do running "$copy_pid" || break; sleep 0.1; done
+! running "$copy_pid" || fail "the copy process writes on after Quintrel.com was killed"
+[[ ! -e $work/term-e/verup.inf ]] || fail "a manifest is left on E:"
+echo "ok: the second copy said the drive is being written; the killed program's copy ended, no manifest"
 
 # Sticks as they are in life: an image formatted exFAT or FAT32, mounted through FUSE and mapped as
 # the removable drive E:. The program copies the package that tests/sticks/package-FORMAT.txt

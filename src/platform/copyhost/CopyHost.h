@@ -37,6 +37,8 @@ bool Interrupted();
 // A message box without a window: reported, and answered as the terminal answers every box (Cancel
 // where it offers Retry or Cancel, else OK).
 int ShowMessage(std::string_view text, std::string_view caption, unsigned type);
+// The run failed because another run was writing the stick.
+void ReportStickBusy();
 // The run's end code.
 void ReportEnd(long code);
 

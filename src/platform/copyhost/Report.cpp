@@ -40,6 +40,14 @@ int ShowMessage(std::string_view text, std::string_view caption, unsigned type) 
     return (type & MB_TYPEMASK) == MB_RETRYCANCEL ? IDCANCEL : IDOK;
 }
 
+void ReportStickBusy() {
+    if (GetState().mode == ReportMode::Lines) {
+        WriteLine(stdout, protocol::BusyLine());
+    } else {
+        WriteLine(stderr, protocol::kStickBusyText);
+    }
+}
+
 void ReportEnd(long code) {
     if (GetState().mode == ReportMode::Lines) WriteLine(stdout, protocol::EndLine(code));
 }

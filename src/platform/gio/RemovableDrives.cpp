@@ -1,10 +1,12 @@
 // Removable drives on Linux: the drive watch over GIO (mounts, and the folders of
 // QUINTREL_DRIVE_FOLDERS), without a window.
 
-#include "platform/RemovableDrives.h"
+#include <cstdlib>
+
 #include "platform/DriveMap.h"
 #include "platform/DriveRoot.h"
 #include "platform/Drives.h"
+#include "platform/RemovableDrives.h"
 #include "platform/SystemValues.h"
 #include "platform/gio/DriveWatch.h"
 
@@ -24,6 +26,14 @@ std::vector<ListedDrive> ListRemovableDrives() {
         drives.push_back({letter, DriveDescription(letter), folder});
     }
     return drives;
+}
+
+std::vector<std::string> DriveRoots() {
+    std::vector<std::string> roots;
+    for (const ListedDrive& drive : ListRemovableDrives()) roots.push_back(drive.folder);
+    if (const char* named = std::getenv(gio::kDriveFoldersVariable))
+        for (std::string& folder : gio::SplitFolderList(named)) roots.push_back(std::move(folder));
+    return roots;
 }
 
 struct DriveArrivals::Impl {

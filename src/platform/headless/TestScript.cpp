@@ -84,6 +84,10 @@ const std::vector<bool>& BusyCursorHistory() {
     return GetState().busyHistory;
 }
 
+const std::vector<bool>& KeepAwakeHistory() {
+    return GetState().awakeHistory;
+}
+
 std::vector<std::string> SystemMenuItems(int templateId) {
     return GetState().systemMenus[templateId];
 }

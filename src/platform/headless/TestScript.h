@@ -53,6 +53,8 @@ std::vector<int> ProgressHistory(int templateId, int controlId);
 std::vector<std::string> TextHistory(int templateId, int controlId);
 // Every busy-cursor change: true when it showed, false when it went.
 const std::vector<bool>& BusyCursorHistory();
+// Every request to keep the system awake: true when one was made, false when one was let go.
+const std::vector<bool>& KeepAwakeHistory();
 // Every text appended to a system menu ("" for a separator).
 std::vector<std::string> SystemMenuItems(int templateId);
 

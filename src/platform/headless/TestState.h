@@ -42,6 +42,7 @@ struct State {
     std::deque<QueuedMessage> queue;
     std::vector<ControlRecord> controlRecords;
     std::vector<bool> busyHistory;
+    std::vector<bool> awakeHistory;
     std::map<int, std::vector<std::string>> systemMenus;
     std::map<char, DriveState> drives;
     std::map<char, std::string> driveDescriptions;

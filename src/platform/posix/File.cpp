@@ -12,7 +12,8 @@
 #include <vector>
 
 #include "platform/DriveMap.h"
-#include "platform/posix/OpenBeneath.h"
+#include "platform/posix/FileHandle.h"
+#include "platform/posix/OpenLocated.h"
 #include "platform/posix/PinnedFolders.h"
 
 namespace platform {
@@ -38,12 +39,6 @@ FileErrorCause CauseOf(int error) {
 
 }  // namespace
 
-struct File::Handle {
-    int fd;
-    FileIdentity identity;
-    DriveMap::Location location;  // where it was opened
-};
-
 namespace {
 
 // The descriptor of an open file; an operation on a file that is not open is a failure too.
@@ -52,31 +47,9 @@ int Descriptor(const File::Handle* handle) {
     return handle->fd;
 }
 
-// Opens a located path. On a drive no link is followed and nothing above the drive's folder is
-// reached, whatever the stick holds, and a pinned drive folder must still be the one pinned;
-// elsewhere (the package) links are followed. A relative path never opens: the program does not
-// work in whatever folder it was started from.
-int OpenLocated(const DriveMap::Location& location, int flags) {
-    if (location.root.empty()) {
-        if (!location.below.starts_with('/')) return -1;
-        return ::open(location.below.c_str(), flags | O_CLOEXEC, 0666);
-    }
-    const int root = ::open(location.root.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (root < 0) return -1;
-    // Once the drive's own folder is open, the stick cannot be swapped beneath the path any more.
-    if (!posix::IsPinnedFolder(location.root, root)) {
-        ::close(root);
-        errno = ENOENT;
-        return -1;
-    }
-    const int fd = posix::OpenBeneath(root, location.below, flags, 0666);
-    ::close(root);
-    return fd;
-}
-
 // Whether a located path leads to a regular file or to nothing yet, found without opening it.
 bool IsRegularOrMissing(const DriveMap::Location& location) {
-    const int probe = OpenLocated(location, O_PATH);
+    const int probe = posix::OpenLocated(location, O_PATH);
     if (probe < 0) return errno == ENOENT;
     struct stat info {};
     const bool regular = ::fstat(probe, &info) == 0 && S_ISREG(info.st_mode);
@@ -122,8 +95,8 @@ bool File::Open(const std::string& path, Mode mode) {
     // Without blocking, should the entry change meanwhile: a FIFO or a device must not hold the
     // program in open. Without O_TRUNC: a file is changed only once it is known to be one the
     // program may write.
-    const int fd =
-        OpenLocated(*location, (mode == Mode::Read ? O_RDONLY : (O_WRONLY | O_CREAT)) | O_NONBLOCK);
+    const int fd = posix::OpenLocated(
+        *location, (mode == Mode::Read ? O_RDONLY : (O_WRONLY | O_CREAT)) | O_NONBLOCK);
     if (fd < 0) return false;
     struct stat info {};
     // A file on a drive with a second name (a hard link) may be that of a file elsewhere.
@@ -190,13 +163,15 @@ std::uint64_t File::GetLength() const {
 
 void File::Flush() {
     if (::fsync(Descriptor(handle_)) != 0) Raise("flush");
-    // A file that its path no longer leads to (its folder removed, its stick unmounted) keeps its
-    // data on no medium the user can reach. The path is looked up as it was opened, so that a link
-    // put in the file's place does not count as the file.
-    const int fd = OpenLocated(handle_->location, O_PATH | O_NOFOLLOW);
+    // A file that its path no longer leads to (its folder removed, its stick unmounted or its
+    // folder swapped for another) keeps its data on no medium the user can reach. The name is
+    // looked up as it was opened, so that a link put in the file's place does not count as the
+    // file, and a held drive folder must still be where its path leads.
+    const int fd = posix::OpenLocated(handle_->location, O_PATH | O_NOFOLLOW);
     struct stat info {};
     const bool there = fd >= 0 && ::fstat(fd, &info) == 0 &&
-                       FileIdentity{info.st_dev, info.st_ino} == handle_->identity;
+                       FileIdentity{info.st_dev, info.st_ino} == handle_->identity &&
+                       posix::HeldFolderIsThere(handle_->location.root);
     if (fd >= 0) ::close(fd);
     if (!there) throw FileError(FileErrorCause::Other, "flush: file is gone");
 }

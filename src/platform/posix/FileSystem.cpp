@@ -17,6 +17,7 @@
 
 #include "platform/DriveMap.h"
 #include "platform/posix/MountTable.h"
+#include "platform/posix/OpenLocated.h"
 
 namespace platform {
 
@@ -28,54 +29,115 @@ std::optional<std::string> Native(const std::string& path) {
     return native;
 }
 
-// FAT as the mount table names the folder's file system, or, without a table, as its magic says.
-bool IsOnFat(const std::string& folder) {
+// FAT as the mount table names the file system of the open folder `fd`, or, without a table, as
+// its magic says.
+bool IsOnFat(int fd) {
     struct stat info {};
-    if (::stat(folder.c_str(), &info) != 0) return false;
+    if (::fstat(fd, &info) != 0) return false;
     std::ifstream table("/proc/self/mountinfo");
     const std::string text{std::istreambuf_iterator<char>(table), std::istreambuf_iterator<char>()};
     if (const auto mount = posix::FindMount(text, major(info.st_dev), minor(info.st_dev))) {
         return IsFatFileSystem(mount->type, mount->source);
     }
     struct statfs fs {};
-    return ::statfs(folder.c_str(), &fs) == 0 && fs.f_type == MSDOS_SUPER_MAGIC;
+    return ::fstatfs(fd, &fs) == 0 && fs.f_type == MSDOS_SUPER_MAGIC;
+}
+
+// An open descriptor, closed with its object.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int Fd() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// The folder that holds the entry at a program path, opened as OpenLocated opens (on a drive
+// through the drive's folder, no link followed), and the entry's name in it.
+struct EntryInFolder {
+    explicit EntryInFolder(const std::string& path)
+        : folder(Open(DriveMap::Instance().Locate(path), name)) {}
+    std::string name;  // set by Open: declared, and so made, before the folder
+    Descriptor folder;
+
+private:
+    static int Open(std::optional<DriveMap::Location> location, std::string& name) {
+        if (!location) return -1;
+        const std::size_t slash = location->below.find_last_of('/');
+        name = location->below.substr(slash == std::string::npos ? 0 : slash + 1);
+        location->below.resize(slash == std::string::npos ? 0 : slash);
+        if (name.empty() || name == "." || name == "..") return -1;
+        return posix::OpenLocated(*location, O_PATH | O_DIRECTORY);
+    }
+};
+
+// A located path opened with `flags`; -1 when it cannot be.
+int OpenPath(const std::string& path, int flags) {
+    const auto location = DriveMap::Instance().Locate(path);
+    return location ? posix::OpenLocated(*location, flags) : -1;
+}
+
+PathStatus StatusOf(const struct stat& info) {
+    PathStatus status;
+    status.exists = true;
+    status.regular = S_ISREG(info.st_mode);
+    status.folder = S_ISDIR(info.st_mode);
+    status.link = S_ISLNK(info.st_mode);
+    status.size = static_cast<std::uint64_t>(info.st_size);
+    status.allocated = static_cast<std::uint64_t>(info.st_blocks) * 512;
+    status.links = static_cast<std::uint64_t>(info.st_nlink);
+    status.writable = (info.st_mode & S_IWUSR) != 0;
+    status.volume = info.st_dev;
+    status.file = info.st_ino;
+    return status;
 }
 
 }  // namespace
 
 bool RemoveFile(const std::string& path) {
-    const auto native = Native(path);
-    return native && (::unlink(native->c_str()) == 0 || errno == ENOENT);
+    const EntryInFolder entry(path);
+    return entry.folder.Fd() >= 0 &&
+           (::unlinkat(entry.folder.Fd(), entry.name.c_str(), 0) == 0 || errno == ENOENT);
 }
 
 bool RenameFile(const std::string& from, const std::string& to) {
-    const auto nativeFrom = Native(from);
-    const auto nativeTo = Native(to);
-    return nativeFrom && nativeTo && ::rename(nativeFrom->c_str(), nativeTo->c_str()) == 0;
+    const EntryInFolder source(from);
+    const EntryInFolder target(to);
+    return source.folder.Fd() >= 0 && target.folder.Fd() >= 0 &&
+           ::renameat(source.folder.Fd(), source.name.c_str(), target.folder.Fd(),
+                      target.name.c_str()) == 0;
 }
 
 bool FlushFolder(const std::string& folder) {
-    const auto native = Native(folder);
-    if (!native) return false;
-    const int fd = ::open(native->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool flushed = ::fsync(fd) == 0;
-    ::close(fd);
-    return flushed;
+    const Descriptor fd(OpenPath(folder, O_RDONLY | O_DIRECTORY | O_NONBLOCK));
+    return fd.Fd() >= 0 && ::fsync(fd.Fd()) == 0;
+}
+
+PathStatus QueryStickEntry(const std::string& path) {
+    const EntryInFolder entry(path);
+    if (entry.folder.Fd() < 0) {
+        // A link on the way is an entry that the copy would refuse; nothing there is none.
+        PathStatus status;
+        status.exists = status.link = errno == ELOOP || errno == EXDEV;
+        return status;
+    }
+    struct stat info {};
+    if (::fstatat(entry.folder.Fd(), entry.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+        return {};
+    return StatusOf(info);
 }
 
 PathStatus QueryPath(const std::string& path) {
     const auto native = Native(path);
     struct stat info {};
     if (!native || ::stat(native->c_str(), &info) != 0) return {};
-    PathStatus status;
-    status.exists = true;
-    status.regular = S_ISREG(info.st_mode);
-    status.folder = S_ISDIR(info.st_mode);
-    status.size = static_cast<std::uint64_t>(info.st_size);
-    status.volume = info.st_dev;
-    status.file = info.st_ino;
-    return status;
+    return StatusOf(info);
 }
 
 bool LeadsInside(const std::string& folder, const std::string& path) {
@@ -97,15 +159,15 @@ bool LeadsInside(const std::string& folder, const std::string& path) {
 }
 
 std::optional<VolumeStatus> QueryVolume(const std::string& root) {
-    const auto native = Native(root);
+    const Descriptor folder(OpenPath(root, O_PATH | O_DIRECTORY));
     struct statvfs fs {};
-    if (!native || ::statvfs(native->c_str(), &fs) != 0) return std::nullopt;
+    if (folder.Fd() < 0 || ::fstatvfs(folder.Fd(), &fs) != 0) return std::nullopt;
     VolumeStatus status;
     if (fs.f_blocks != 0) status.freeBytes = static_cast<std::uint64_t>(fs.f_bavail) * fs.f_frsize;
     // FAT reports its cluster as the block size.
     status.allocationUnit = std::max<std::uint64_t>({fs.f_bsize, fs.f_frsize, 1});
-    status.largestFile = LargestFile(IsOnFat(*native));
-    status.writable = (fs.f_flag & ST_RDONLY) == 0 && ::access(native->c_str(), W_OK) == 0;
+    status.largestFile = LargestFile(IsOnFat(folder.Fd()));
+    status.writable = (fs.f_flag & ST_RDONLY) == 0 && ::faccessat(folder.Fd(), ".", W_OK, 0) == 0;
     return status;
 }
 

@@ -1,7 +1,11 @@
 #include "platform/posix/PinnedFolders.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <map>
 #include <utility>
 
@@ -11,13 +15,28 @@ namespace {
 
 using Identity = std::pair<dev_t, ino_t>;
 
+struct Held {
+    int fd;
+    Identity identity;
+};
+
 std::map<std::string, Identity> pinned;
+std::map<std::string, Held> held;
 
 // Whether `info` tells of the very folder pinned as `folder`; false when nothing is pinned there.
 bool IsThePinnedFolder(const std::string& folder, const struct stat& info) {
     const auto found = pinned.find(folder);
     return found != pinned.end() && S_ISDIR(info.st_mode) &&
            Identity{info.st_dev, info.st_ino} == found->second;
+}
+
+// Takes the lock without waiting. A file system without locks still gets the drive written.
+bool Lock(int fd) {
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK) return false;
+        if (errno != EINTR) break;
+    }
+    return true;
 }
 
 }  // namespace
@@ -42,6 +61,60 @@ bool IsPinnedFolder(const std::string& folder, int fd) {
 bool PinnedFolderIsThere(const std::string& folder) {
     struct stat info {};
     return ::stat(folder.c_str(), &info) == 0 && IsThePinnedFolder(folder, info);
+}
+
+HoldResult HoldFolder(const std::string& folder) {
+    if (held.contains(folder)) return HoldResult::Busy;
+    // Read access, not O_PATH: flock needs a descriptor of the folder itself.
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return HoldResult::Unreachable;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !IsPinnedFolder(folder, fd)) {
+        ::close(fd);
+        return HoldResult::Unreachable;
+    }
+    if (!Lock(fd)) {
+        ::close(fd);
+        return HoldResult::Busy;
+    }
+    held[folder] = {fd, {info.st_dev, info.st_ino}};
+    return HoldResult::Held;
+}
+
+void ReleaseFolder(const std::string& folder) {
+    const auto found = held.find(folder);
+    if (found == held.end()) return;
+    ::close(found->second.fd);  // ends the lock too
+    held.erase(found);
+}
+
+bool HeldFolderIsThere(const std::string& folder) {
+    const auto found = held.find(folder);
+    if (found == held.end()) return true;
+    struct stat info {};
+    return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           Identity{info.st_dev, info.st_ino} == found->second.identity;
+}
+
+DriveFolder::DriveFolder(const std::string& folder) {
+    if (const auto found = held.find(folder); found != held.end()) {
+        fd_ = found->second.fd;
+        return;
+    }
+    const int fd = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    // Once the drive's own folder is open, the stick cannot be swapped beneath the path any more.
+    if (!IsPinnedFolder(folder, fd)) {
+        ::close(fd);
+        errno = ENOENT;
+        return;
+    }
+    fd_ = fd;
+    owned_ = true;
+}
+
+DriveFolder::~DriveFolder() {
+    if (owned_) ::close(fd_);
 }
 
 }  // namespace platform::posix

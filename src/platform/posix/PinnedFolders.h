@@ -19,4 +19,32 @@ bool IsPinnedFolder(const std::string& folder, int fd);
 // Whether the path `folder` still leads to the folder pinned there (false when nothing is).
 bool PinnedFolderIsThere(const std::string& folder);
 
+// A drive folder held by a copy run: opened once (and checked against its pin) and locked with an
+// exclusive flock, which every run of the program on the machine takes before it writes. While it
+// is held, every call on the drive goes through that descriptor, never again through the path.
+enum class HoldResult { Held, Busy, Unreachable };
+HoldResult HoldFolder(const std::string& folder);
+void ReleaseFolder(const std::string& folder);
+
+// Whether the path `folder` still leads to the folder held there (true when it is not held): a
+// held folder swapped for another, or unmounted, is no longer where the user looks for the data.
+bool HeldFolderIsThere(const std::string& folder);
+
+// The open folder of a drive, for calls relative to it: the descriptor of the held folder, or the
+// folder opened now by its path and refused when it is not the one pinned there.
+class DriveFolder {
+public:
+    explicit DriveFolder(const std::string& folder);
+    ~DriveFolder();
+    DriveFolder(const DriveFolder&) = delete;
+    DriveFolder& operator=(const DriveFolder&) = delete;
+
+    // -1, with errno set, when the folder could not be reached.
+    int Fd() const { return fd_; }
+
+private:
+    int fd_ = -1;
+    bool owned_ = false;
+};
+
 }  // namespace platform::posix

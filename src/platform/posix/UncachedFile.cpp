@@ -1,14 +1,15 @@
 #include "platform/UncachedFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
-#include "platform/DriveMap.h"
-#include "platform/File.h"
+#include "platform/posix/FileHandle.h"
 
 namespace platform {
 
@@ -28,6 +29,23 @@ bool DropCachedPages(int fd) {
     return ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED) == 0;
 }
 
+// A new open of the file behind the descriptor `fd`: its entry in /proc leads to the file itself,
+// whatever its name leads to now. Without waiting, and only when it is that same regular file.
+int Reopen(int fd, int flags) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    const int reopened = ::open(self.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | flags);
+    if (reopened < 0) return -1;
+    struct stat original {};
+    struct stat info {};
+    if (::fstat(fd, &original) != 0 || ::fstat(reopened, &info) != 0 || !S_ISREG(info.st_mode) ||
+        info.st_dev != original.st_dev || info.st_ino != original.st_ino) {
+        ::close(reopened);
+        errno = EBADF;
+        return -1;
+    }
+    return reopened;
+}
+
 }  // namespace
 
 struct UncachedFile::Handle {
@@ -35,7 +53,6 @@ struct UncachedFile::Handle {
     bool direct;  // opened with O_DIRECT
     unsigned char* buffer;
     off_t offset;  // of the next block
-    std::string path;
 };
 
 UncachedFile::~UncachedFile() {
@@ -45,13 +62,12 @@ UncachedFile::~UncachedFile() {
     delete handle_;
 }
 
-bool UncachedFile::Open(const std::string& path) {
-    if (handle_ != nullptr) return false;
-    const auto native = DriveMap::Instance().NativePath(path);
-    if (!native || native->empty()) return false;
+bool UncachedFile::Open(const File& written) {
+    if (handle_ != nullptr || written.GetHandle() == nullptr) return false;
+    const int source = written.GetHandle()->fd;
     // Some file systems refuse O_DIRECT (EINVAL); then the pages are dropped instead.
-    int fd = ::open(native->c_str(), O_RDONLY | O_CLOEXEC | O_DIRECT);
-    if (fd < 0 && errno == EINVAL) fd = ::open(native->c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = Reopen(source, O_DIRECT);
+    if (fd < 0 && errno == EINVAL) fd = Reopen(source, 0);
     if (fd < 0) return false;
     auto* buffer = static_cast<unsigned char*>(std::aligned_alloc(kAlignment, kBlockSize));
     if (buffer == nullptr || !DropCachedPages(fd)) {
@@ -59,7 +75,7 @@ bool UncachedFile::Open(const std::string& path) {
         ::close(fd);
         return false;
     }
-    handle_ = new Handle{fd, (::fcntl(fd, F_GETFL) & O_DIRECT) != 0, buffer, 0, *native};
+    handle_ = new Handle{fd, (::fcntl(fd, F_GETFL) & O_DIRECT) != 0, buffer, 0};
     return true;
 }
 
@@ -78,7 +94,7 @@ std::size_t UncachedFile::ReadBlock() {
         // The file opened with O_DIRECT, yet its file system does not read that way (a FUSE
         // server may pass the flag on to a file of its own): read it through the cache, emptied
         // of the file first.
-        const int fd = ::open(handle_->path.c_str(), O_RDONLY | O_CLOEXEC);
+        const int fd = Reopen(handle_->fd, 0);
         if (fd < 0) Raise("read", errno);
         ::close(handle_->fd);
         handle_->fd = fd;

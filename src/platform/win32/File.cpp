@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "platform/Wide.h"
+#include "platform/win32/FileHandle.h"
+#include "platform/win32/ReparsePoints.h"
 
 namespace platform {
 
@@ -20,10 +22,6 @@ namespace {
 }
 
 }  // namespace
-
-struct File::Handle {
-    HANDLE file;
-};
 
 namespace {
 
@@ -52,20 +50,6 @@ bool IsAbsolute(const std::string& path) {
            (path.size() >= 2 && separator(path[0]) && separator(path[1]));
 }
 
-// Whether a folder on the way to the file is a reparse point (a junction or a folder link), which
-// would lead the path elsewhere.
-bool HasReparsePointFolder(const std::string& path) {
-    for (auto at = path.find_first_of("\\/", 3); at != std::string::npos;
-         at = path.find_first_of("\\/", at + 1)) {
-        const DWORD attributes = GetFileAttributesW(platform::Widen(path.substr(0, at)).c_str());
-        if (attributes != INVALID_FILE_ATTRIBUTES &&
-            (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // A file on a disk: no device (CON, NUL, a port), pipe, folder or reparse point.
 bool IsPlainDiskFile(HANDLE file) {
     BY_HANDLE_FILE_INFORMATION information{};
@@ -91,19 +75,20 @@ File::~File() {
 
 bool File::Open(const std::string& path, Mode mode) {
     if (handle_ != nullptr || !IsAbsolute(path)) return false;
-    // A file to be written is shared with no one: a file that the program, or another program,
-    // holds open cannot be opened, and so not truncated, a second time. A file to be read is
+    // A file to be written is shared with readers only (its read-back reopens it): a file that
+    // the program, or another program, holds open cannot be opened for writing, and so not
+    // truncated, a second time. A file to be read is
     // shared with readers only, so that several programs copy one package at once while nobody
     // writes it. A file to be written (on the stick) is reached through no
     // reparse point, opened as it is and truncated only once it is known to be a plain file on a
     // disk; a file to be read (the package) may be reached through links but must be one too.
-    if (mode == Mode::CreateWrite && HasReparsePointFolder(path)) return false;
+    if (mode == Mode::CreateWrite && win32::HasReparsePointFolder(path)) return false;
     const std::wstring wide = platform::Widen(path);
     const HANDLE file =
         mode == Mode::Read
             ? CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                           FILE_ATTRIBUTE_NORMAL, nullptr)
-            : CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+            : CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
                           FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     if (!IsPlainDiskFile(file) || (mode == Mode::CreateWrite && !TruncateIfFilled(file))) {

@@ -5,6 +5,7 @@
 #include "platform/FileSystem.h"
 
 #include "platform/Wide.h"
+#include "platform/win32/ReparsePoints.h"
 
 namespace platform {
 
@@ -69,26 +70,53 @@ bool LeadsInside(const std::string& folder, const std::string& path) {
                                 static_cast<int>(base.size()), TRUE) == CSTR_EQUAL;
 }
 
-PathStatus QueryPath(const std::string& path) {
-    // Opened for no access, only to ask what it is: a link leads to its target, a device name to
-    // the device.
-    const HANDLE handle = CreateFileW(platform::Widen(path).c_str(), 0,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+namespace {
+
+// What the file or folder at `path` is, opened for no access, only to ask; `flags` add
+// FILE_FLAG_OPEN_REPARSE_POINT to look at a link itself rather than where it leads.
+PathStatus StatusOf(const std::string& path, DWORD flags) {
+    const HANDLE handle = CreateFileW(
+        platform::Widen(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | flags, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return {};
     BY_HANDLE_FILE_INFORMATION info{};
+    FILE_STANDARD_INFO standard{};
     PathStatus status;
     status.exists = true;
     if (GetFileInformationByHandle(handle, &info)) {
-        status.regular = GetFileType(handle) == FILE_TYPE_DISK &&
+        status.link = (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+        status.regular = GetFileType(handle) == FILE_TYPE_DISK && !status.link &&
                          (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
         status.size = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
         status.folder = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+        status.links = info.nNumberOfLinks;
+        status.writable = (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) == 0;
         status.volume = info.dwVolumeSerialNumber;
         status.file = (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
     }
+    // The room it holds on the medium: below its size for a sparse file.
+    status.allocated =
+        GetFileInformationByHandleEx(handle, FileStandardInfo, &standard, sizeof standard)
+            ? static_cast<std::uint64_t>(standard.AllocationSize.QuadPart)
+            : status.size;
     CloseHandle(handle);
     return status;
+}
+
+}  // namespace
+
+PathStatus QueryPath(const std::string& path) {
+    // A link leads to its target, a device name to the device.
+    return StatusOf(path, 0);
+}
+
+PathStatus QueryStickEntry(const std::string& path) {
+    if (win32::HasReparsePointFolder(path)) {
+        PathStatus status;
+        status.exists = status.link = true;
+        return status;
+    }
+    return StatusOf(path, FILE_FLAG_OPEN_REPARSE_POINT);
 }
 
 std::optional<VolumeStatus> QueryVolume(const std::string& root) {

@@ -53,6 +53,12 @@ std::vector<ListedDrive> ListRemovableDrives() {
     return drives;
 }
 
+std::vector<std::string> DriveRoots() {
+    std::vector<std::string> roots;
+    for (const ListedDrive& drive : ListRemovableDrives()) roots.push_back(drive.folder);
+    return roots;
+}
+
 // The system announces each volume that arrives or leaves to every top-level window; a hidden one
 // hears them. An arrival is acted on once the announcement has returned, from the loop.
 struct DriveArrivals::Impl {

@@ -2,8 +2,7 @@
 
 #include "platform/UncachedFile.h"
 
-#include "platform/File.h"
-#include "platform/Wide.h"
+#include "platform/win32/FileHandle.h"
 
 namespace platform {
 
@@ -19,13 +18,15 @@ UncachedFile::~UncachedFile() {
     delete handle_;
 }
 
-bool UncachedFile::Open(const std::string& path) {
-    if (handle_ != nullptr || path.empty()) return false;
-    // Without buffering every read reaches the device; reads must then start on a sector and span
-    // whole sectors, which 1 MiB blocks into a page-aligned buffer do for any sector size in use.
+bool UncachedFile::Open(const File& written) {
+    if (handle_ != nullptr || written.GetHandle() == nullptr) return false;
+    // The file itself, opened again through the written file's handle, whatever its name leads to
+    // now. Without buffering every read reaches the device; reads must then start on a sector and
+    // span whole sectors, which 1 MiB blocks into a page-aligned buffer do for any sector size in
+    // use.
     const HANDLE file =
-        CreateFileW(platform::Widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                    OPEN_EXISTING, FILE_FLAG_NO_BUFFERING | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+        ReOpenFile(written.GetHandle()->file, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                   FILE_FLAG_NO_BUFFERING | FILE_FLAG_SEQUENTIAL_SCAN);
     if (file == INVALID_HANDLE_VALUE) return false;
     auto* buffer = static_cast<unsigned char*>(
         VirtualAlloc(nullptr, kBlockSize, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));

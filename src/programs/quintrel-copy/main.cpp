@@ -86,6 +86,7 @@ int main(int argc, char** argv) {
     copy.SetDestRoot(root);
     copy.m_nLanguage = language;
     const std::intptr_t result = copy.DoModal();
+    if (copy.StickWasBusy()) copyhost::ReportStickBusy();
     if (result == IDOK) {
         copyhost::ShowMessage(lang::LocalText(lang::TXT_COPY_DONE, language), "",
                               MB_OK | MB_ICONINFORMATION);

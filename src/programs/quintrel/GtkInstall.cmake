@@ -2,7 +2,8 @@
 # program beside PROG/ and the manuals, a link bin/quintrel, a .desktop file and the icon in the
 # hicolor theme under share/. CPack packs the same folder as a .tar.gz, and as a .deb that keeps the
 # folder in /opt/quintrel but puts the link, the .desktop file and the icons under /usr, where the
-# system and the desktop look for them (deb/DebLayout.cmake).
+# system and the desktop look for them, and does not own PROG/: the administrator's update package
+# there outlives reinstalls, upgrades and removal (deb/DebLayout.cmake, deb/postinst, deb/prerm).
 if(CMAKE_INSTALL_PREFIX_INITIALIZED_TO_DEFAULT)
   set(CMAKE_INSTALL_PREFIX /opt/quintrel CACHE PATH "The program's folder" FORCE)
 endif()
@@ -31,6 +32,10 @@ file(STRINGS ${deb_dir}/changelog newest_entry LIMIT_COUNT 1)
 if(NOT newest_entry MATCHES "^quintrel \\(${PROJECT_VERSION}\\) ")
   message(FATAL_ERROR "${deb_dir}/changelog: the newest entry must be version ${PROJECT_VERSION}")
 endif()
+file(STRINGS ${deb_dir}/quintrel.1 manual_title LIMIT_COUNT 1)
+if(NOT manual_title MATCHES "\"Quintrel ${PROJECT_VERSION}\"")
+  message(FATAL_ERROR "${deb_dir}/quintrel.1: the title must name Quintrel ${PROJECT_VERSION}")
+endif()
 
 set(QUINTREL_DEB_MAINTAINER "The Quintrel developers <quintrel@example.org>"
     CACHE STRING "Maintainer of the .deb: a name and an e-mail address")
@@ -57,7 +62,7 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${QUINTREL_DEB_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${deb_dir}/postrm)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${deb_dir}/preinst ${deb_dir}/postinst ${deb_dir}/prerm ${deb_dir}/postrm)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PRE_BUILD_SCRIPTS ${deb_dir}/DebLayout.cmake)
 set(CPACK_QUINTREL_DEB_DIR ${deb_dir})

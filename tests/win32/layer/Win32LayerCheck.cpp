@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/AppPath.h"
+#include "platform/DriveHold.h"
 #include "platform/File.h"
 #include "platform/FileSystem.h"
 #include "platform/Settings.h"
@@ -153,9 +154,12 @@ void CheckFolderAndVolume(const std::string& folder) {
 void CheckUncachedRead(const std::string& folder) {
     const std::string path = folder + "uncached.bin";
     const std::string bytes = Pattern(platform::UncachedFile::kBlockSize + 1000);
-    WriteFile(path, bytes);
+    platform::File written;
+    Check(written.Open(path, platform::File::Mode::CreateWrite), "a file opens for writing");
+    written.Write(bytes.data(), bytes.size());
+    written.Flush();
     platform::UncachedFile reader;
-    Check(reader.Open(path), "a file opens for uncached reading");
+    Check(reader.Open(written), "the file being written opens again for uncached reading");
     std::string read;
     for (std::size_t n = platform::UncachedFile::kBlockSize;
          n == platform::UncachedFile::kBlockSize;) {
@@ -163,8 +167,42 @@ void CheckUncachedRead(const std::string& folder) {
         read.append(reinterpret_cast<const char*>(reader.Data()), n);
     }
     Check(read == bytes, "it reads back every byte, the last partial sector too");
-    platform::UncachedFile missing;
-    Check(!missing.Open(folder + "missing.bin"), "a missing file does not open");
+    platform::UncachedFile unopened;
+    Check(!unopened.Open(platform::File{}), "a file that is not open does not open again");
+}
+
+struct HoldAttempt {
+    std::string root;
+    platform::DriveHold::Outcome outcome;
+};
+
+DWORD WINAPI TakeOnThread(void* context) {
+    auto* attempt = static_cast<HoldAttempt*>(context);
+    platform::DriveHold hold;
+    attempt->outcome = hold.Take(attempt->root);
+    return 0;
+}
+
+// What a hold from another thread (the mutex belongs to a thread, as to a program) finds.
+platform::DriveHold::Outcome TakeElsewhere(const std::string& root) {
+    HoldAttempt attempt{root, platform::DriveHold::Outcome::Unreachable};
+    const HANDLE thread = CreateThread(nullptr, 0, TakeOnThread, &attempt, 0, nullptr);
+    WaitForSingleObject(thread, INFINITE);
+    CloseHandle(thread);
+    return attempt.outcome;
+}
+
+// One run per drive: a second hold of a held volume is refused until the first ends.
+void CheckDriveHold(const std::string& folder) {
+    using Outcome = platform::DriveHold::Outcome;
+    const std::string root = folder.substr(0, 3);
+    {
+        platform::DriveHold hold;
+        Check(hold.Take(root) == Outcome::Held, "a drive is held");
+        Check(TakeElsewhere(root) == Outcome::Busy, "a second run on the held drive is refused");
+        Check(TakeElsewhere(folder) == Outcome::Busy, "also through a folder on that drive");
+    }
+    Check(TakeElsewhere(root) == Outcome::Held, "the drive given back is held again");
 }
 
 void CheckProfile(const std::string& folder) {
@@ -214,6 +252,7 @@ int main(int argc, char** argv) {
     CheckProfile(folder);
     CheckFolderAndVolume(folder);
     CheckUncachedRead(folder);
+    CheckDriveHold(folder);
     CheckExecutablePath();
     return failures == 0 ? 0 : 1;
 }

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace cli {
+
+// How the command line reads on one system: the program's name as people type it there, examples
+// with that system's own paths, and whether `/?` asks for help.
+struct CommandLineStyle {
+    const char* program;
+    const char* examples;       // for the whole program
+    const char* copyExamples;   // for `copy`
+    const char* watchExamples;  // for `watch`
+    bool slashQuestionIsHelp;
+};
+
+extern const CommandLineStyle kPosixStyle;
+extern const CommandLineStyle kWindowsStyle;
+
+// The style of the system the program was built for.
+const CommandLineStyle& NativeCommandLineStyle();
+
+}  // namespace cli

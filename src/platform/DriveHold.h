@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// A copy run's hold on the drive it writes, from Take until the object ends: the drive's folder
+// (on Windows its volume) opened once, and a lock that every copy run of the program on the
+// machine takes, so that one drive is written by one run at a time. While the drive is held, its
+// files, names and flushes go through what was opened here, never again through the path that
+// led to it.
+class DriveHold {
+public:
+    enum class Outcome {
+        Held,
+        Busy,         // another run holds the drive
+        Unreachable,  // the drive's folder or volume cannot be opened
+    };
+
+    DriveHold() = default;
+    DriveHold(const DriveHold&) = delete;
+    DriveHold& operator=(const DriveHold&) = delete;
+    ~DriveHold();  // gives the drive back
+
+    // Holds the drive of `root` (such as E:\); only once per object.
+    Outcome Take(const std::string& root);
+
+    struct Handle;  // the platform's open folder or volume and its lock
+
+private:
+    Handle* handle_ = nullptr;
+};
+
+}  // namespace platform

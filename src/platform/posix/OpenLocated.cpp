@@ -1,0 +1,26 @@
+#include "platform/posix/OpenLocated.h"
+
+#include <fcntl.h>
+
+#include <cerrno>
+
+#include "platform/posix/OpenBeneath.h"
+#include "platform/posix/PinnedFolders.h"
+
+namespace platform::posix {
+
+int OpenLocated(const DriveMap::Location& location, int flags) {
+    if (location.root.empty()) {
+        if (!location.below.starts_with('/')) {
+            errno = ENOENT;
+            return -1;
+        }
+        return ::open(location.below.c_str(), flags | O_CLOEXEC, 0666);
+    }
+    const DriveFolder folder(location.root);
+    if (folder.Fd() < 0) return -1;
+    if (location.below.empty()) return ::openat(folder.Fd(), ".", flags | O_CLOEXEC);
+    return OpenBeneath(folder.Fd(), location.below, flags, 0666);
+}
+
+}  // namespace platform::posix

@@ -1,0 +1,105 @@
+#!/usr/bin/python3
+"""Stand-ins for the system's logind and UDisks2 on a private bus, for the terminal's tests.
+
+Usage: system_bus_standin.py ADDRESS [MOUNT[=busy] ...]
+
+Each MOUNT is a folder that the stand-in UDisks2 reports as the mount point of a file system on a
+removable drive of its own; "=busy" makes its unmount fail as a busy file system does. Prints
+"ready" once both names are owned, then one line per call: "inhibit WHAT MODE", "released" when
+the inhibitor's descriptor is closed, "unmount MOUNT", "poweroff MOUNT".
+"""
+
+import os
+import sys
+
+import dbus
+import dbus.mainloop.glib
+import dbus.service
+from gi.repository import GLib
+
+UDISKS = "org.freedesktop.UDisks2"
+
+
+def say(line):
+    print(line, flush=True)
+
+
+class Login(dbus.service.Object):
+    @dbus.service.method("org.freedesktop.login1.Manager", in_signature="ssss", out_signature="h")
+    def Inhibit(self, what, who, why, mode):
+        reader, writer = os.pipe()
+        say(f"inhibit {what} {mode}")
+
+        def closed(fd, condition):
+            say("released")
+            os.close(fd)
+            return False
+
+        GLib.io_add_watch(reader, GLib.IO_HUP | GLib.IO_ERR, closed)
+        handle = dbus.types.UnixFd(writer)
+        os.close(writer)
+        return handle
+
+
+class UnmountBusy(dbus.DBusException):
+    _dbus_error_name = "org.freedesktop.UDisks2.Error.DeviceBusy"
+
+
+class Block(dbus.service.Object):
+    def __init__(self, bus, path, mount, busy):
+        super().__init__(bus, path)
+        self.mount, self.busy = mount, busy
+
+    @dbus.service.method(UDISKS + ".Filesystem", in_signature="a{sv}")
+    def Unmount(self, options):
+        if self.busy:
+            raise UnmountBusy(f"Error unmounting {self.mount}: target is busy")
+        say(f"unmount {self.mount}")
+
+
+class Drive(dbus.service.Object):
+    def __init__(self, bus, path, mount):
+        super().__init__(bus, path)
+        self.mount = mount
+
+    @dbus.service.method(UDISKS + ".Drive", in_signature="a{sv}")
+    def PowerOff(self, options):
+        say(f"poweroff {self.mount}")
+
+
+class Manager(dbus.service.Object):
+    def __init__(self, bus, mounts):
+        super().__init__(bus, "/org/freedesktop/UDisks2")
+        self.objects = {}
+        self.keep = []
+        for index, (mount, busy) in enumerate(mounts):
+            block = f"/org/freedesktop/UDisks2/block_devices/sd{chr(ord('b') + index)}1"
+            drive = f"/org/freedesktop/UDisks2/drives/Stick_{index}"
+            self.keep += [Block(bus, block, mount, busy), Drive(bus, drive, mount)]
+            point = dbus.Array([dbus.Byte(b) for b in os.fsencode(mount) + b"\0"], signature="y")
+            self.objects[dbus.ObjectPath(block)] = {
+                UDISKS + ".Block": {"Drive": dbus.ObjectPath(drive)},
+                UDISKS + ".Filesystem": {"MountPoints": dbus.Array([point], signature="ay")},
+            }
+            self.objects[dbus.ObjectPath(drive)] = {
+                UDISKS + ".Drive": {"Removable": True, "CanPowerOff": True},
+            }
+
+    @dbus.service.method("org.freedesktop.DBus.ObjectManager", out_signature="a{oa{sa{sv}}}")
+    def GetManagedObjects(self):
+        return self.objects
+
+
+def main():
+    dbus.mainloop.glib.DBusGMainLoop(set_as_default=True)
+    bus = dbus.bus.BusConnection(sys.argv[1])
+    mounts = [(arg.removesuffix("=busy"), arg.endswith("=busy")) for arg in sys.argv[2:]]
+    names = [dbus.service.BusName(name, bus) for name in ("org.freedesktop.login1", UDISKS)]
+    services = [Login(bus, "/org/freedesktop/login1"), Manager(bus, mounts)]
+    say("ready")
+    GLib.MainLoop().run()
+    del names, services
+
+
+if __name__ == "__main__":
+    main()
