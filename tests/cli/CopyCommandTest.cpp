@@ -163,7 +163,9 @@ TEST(CopyCommand, TargetsThatAreNoDrivesAreRefusedUnlessAllowed) {
 // One stick, one run: a second `quintrel copy` onto a stick that another is writing fails at once,
 // before writing anything, and says why; the first completes, its manifest on the stick.
 TEST(CopyCommand, SecondCopyOntoAStickBeingWrittenFailsAtOnce) {
-    const PackageFixture package(4, 8 * kMiB);
+    // Large enough that the first copy is still writing when the second starts: the blocks reach
+    // the system a megabyte at a time, so a small package is written before a program starts.
+    const PackageFixture package(4, 64 * kMiB);
     const PackageFixture other(1, 1000);
     TempDir sticks;
     const fs::path stick = sticks.Path() / "stick";
