@@ -95,9 +95,9 @@ fs::path MadeFolder(const fs::path& folder) {
     return folder;
 }
 
-// `quintrel copy` of four files of 16 MiB onto two empty folders, E: and F:, which takes seconds.
+// `quintrel copy` of four files of 64 MiB onto two empty folders, E: and F:, which takes seconds.
 struct TwoSticksBeingWritten {
-    const PackageFixture package{4, 16 * kMiB};
+    const PackageFixture package{4, 64 * kMiB};
     TempDir sticks;
     const fs::path a = MadeFolder(sticks.Path() / "a");
     const fs::path b = MadeFolder(sticks.Path() / "b");
