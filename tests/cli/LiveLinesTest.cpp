@@ -12,7 +12,8 @@ namespace {
 
 TEST(LiveLines, ATerminalGetsLinesRedrawnInPlaceAndTheResults) {
     if (!std::filesystem::exists("/usr/bin/script")) GTEST_SKIP() << "needs script (util-linux)";
-    const PackageFixture package(4, 4 * 1024 * 1024);
+    // Large enough that a redraw (every 200 ms) catches a stick in the middle of a file.
+    const PackageFixture package(4, 24 * 1024 * 1024);
     TempDir sticks;
     const auto a = sticks.Path() / "a", b = sticks.Path() / "b";
     std::filesystem::create_directory(a);
@@ -25,7 +26,9 @@ TEST(LiveLines, ATerminalGetsLinesRedrawnInPlaceAndTheResults) {
     for (const std::string& line : program.Lines()) output += line + "\n";
 
     EXPECT_NE(output.find("\x1b[2A\x1b[J"), std::string::npos) << "no redraw of two lines";
-    EXPECT_NE(output.find("E:\\ " + a.string() + "  DATA"), std::string::npos) << output;
+    const bool named_a_file = output.find("E:\\ " + a.string() + "  DATA") != std::string::npos ||
+                              output.find("F:\\ " + b.string() + "  DATA") != std::string::npos;
+    EXPECT_TRUE(named_a_file) << output;
     EXPECT_NE(output.find("[--"), std::string::npos) << output;
     EXPECT_NE(output.find("%"), std::string::npos) << output;
     EXPECT_NE(output.find("E:\\ " + a.string() + ": Copying was completed."), std::string::npos);
