@@ -21,6 +21,7 @@ struct Arguments {
 inline constexpr int kExitCompleted = 0;
 inline constexpr int kExitFailed = 1;
 inline constexpr int kExitUsage = 2;
+inline constexpr int kExitInterrupted = 130;  // 128 + SIGINT, as shells report it
 
 // The outcome of reading the command line: the arguments to run, or the text to print and the
 // status to exit with (the help with status 0, a usage error with the help and status 2).

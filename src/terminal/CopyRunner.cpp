@@ -7,6 +7,9 @@ namespace terminal {
 
 namespace {
 constexpr unsigned kRedrawMs = 200;
+// A copy asked to stop has this long to end by itself before it is ended by force, so that the
+// program ends within two seconds of Ctrl+C whatever its sticks do.
+constexpr unsigned kStopGraceMs = 1500;
 }  // namespace
 
 CopyRunner::CopyRunner(EventLoop& loop, CopySettings settings, Mode mode, Screen& screen)
@@ -56,8 +59,15 @@ void CopyRunner::PrintResults() {
 }
 
 int CopyRunner::ExitStatus() const {
-    for (const auto& job : jobs_)
-        if (job->progress->GetState() != TargetProgress::State::Completed) return kExitFailed;
+    bool anyStopped = false;
+    for (const auto& job : jobs_) {
+        const TargetProgress::State state = job->progress->GetState();
+        if (state == TargetProgress::State::Failed) return kExitFailed;
+        anyStopped = anyStopped || state == TargetProgress::State::Stopped;
+    }
+    // Ctrl+C ends `copy` as interrupted; it is the usual end of `watch`, interrupted only when it
+    // stopped a copy.
+    if (anyStopped || (stopping_ && mode_ == Mode::Copy)) return kExitInterrupted;
     return kExitCompleted;
 }
 
@@ -70,13 +80,19 @@ void CopyRunner::Stop() {
         // passed on.
         for (const auto& job : jobs_)
             if (!job->ended) job->child->Interrupt();
+        if (RunningCount() > 0) {
+            loop_.After(kStopGraceMs, [this] {
+                for (const auto& job : jobs_)
+                    if (!job->ended) job->child->Kill();
+            });
+        }
     }
     QuitWhenDone();
 }
 
 void CopyRunner::Ended(Job& job) {
     job.ended = true;
-    job.progress->Finish();
+    job.progress->Finish(stopping_);
     if (mode_ == Mode::Watch) screen_.Print(ResultLine(*job.progress, CompletedText()));
     Redraw();
     QuitWhenDone();

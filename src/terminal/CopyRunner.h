@@ -38,7 +38,7 @@ public:
     bool Stopping() const { return stopping_; }
     // One line per drive, in the order they were started.
     void PrintResults();
-    // 0 when every drive completed, 1 when any failed.
+    // 1 when any drive failed; else 130 after Ctrl+C stopped a copy (or any `copy`); else 0.
     int ExitStatus() const;
 
 private:

@@ -58,6 +58,10 @@ void CCopyDlg::OnTimer() {
     Post(WM_COMMAND, platform::CommandParam(ID_START_COPY, 0), 0);
 }
 
+void CCopyDlg::SetReport(CopyReport& report) {
+    m_pReport = &report;
+}
+
 void CCopyDlg::OnStartCopy() {
     const platform::WaitCursor wait;
     EnableWindow(false);
@@ -72,10 +76,14 @@ void CCopyDlg::OnStartCopy() {
         EndDialog(0);
         return;
     }
+    std::array<std::uint64_t, MAX_UPDATE_FILES> sizes{};
+    std::uint64_t totalBytes = 0;
+    for (int i = 0; i < count; ++i)
+        totalBytes += sizes[i] = platform::QueryPath(packageDir + names[i]).size;
+    m_pReport->RunStarted(count, totalBytes);
     // A run that is certain to fail fails before it writes anything.
     if (const auto fault = CheckPackage(packageDir, m_strDestRoot, names.data(), count)) {
-        ReportCopyFailure(fault->result, names[fault->index]);
-        EndDialog(0);
+        FailBeforeWriting(fault->result, names[fault->index]);
         return;
     }
     // The stick holds a manifest only beside the whole package: the old one goes before any file
@@ -83,19 +91,21 @@ void CCopyDlg::OnStartCopy() {
     const std::string manifestDest = m_strDestRoot + names[0];
     const std::string pendingDest = m_strDestRoot + kPendingManifestName;
     if (!platform::RemoveFile(manifestDest) || !platform::FlushFolder(m_strDestRoot)) {
-        ReportCopyFailure(COPY_ERR_FILE, names[0]);
-        EndDialog(0);
+        FailBeforeWriting(COPY_ERR_FILE, names[0]);
         return;
     }
-    int progress = 0;
     for (int i = 0; i < count; ++i) {
-        progress += 100;
-        Progress(IDC_PROGRESS).SetPos(progress / count);
-        SetItemText(IDC_FILE_NAME, names[i]);
+        m_pReport->FileStarted(i, names[i], sizes[i]);
         const std::string source = packageDir + names[i];
         const std::string dest = i == 0 ? pendingDest : m_strDestRoot + names[i];
-        int result = CopyUpdateFile(source, dest);
-        if (result == COPY_OK && !VerifyCopiedFile(source, dest)) result = COPY_ERR_FILE;
+        int result =
+            m_pReport->StopRequested() ? COPY_STOPPED : CopyUpdateFile(source, dest, m_pReport);
+        if (result == COPY_OK) {
+            m_pReport->ReadBackStarted(names[i]);
+            const bool same = VerifyCopiedFile(source, dest);
+            m_pReport->ReadBackDone(names[i], same);
+            if (!same) result = m_pReport->StopRequested() ? COPY_STOPPED : COPY_ERR_FILE;
+        }
         if (result != COPY_OK) {
             AbandonRun(result, names[i]);
             return;
@@ -106,16 +116,29 @@ void CCopyDlg::OnStartCopy() {
         return;
     }
     platform::FlushDrive(m_strDestRoot);
+    m_pReport->RunCompleted();
     EnableWindow(true);
     EndDialog(IDOK);
 }
 
-// The files written before stay; no manifest of this run does, under either name.
+void CCopyDlg::FailBeforeWriting(int result, const std::string& name) {
+    m_pReport->RunFailed(result, name);
+    ReportCopyFailure(result, name);
+    EndDialog(0);
+}
+
+// The files written before stay; no manifest of this run does, under either name. A stopped run
+// shows no message: the front-end that asked for the stop says so.
 void CCopyDlg::AbandonRun(int result, const std::string& name) {
     platform::RemoveFile(m_strDestRoot + kPendingManifestName);
     platform::RemoveFile(m_strDestRoot + kManifestName);
     platform::FlushFolder(m_strDestRoot);
-    ReportCopyFailure(result, name);
+    if (result == COPY_STOPPED) {
+        m_pReport->RunStopped();
+    } else {
+        m_pReport->RunFailed(result, name);
+        ReportCopyFailure(result, name);
+    }
     EndDialog(0);
 }
 

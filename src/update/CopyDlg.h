@@ -5,6 +5,7 @@
 
 #include "lang/LanguageTable.h"
 #include "platform/Dialog.h"
+#include "update/CopyDialogView.h"
 
 // The message box that reports a failed file of a copy run.
 struct CopyFailureMessage {
@@ -31,6 +32,9 @@ public:
 
     void SetSourceDir(std::string dir);  // application directory, ending with a backslash
     void SetDestRoot(std::string root);  // drive root such as E:\ (three characters)
+    // Where the run reports what it does and learns whether to stop; by default the dialog's own
+    // label and bar. The report must outlive the run.
+    void SetReport(CopyReport& report);
 
     // Reads the manifest at `manifestPath` into names[1], names[2], ... (names[0] holds
     // the manifest's name already). Returns the slots in use, or 0 after showing why the manifest
@@ -48,10 +52,14 @@ private:
     void ReportCopyFailure(int result, const std::string& name);
     // Ends a run that failed after writing: removes its manifest, reports the failure, ends with 0.
     void AbandonRun(int result, const std::string& name);
+    // Reports a failure that happened before anything was written and ends with 0.
+    void FailBeforeWriting(int result, const std::string& name);
 
     std::string m_strSourceDir;
     std::string m_strDestRoot;
     std::string m_strFileName;  // the label's text when the dialog starts
+    CopyDialogView m_view{*this};
+    CopyReport* m_pReport = &m_view;
 
 public:
     LanguageId m_nLanguage = LNG_EN;  // selects the caption; assigned by the creator

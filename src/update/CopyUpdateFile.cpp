@@ -7,6 +7,7 @@
 #include "platform/File.h"
 #include "platform/MessageQueue.h"
 #include "platform/WaitCursor.h"
+#include "update/CopyReport.h"
 
 void PumpWaitingMessages() {
     // Ends the wait cursor also when a handler run from here raises.
@@ -15,7 +16,15 @@ void PumpWaitingMessages() {
     }
 }
 
-int CopyUpdateFile(std::string source, std::string dest) {
+namespace {
+
+bool Stopping(CopyReport* report) {
+    return report != nullptr && report->StopRequested();
+}
+
+}  // namespace
+
+int CopyUpdateFile(std::string source, std::string dest, CopyReport* report) {
     platform::File from;
     if (!from.Open(source, platform::File::Mode::Read)) return COPY_ERR_OPEN_SOURCE;
     // One spare byte beyond the block, zeroed and never written. The whole buffer is zeroed before
@@ -24,7 +33,8 @@ int CopyUpdateFile(std::string source, std::string dest) {
     const std::unique_ptr<char[]> buffer(new (std::nothrow) char[COPY_BLOCK_SIZE + 1]);
     if (!buffer) return COPY_ERR_NO_BUFFER;
     platform::File to;
-    if (!to.Open(dest, platform::File::Mode::CreateWrite)) return COPY_ERR_OPEN_DEST;
+    if (!to.Open(dest, platform::File::Mode::CreateWrite))
+        return Stopping(report) ? COPY_STOPPED : COPY_ERR_OPEN_DEST;
 
     // On a failure the file objects close whatever is still open.
     try {
@@ -34,11 +44,14 @@ int CopyUpdateFile(std::string source, std::string dest) {
             std::memset(buffer.get(), 0, COPY_BLOCK_SIZE + 1);
             count = from.Read(buffer.get(), COPY_BLOCK_SIZE);
             to.Write(buffer.get(), count);
+            if (report != nullptr) report->BytesWritten(count);
+            if (Stopping(report)) return COPY_STOPPED;
         } while (count == COPY_BLOCK_SIZE);
         from.Close();
         to.Flush();
         to.Close();
     } catch (const platform::FileError& error) {
+        if (Stopping(report)) return COPY_STOPPED;
         return error.Cause() == platform::FileErrorCause::DiskFull ? COPY_ERR_DISK_FULL
                                                                    : COPY_ERR_FILE;
     }

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string>
 
+class CopyReport;
+
 // Outcome of copying one file of the update package.
 enum : int {
     COPY_OK = 0,                // the whole source was copied, flushed and both files closed
@@ -11,6 +13,7 @@ enum : int {
     COPY_ERR_NO_BUFFER = -3,    // the block buffer was not obtained
     COPY_ERR_DISK_FULL = -4,    // the destination's medium is full
     COPY_ERR_FILE = -5,         // any other file failure while copying
+    COPY_STOPPED = -6,          // the front-end asked the run to stop; the file is incomplete
 };
 
 // Dispatches every message that waits for the user-interface thread, under the wait cursor, and
@@ -22,5 +25,7 @@ constexpr std::size_t COPY_BLOCK_SIZE = 512;
 
 // Copies the file at `source` to `dest` (created, or truncated when it exists) block by block,
 // dispatching waiting messages before each block, and flushes it to the device before closing it.
-// Returns a COPY_ code. A destination once created stays, holding what was written.
-int CopyUpdateFile(std::string source, std::string dest);
+// Returns a COPY_ code. A destination once created stays, holding what was written. A `report`
+// hears of each block written and is asked after each whether to stop (COPY_STOPPED); a system
+// call that a stop request interrupts ends the copy the same way.
+int CopyUpdateFile(std::string source, std::string dest, CopyReport* report = nullptr);

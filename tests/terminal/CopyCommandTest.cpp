@@ -91,13 +91,14 @@ TEST(CopyCommand, InterruptEndsEveryCopyAfterItsCurrentBlock) {
         {QUINTREL_PROGRAM, "copy", "--package", package.Folder(), a.string(), b.string()});
     ASSERT_TRUE(program.WaitForLine(Root('E', a) + ": DATA1.BIN"));
     program.Signal(SIGINT);
-    EXPECT_EQ(program.Wait(), 1);
-    // Each failed, whether it was in a file or had not begun one.
-    for (const fs::path& stick : {a, b})
-        EXPECT_NE(ResultOf(program, Root(stick == a ? 'E' : 'F', stick), 2),
-                  "Copying was completed.");
-    EXPECT_FALSE(package.IsCopiedTo(a));
-    EXPECT_FALSE(package.IsCopiedTo(b));
+    EXPECT_EQ(program.Wait(), 130);
+    // Each stopped, whether it was in a file or had not begun one, and holds no manifest.
+    for (const fs::path& stick : {a, b}) {
+        EXPECT_EQ(ResultOf(program, Root(stick == a ? 'E' : 'F', stick), 2),
+                  "Stopped before the copy was complete.");
+        EXPECT_FALSE(fs::exists(stick / "verup.inf"));
+        EXPECT_FALSE(fs::exists(stick / "verup.tmp"));
+    }
 }
 
 }  // namespace

@@ -149,7 +149,6 @@ std::size_t File::Read(void* buffer, std::size_t count) {
     std::size_t done = 0;
     while (done < count) {
         const ssize_t n = ::read(Descriptor(handle_), bytes + done, count - done);
-        if (n < 0 && errno == EINTR) continue;
         if (n < 0) Raise("read");
         if (n == 0) break;
         done += static_cast<std::size_t>(n);
@@ -162,7 +161,6 @@ void File::Write(const void* buffer, std::size_t count) {
     std::size_t done = 0;
     while (done < count) {
         const ssize_t n = ::write(Descriptor(handle_), bytes + done, count - done);
-        if (n < 0 && errno == EINTR) continue;
         if (n < 0) Raise("write");
         if (n == 0) throw FileError(FileErrorCause::DiskFull, 0, "write: nothing stored");
         done += static_cast<std::size_t>(n);

@@ -1,6 +1,7 @@
 #include "platform/terminal/Protocol.h"
 
 #include <charconv>
+#include <utility>
 
 namespace platform::copyprotocol {
 
@@ -56,6 +57,22 @@ std::string BytesLine(std::uint64_t done, std::uint64_t total) {
     return "bytes " + std::to_string(done) + " " + std::to_string(total);
 }
 
+std::string VerifyLine(std::string_view name) {
+    return "verify " + Escape(name);
+}
+
+std::string VerifiedLine(std::string_view name) {
+    return "verified " + Escape(name);
+}
+
+std::string FailedLine(std::string_view reason) {
+    return "failed " + Escape(reason);
+}
+
+std::string StoppedLine() {
+    return "stopped -";
+}
+
 std::string MessageLine(unsigned type, std::string_view text) {
     return "message " + std::to_string(type) + " " + Escape(text);
 }
@@ -70,8 +87,16 @@ std::optional<Event> ParseLine(std::string_view line) {
     const std::string_view word = line.substr(0, space);
     std::string_view rest = line.substr(space + 1);
     Event event{Event::Kind::File, {}};
-    if (word == "file") {
+    for (const auto& [named, kind] :
+         {std::pair{"file", Event::Kind::File}, std::pair{"verify", Event::Kind::Verify},
+          std::pair{"verified", Event::Kind::Verified}, std::pair{"failed", Event::Kind::Failed}}) {
+        if (word != named) continue;
+        event.kind = kind;
         event.text = Unescape(rest);
+        return event;
+    }
+    if (word == "stopped") {
+        event.kind = Event::Kind::Stopped;
         return event;
     }
     if (word == "bytes") {

@@ -25,8 +25,8 @@ void SetReportMode(ReportMode mode) {
     GetState().mode = mode;
 }
 
-void SetPackageSizes(std::map<std::string, std::uint64_t> sizes) {
-    GetState().meter.SetSizes(std::move(sizes));
+void ReportLine(const std::string& line) {
+    if (GetState().mode == ReportMode::Lines) WriteLine(stdout, line);
 }
 
 int ShowMessage(std::string_view text, std::string_view caption, unsigned type) {

@@ -1,10 +1,7 @@
 // The system services of the terminal platform: the message queue and pump, and the services that
 // a program without a display does without (busy cursor, documents, icon).
 
-#include <cerrno>
-
 #include "platform/Dialog.h"
-#include "platform/File.h"
 #include "platform/Icon.h"
 #include "platform/MessageQueue.h"
 #include "platform/Shell.h"
@@ -13,17 +10,9 @@
 
 namespace platform {
 
-// The copy run pumps once before each block: here the run learns that it was interrupted (it
-// fails like a write that did not happen), and the byte count moves on.
 bool DispatchOneWaitingMessage() {
-    if (terminal::Interrupted()) {
-        throw FileError(FileErrorCause::Other, EINTR, "interrupted");
-    }
     auto& queue = terminal::GetState().queue;
-    if (queue.empty()) {
-        terminal::GetState().meter.BlockStarting();
-        return false;
-    }
+    if (queue.empty()) return false;
     const terminal::QueuedMessage message = queue.front();
     queue.pop_front();
     Dialog::DeliverPosted(message.target, message.message, message.wParam, message.lParam);

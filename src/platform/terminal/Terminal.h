@@ -3,8 +3,6 @@
 // The terminal platform's controls for the program that runs on it: where its reports go, the
 // package's file sizes for byte progress, and the signals that end a run early.
 
-#include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,20 +15,23 @@ enum class ReportMode {
 };
 void SetReportMode(ReportMode mode);
 
-// The size of each file of the package, by the name the manifest lists it under, so that the
-// progress counts the package's bytes.
-void SetPackageSizes(std::map<std::string, std::uint64_t> sizes);
+// Writes one line of the copy protocol for the parent program, when reporting in lines.
+void ReportLine(const std::string& line);
 
 // The drive root that the copy run writes to for a target. Where drives have letters (Windows) the
 // target is a root such as E:\ itself. Elsewhere `letter` is mapped to the target's folder, and
 // unmapped once that folder is no longer the one the run began on (the stick was pulled).
 std::string DriveRootFor(const std::string& target, char letter);
+// Gives the target's drive letter up now if its folder is no longer the one the run began on, so
+// that nothing more is written there; where a pulled stick takes its letter along, does nothing.
+void CheckTargetDrive();
 
 // The program's arguments as UTF-8.
 std::vector<std::string> ProgramArguments(int argc, char** argv);
 
-// Ctrl+C, SIGINT, SIGTERM (and Ctrl+Break where there is one) end the run after the block being
-// written, as a failed write of that file. A run whose parent went away still ends cleanly.
+// Ctrl+C, SIGINT, SIGTERM (and Ctrl+Break where there is one) ask the run to stop: it ends after
+// the block being written, or at once from a system call that they interrupt (the handlers do not
+// restart it). A run whose parent went away still ends cleanly.
 void InstallSignalHandlers();
 bool Interrupted();
 

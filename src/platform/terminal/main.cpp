@@ -3,48 +3,15 @@
 // is a drive's folder, or on Windows a drive root such as E:\.
 
 #include <CLI/CLI.hpp>
-#include <array>
-#include <map>
 
-#include "platform/File.h"
 #include "platform/FileSystem.h"
 #include "platform/SystemValues.h"
+#include "platform/terminal/ChildReport.h"
+#include "platform/terminal/Protocol.h"
 #include "platform/terminal/Terminal.h"
 #include "ui/DriveRoot.h"
 #include "ui/WritingMessages.h"
 #include "update/CopyDlg.h"
-#include "update/Manifest.h"
-
-namespace {
-
-// The size of each file the manifest lists, by its listed name, the manifest's own included.
-// Files that do not open count nothing here; the run reports them.
-std::map<std::string, std::uint64_t> PackageSizes(const std::string& packageDir) {
-    std::array<std::string, MAX_UPDATE_FILES> names;
-    names[0] = kManifestName;
-    int count = 1;
-    platform::File manifest;
-    if (manifest.Open(packageDir + kManifestName, platform::File::Mode::Read)) {
-        try {
-            const ManifestReading reading = ReadManifestRecords(manifest, names.data());
-            if (reading.status == ManifestStatus::Complete) count = reading.count;
-        } catch (const platform::FileError&) {
-        }
-    }
-    manifest.Close();
-    std::map<std::string, std::uint64_t> sizes;
-    for (int i = 0; i < count; ++i) {
-        platform::File file;
-        if (!file.Open(packageDir + names[i], platform::File::Mode::Read)) continue;
-        try {
-            sizes[names[i]] = file.GetLength();
-        } catch (const platform::FileError&) {
-        }
-    }
-    return sizes;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Copies the update package onto one drive, as the window's Copy command does."};
@@ -70,26 +37,39 @@ int main(int argc, char** argv) {
     terminal::SetReportMode(reportLines ? terminal::ReportMode::Lines : terminal::ReportMode::Text);
     const std::string root = terminal::DriveRootFor(target, letter[0]);
     if (!package.ends_with('/')) package += '/';
-    terminal::SetPackageSizes(PackageSizes(package + "PROG\\"));
+    namespace protocol = platform::copyprotocol;
 
     // As the window's Copy command: the root must be there, then the copy dialog runs. A target
     // on Windows may be a folder on a drive, which must be there as well.
     if (!IsRootAccessible(root) || !platform::QueryPath(root).folder) {
         terminal::ShowMessage(RootNotAccessibleText(root), kWritingCaption,
                               MB_RETRYCANCEL | MB_ICONERROR);
+        terminal::ReportLine(protocol::FailedLine(protocol::kReasonNotAccessible));
         terminal::ReportEnd(0);
         return 1;
     }
+    terminal::ChildReport report;
     CCopyDlg copy;
     copy.SetSourceDir(package);
     copy.SetDestRoot(root);
+    copy.SetReport(report);
     copy.m_nLanguage = language;
     const std::intptr_t result = copy.DoModal();
+    using Outcome = terminal::ChildReport::Outcome;
+    // A dialog that ended without a run was stopped before it began, or could not read the
+    // manifest (the reader showed why).
+    Outcome outcome = report.GetOutcome();
+    if (outcome == Outcome::None && result != IDOK) {
+        outcome = terminal::Interrupted() ? Outcome::Stopped : Outcome::Failed;
+        terminal::ReportLine(outcome == Outcome::Stopped
+                                 ? protocol::StoppedLine()
+                                 : protocol::FailedLine(protocol::kReasonManifest));
+    }
     if (result == IDOK) {
         terminal::ShowMessage(LocalText(TXT_COPY_DONE, language), "", MB_OK | MB_ICONINFORMATION);
-    } else {
+    } else if (outcome != Outcome::Stopped) {
         terminal::ShowMessage(kWritingFailedText, kWritingCaption, MB_OK | MB_ICONERROR);
     }
     terminal::ReportEnd(static_cast<long>(result));
-    return result == IDOK ? 0 : 1;
+    return result == IDOK ? 0 : outcome == Outcome::Stopped ? 130 : 1;
 }

@@ -1,0 +1,79 @@
+#include "platform/terminal/ChildReport.h"
+
+#include "platform/terminal/Protocol.h"
+#include "platform/terminal/Terminal.h"
+#include "update/CopyUpdateFile.h"
+
+namespace terminal {
+
+namespace protocol = platform::copyprotocol;
+
+namespace {
+
+const char* ReasonOf(int result) {
+    switch (result) {
+        case COPY_ERR_OPEN_SOURCE:
+            return protocol::kReasonPackageFile;
+        case COPY_ERR_OPEN_DEST:
+            return protocol::kReasonOpenDestination;
+        case COPY_ERR_DISK_FULL:
+            return protocol::kReasonDiskFull;
+        default:
+            return protocol::kReasonWrite;
+    }
+}
+
+}  // namespace
+
+void ChildReport::RunStarted(int, std::uint64_t totalBytes) {
+    total_ = totalBytes;
+}
+
+void ChildReport::FileStarted(int, const std::string& name, std::uint64_t) {
+    ReportLine(protocol::FileLine(name));
+    ReportBytes();
+    // The copier opens the file next: a stick pulled since the last check must not get it.
+    CheckTargetDrive();
+}
+
+void ChildReport::BytesWritten(std::size_t bytes) {
+    done_ += bytes;
+    constexpr auto kInterval = std::chrono::milliseconds(100);
+    if (std::chrono::steady_clock::now() - lastReport_ < kInterval) return;
+    CheckTargetDrive();
+    ReportBytes();
+}
+
+void ChildReport::ReadBackStarted(const std::string& name) {
+    ReportBytes();
+    ReportLine(protocol::VerifyLine(name));
+}
+
+void ChildReport::ReadBackDone(const std::string& name, bool same) {
+    if (same) ReportLine(protocol::VerifiedLine(name));
+}
+
+void ChildReport::RunCompleted() {
+    outcome_ = Outcome::Completed;
+}
+
+void ChildReport::RunFailed(int result, const std::string&) {
+    outcome_ = Outcome::Failed;
+    ReportLine(protocol::FailedLine(ReasonOf(result)));
+}
+
+void ChildReport::RunStopped() {
+    outcome_ = Outcome::Stopped;
+    ReportLine(protocol::StoppedLine());
+}
+
+bool ChildReport::StopRequested() {
+    return Interrupted();
+}
+
+void ChildReport::ReportBytes() {
+    lastReport_ = std::chrono::steady_clock::now();
+    ReportLine(protocol::BytesLine(done_, total_));
+}
+
+}  // namespace terminal

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+#include "update/CopyReport.h"
+
+namespace terminal {
+
+// The copy run of quintrel-copy as the parent program hears of it: protocol lines with the bytes
+// really written (at most every 100 ms, and at each file's start and end), the read-back, and how
+// the run ended. A stop is asked for by Ctrl+C, SIGINT or SIGTERM, or on Windows by the parent's
+// stop event; a stick pulled meanwhile loses its drive letter before the next file.
+class ChildReport final : public CopyReport {
+public:
+    enum class Outcome { None, Completed, Failed, Stopped };
+
+    void RunStarted(int count, std::uint64_t totalBytes) override;
+    void FileStarted(int index, const std::string& name, std::uint64_t size) override;
+    void BytesWritten(std::size_t bytes) override;
+    void ReadBackStarted(const std::string& name) override;
+    void ReadBackDone(const std::string& name, bool same) override;
+    void RunCompleted() override;
+    void RunFailed(int result, const std::string& name) override;
+    void RunStopped() override;
+    bool StopRequested() override;
+
+    Outcome GetOutcome() const { return outcome_; }
+
+private:
+    void ReportBytes();
+
+    std::uint64_t total_ = 0;
+    std::uint64_t done_ = 0;  // bytes written so far, as the copier reported them
+    Outcome outcome_ = Outcome::None;
+    std::chrono::steady_clock::time_point lastReport_{};
+};
+
+}  // namespace terminal

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/Dialog.h"
+#include "update/CopyReport.h"
+
+// What the copy dialog shows of its run: the name of the file being copied and a bar at the share
+// of files started, both set once per file. It never asks the run to stop.
+class CopyDialogView final : public CopyReport {
+public:
+    explicit CopyDialogView(platform::Dialog& dialog) : dialog_(dialog) {}
+
+    void RunStarted(int count, std::uint64_t) override { count_ = count; }
+    void FileStarted(int index, const std::string& name, std::uint64_t) override;
+    void BytesWritten(std::size_t) override {}
+    void ReadBackStarted(const std::string&) override {}
+    void ReadBackDone(const std::string&, bool) override {}
+    void RunCompleted() override {}
+    void RunFailed(int, const std::string&) override {}
+    void RunStopped() override {}
+    bool StopRequested() override { return false; }
+
+private:
+    platform::Dialog& dialog_;
+    int count_ = 1;
+};
