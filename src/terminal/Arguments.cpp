@@ -48,6 +48,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
                    "Language of the messages, 0 to 10 (default: the "
                    "settings file's)")
         ->check(CLI::Range(0, LNG_COUNT - 1));
+    app.add_flag("--json", arguments.json, "One JSON object a line, for scripts");
     CLI::App* copy = app.add_subcommand("copy", "Copy the package onto each TARGET at once");
     copy->add_option("TARGET", arguments.targets, "A stick's folder, such as its mount point")
         ->required();

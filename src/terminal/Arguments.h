@@ -15,6 +15,7 @@ struct Arguments {
     std::vector<std::string> targets;       // copy: the drives' folders, in the order given
     std::optional<std::string> packageDir;  // a folder that holds PROG/; default beside the program
     std::optional<LanguageId> language;     // default: the settings file's
+    bool json = false;                      // one JSON object a line, for scripts
 };
 
 // Exit statuses of the terminal commands.

@@ -31,11 +31,12 @@ int RunCommandLine(int argc, const char* const* argv) {
     settings.copyProgram = ProgramFolder() + "quintrel-copy" + ProgramParts().extension;
     settings.packageDir = arguments.packageDir.value_or(ProgramFolder());
     settings.language = arguments.language.value_or(StoredLanguage());
+    settings.json = arguments.json;
     switch (arguments.command) {
         case Arguments::Command::Copy:
             return RunCopy(arguments, settings);
         case Arguments::Command::List:
-            return RunList();
+            return RunList(arguments.json);
         case Arguments::Command::Watch:
             return RunWatch(settings);
         case Arguments::Command::Window:

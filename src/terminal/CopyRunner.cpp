@@ -1,7 +1,11 @@
 #include "terminal/CopyRunner.h"
 
+#include <cstdio>
+
 #include "terminal/Arguments.h"
+#include "terminal/JsonEvents.h"
 #include "terminal/ProgressLines.h"
+#include "ui/DriveRoot.h"
 
 namespace terminal {
 
@@ -15,7 +19,19 @@ constexpr unsigned kStopGraceMs = 1500;
 CopyRunner::CopyRunner(EventLoop& loop, CopySettings settings, Mode mode, Screen& screen)
     : settings_(std::move(settings)), mode_(mode), screen_(screen), loop_(loop) {
     loop_.OnStopRequest([this] { Stop(); });
-    if (screen_.IsLive()) loop_.Every(kRedrawMs, [this] { Redraw(); });
+    if (Live()) loop_.Every(kRedrawMs, [this] { Redraw(); });
+}
+
+bool CopyRunner::Live() const {
+    return screen_.IsLive() && !settings_.json;
+}
+
+void CopyRunner::Notice(const std::string& text) {
+    if (settings_.json) {
+        std::fprintf(stderr, "%s\n", text.c_str());
+    } else {
+        screen_.Print(text);
+    }
 }
 
 CopyRunner::~CopyRunner() = default;
@@ -23,6 +39,8 @@ CopyRunner::~CopyRunner() = default;
 void CopyRunner::Start(const std::string& name, char letter, const std::string& folder) {
     auto job = std::make_unique<Job>();
     job->progress = std::make_unique<TargetProgress>(name, Clock::now());
+    job->drive = DriveRootOf(letter);
+    job->folder = folder;
     Job& started = *job;
     jobs_.push_back(std::move(job));
     const std::vector<std::string> argv = {settings_.copyProgram,
@@ -38,11 +56,23 @@ void CopyRunner::Start(const std::string& name, char letter, const std::string& 
         loop_, argv,
         [this, &started](const platform::copyprotocol::Event& event) {
             started.progress->Apply(event, Clock::now());
-            if (!screen_.IsLive() && event.kind == platform::copyprotocol::Event::Kind::File)
+            using Kind = platform::copyprotocol::Event::Kind;
+            if (settings_.json) {
+                if (event.kind == Kind::File) PrintJson(started, "file", event.text);
+                if (event.kind == Kind::Bytes) PrintJson(started, "progress");
+                if (event.kind == Kind::Verified) PrintJson(started, "verified", event.text);
+            } else if (!Live() && event.kind == Kind::File) {
                 screen_.Print(FileLine(*started.progress));
+            }
         },
         [this, &started] { Ended(started); });
+    if (settings_.json) PrintJson(started, "started");
     Redraw();
+}
+
+void CopyRunner::PrintJson(const Job& job, std::string_view event, std::string_view file) {
+    screen_.Print(
+        JsonEventLine(job.drive, job.folder, *job.progress, event, file, CompletedText()));
 }
 
 void CopyRunner::Run() {
@@ -55,7 +85,22 @@ void CopyRunner::Run() {
 }
 
 void CopyRunner::PrintResults() {
+    if (settings_.json) return;  // each drive's end is an event of its own
     for (const auto& job : jobs_) screen_.Print(ResultLine(*job->progress, CompletedText()));
+}
+
+void CopyRunner::PrintTally() {
+    if (settings_.json) return;
+    std::size_t counts[3] = {0, 0, 0};
+    for (const auto& job : jobs_) {
+        const TargetProgress::State state = job->progress->GetState();
+        ++counts[state == TargetProgress::State::Completed ? 0
+                 : state == TargetProgress::State::Stopped ? 2
+                                                           : 1];
+    }
+    screen_.Print("Sticks written: " + std::to_string(counts[0]) + " completed, " +
+                  std::to_string(counts[1]) + " failed, " + std::to_string(counts[2]) +
+                  " stopped.");
 }
 
 int CopyRunner::ExitStatus() const {
@@ -74,8 +119,7 @@ int CopyRunner::ExitStatus() const {
 void CopyRunner::Stop() {
     if (!stopping_) {
         stopping_ = true;
-        if (RunningCount() > 0)
-            screen_.Print("Stopping: each copy ends after the block it is writing.");
+        if (RunningCount() > 0) Notice("Stopping: each copy ends after the block it is writing.");
         // A Ctrl+C at the terminal reached the copies too; a signal sent to this program alone is
         // passed on.
         for (const auto& job : jobs_)
@@ -93,13 +137,20 @@ void CopyRunner::Stop() {
 void CopyRunner::Ended(Job& job) {
     job.ended = true;
     job.progress->Finish(stopping_);
-    if (mode_ == Mode::Watch) screen_.Print(ResultLine(*job.progress, CompletedText()));
+    if (settings_.json) {
+        const TargetProgress::State state = job.progress->GetState();
+        PrintJson(job, state == TargetProgress::State::Completed ? "done"
+                       : state == TargetProgress::State::Stopped ? "stopped"
+                                                                 : "failed");
+    } else if (mode_ == Mode::Watch) {
+        screen_.Print(ResultLine(*job.progress, CompletedText()));
+    }
     Redraw();
     QuitWhenDone();
 }
 
 void CopyRunner::Redraw() {
-    if (!screen_.IsLive()) return;
+    if (!Live()) return;
     std::vector<std::string> lines;
     for (const auto& job : jobs_)
         if (mode_ == Mode::Copy || !job->ended)

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "lang/LanguageTable.h"
@@ -16,6 +17,7 @@ struct CopySettings {
     std::string copyProgram;  // quintrel-copy
     std::string packageDir;   // the folder that holds PROG/
     LanguageId language = LNG_EN;
+    bool json = false;  // one JSON object a line for each event, in place of lines for people
 };
 
 // Copy processes running at once, one per drive, drawn on the screen, while the loop runs. Ctrl+C
@@ -36,8 +38,12 @@ public:
     // Runs until every copy has ended (Copy), or until stopped and every copy has ended (Watch).
     void Run();
     bool Stopping() const { return stopping_; }
-    // One line per drive, in the order they were started.
+    // One line per drive, in the order they were started (none in JSON, where each end is told).
     void PrintResults();
+    // How many drives completed, failed and stopped, in one line (none in JSON).
+    void PrintTally();
+    // A line for the user that is no progress or result: on standard error in JSON.
+    void Notice(const std::string& text);
     // 1 when any drive failed; else 130 after Ctrl+C stopped a copy (or any `copy`); else 0.
     int ExitStatus() const;
 
@@ -45,8 +51,12 @@ private:
     struct Job {
         std::unique_ptr<TargetProgress> progress;
         std::unique_ptr<CopyChild> child;
+        std::string drive;   // its root, such as E:\, as the messages name it
+        std::string folder;  // where it is written
         bool ended = false;
     };
+    bool Live() const;
+    void PrintJson(const Job& job, std::string_view event, std::string_view file = {});
     void Stop();
     void Ended(Job& job);
     void Redraw();

@@ -294,10 +294,11 @@ exec {keys}>&-
 output=$(console_text "$work/ctrl-c.txt")
 grep -qF 'Stopping: each copy ends after the block it is writing.' <<<"$output" ||
   fail "no stopping line: $output"
-grep -qE '^E:\\: Copying PART[2-8]\.BIN is failed\.$' <<<"$output" || fail "no failed line for E: in: $output"
-[[ $console_status -eq 1 ]] || fail "Ctrl+C: exit status $console_status, not 1, after: $output"
+grep -qE '^E:\\: Stopped before the copy was complete\.$' <<<"$output" ||
+  fail "no stopped line for E: in: $output"
+[[ $console_status -eq 130 ]] || fail "Ctrl+C: exit status $console_status, not 130, after: $output"
 [[ ! -e $work/term-e/verup.inf && ! -e $work/term-e/verup.tmp ]] || fail "a manifest is left on E:"
-echo "ok: Ctrl+C stopped the copy, which failed with no manifest on E:"
+echo "ok: Ctrl+C stopped the copy, with no manifest on E:"
 
 # Sticks as they are in life: an image formatted exFAT or FAT32, mounted through FUSE and mapped as
 # the removable drive E:. The program copies the package that tests/sticks/package-FORMAT.txt

@@ -67,6 +67,29 @@ std::string EscapeControls(std::string_view text) {
     return shown;
 }
 
+std::string JsonString(std::string_view text) {
+    std::string json = "\"";
+    while (!text.empty()) {
+        std::uint32_t point = 0;
+        const std::size_t length = DecodeOne(text, point);
+        if (length == 0) {
+            json += Hex("\\\\x%02x", static_cast<unsigned char>(text.front()));
+            text.remove_prefix(1);
+            continue;
+        }
+        if (point == '"' || point == '\\') {
+            json += '\\';
+            json += static_cast<char>(point);
+        } else if (point < 0x20 || (point >= 0x7F && point <= 0x9F)) {
+            json += Hex("\\u%04x", point);
+        } else {
+            json += text.substr(0, length);
+        }
+        text.remove_prefix(length);
+    }
+    return json + '"';
+}
+
 std::string OneLineMessage(std::string_view text) {
     std::string shown;
     for (std::size_t start = 0; start <= text.size();) {

@@ -12,6 +12,10 @@ namespace platform::copyprotocol {
 // valid UTF-8 `\xHH`. Everything else, backslashes included, stays as it is.
 std::string EscapeControls(std::string_view text);
 
+// The text as a JSON string, quotes included: `"` and `\` escaped, every control character (C0,
+// DEL, C1) as \u00HH; a byte that is not part of valid UTF-8 as the six characters `\xHH`.
+std::string JsonString(std::string_view text);
+
 // A message of the program, whose own line breaks become one blank each, with every other
 // control character escaped as above: one line, whatever names it holds.
 std::string OneLineMessage(std::string_view text);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "terminal/TargetProgress.h"
+
+namespace terminal {
+
+// The JSON line of one event of a drive being written (--json):
+//   {"target":FOLDER,"drive":"E:\\","event":EVENT,["file":NAME,]"bytes":N,"total":N
+//    [,"message":TEXT,"code":CODE]}
+// EVENT is started, file, progress, verified, done, failed or stopped; "file" names the file of a
+// file or verified event; the three ends carry the message in the chosen language and a code that
+// stays the same in every language: completed, stopped, or why the copy failed.
+std::string JsonEventLine(std::string_view drive, std::string_view folder,
+                          const TargetProgress& target, std::string_view event,
+                          std::string_view file, std::string_view completedText);
+
+}  // namespace terminal
