@@ -21,6 +21,7 @@ void AddEnd(JsonObject& object, const TargetProgress& target, std::string_view c
         case TargetProgress::State::Failed:
             object.Text("message", target.FirstMessage().value_or(""))
                 .Text("code", target.Reason().empty() ? "no-result" : target.Reason());
+            if (!target.Detail().empty()) object.Text("detail", target.Detail());
             return;
     }
 }

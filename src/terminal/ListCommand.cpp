@@ -18,7 +18,10 @@ using platform::copyprotocol::EscapeControls;
 std::string ListLine(const ListedDrive& drive) {
     const std::string root = DriveRootOf(drive.letter);
     std::string line = EscapeControls(DriveEntryText(root, drive.description));
-    if (drive.folder != root) line += "\t" + EscapeControls(drive.folder);
+    if (drive.folder != root) {
+        line += '\t';
+        line += EscapeControls(drive.folder);
+    }
     return line;
 }
 

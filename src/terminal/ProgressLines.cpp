@@ -107,7 +107,10 @@ std::string FileLine(const TargetProgress& target) {
 }
 
 std::string ResultLine(const TargetProgress& target, std::string_view completedText) {
-    return ShownName(target) + ": " + EndText(target, completedText);
+    std::string line = ShownName(target) + ": " + EndText(target, completedText);
+    if (target.GetState() == TargetProgress::State::Failed && !target.Detail().empty())
+        line += "\n    " + OneLineMessage(target.Detail());
+    return line;
 }
 
 }  // namespace terminal

@@ -28,7 +28,8 @@ inline constexpr const char* kStoppedText = "Stopped before the copy was complet
 std::string LiveLine(const TargetProgress& target, std::string_view completedText);
 // "E:\ /media/stick: KERNEL.IMG", the plain line for each file.
 std::string FileLine(const TargetProgress& target);
-// "E:\ /media/stick: Copying was completed.", the stop, or the message it failed with.
+// "E:\ /media/stick: Copying was completed.", the stop, or the message it failed with, followed on
+// a failure by a second, indented line with what more is known where there is something.
 std::string ResultLine(const TargetProgress& target, std::string_view completedText);
 
 }  // namespace terminal

@@ -33,6 +33,9 @@ void TargetProgress::Apply(const platform::copyprotocol::Event& event, Clock::ti
         case Kind::Failed:
             reason_ = event.text;
             break;
+        case Kind::Detail:
+            detail_ = event.text;
+            break;
         case Kind::Stopped:
             stopped_ = true;
             break;

@@ -36,6 +36,8 @@ public:
     const std::optional<std::string>& FirstMessage() const { return firstMessage_; }
     // Why it failed, one of the protocol's reason words; empty when it told none.
     const std::string& Reason() const { return reason_; }
+    // What the copy knows more of its failure, in a sentence; empty when nothing.
+    const std::string& Detail() const { return detail_; }
     // Bytes per second over the last few seconds; 0 before there is a measure.
     double Rate() const;
 
@@ -51,6 +53,7 @@ private:
     bool ended_ = false;
     bool stopped_ = false;
     std::string reason_;
+    std::string detail_;
     std::uint64_t done_ = 0;
     std::uint64_t total_ = 0;
     std::optional<std::string> firstMessage_;

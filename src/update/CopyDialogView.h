@@ -12,6 +12,7 @@ public:
     void RunStarted(int count, std::uint64_t) override { count_ = count; }
     void FileStarted(int index, const std::string& name, std::uint64_t) override;
     void BytesWritten(std::size_t) override {}
+    void FileFailed(const std::string&) override {}
     void ReadBackStarted(const std::string&) override {}
     void ReadBackDone(const std::string&, bool) override {}
     void RunCompleted() override {}

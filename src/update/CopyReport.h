@@ -6,8 +6,9 @@
 
 // What a copy run tells the front-end that shows it, as it goes, and how the front-end asks it to
 // stop. The run calls these on its own thread, in this order: RunStarted once; for each file
-// FileStarted, BytesWritten after each block, ReadBackStarted and ReadBackDone; then exactly one
-// of RunCompleted, RunFailed and RunStopped. A run that cannot read its manifest ends without any.
+// FileStarted, BytesWritten after each block (FileFailed if one fails), ReadBackStarted and
+// ReadBackDone; then exactly one of RunCompleted, RunFailed and RunStopped. A run that cannot read
+// its manifest ends without any.
 class CopyReport {
 public:
     virtual ~CopyReport() = default;
@@ -18,6 +19,8 @@ public:
     virtual void FileStarted(int index, const std::string& name, std::uint64_t size) = 0;
     // One more block of the current file is written.
     virtual void BytesWritten(std::size_t bytes) = 0;
+    // A read, write or flush of the current file failed; `systemText` is the system's word on it.
+    virtual void FileFailed(const std::string& systemText) = 0;
     virtual void ReadBackStarted(const std::string& name) = 0;
     // `same`: the stick gave back exactly what was written.
     virtual void ReadBackDone(const std::string& name, bool same) = 0;

@@ -52,6 +52,7 @@ int CopyUpdateFile(std::string source, std::string dest, CopyReport* report) {
         to.Close();
     } catch (const platform::FileError& error) {
         if (Stopping(report)) return COPY_STOPPED;
+        if (report != nullptr) report->FileFailed(error.what());
         return error.Cause() == platform::FileErrorCause::DiskFull ? COPY_ERR_DISK_FULL
                                                                    : COPY_ERR_FILE;
     }

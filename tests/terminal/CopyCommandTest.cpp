@@ -20,12 +20,18 @@ std::string Root(char letter, const fs::path& folder) {
     return std::string{letter, ':', '\\', ' '} + folder.string();
 }
 
-// The line of the results that begins with the drive's name.
-std::string ResultOf(const RunningProgram& program, const std::string& name, std::size_t results) {
+// The line of the results (the last `results` lines) that begins with the drive's name, or with
+// `below`, the indented line below it.
+std::string ResultOf(const RunningProgram& program, const std::string& name, std::size_t results,
+                     bool below = false) {
     const auto& lines = program.Lines();
     for (std::size_t i = lines.size() >= results ? lines.size() - results : 0; i < lines.size();
-         ++i)
-        if (lines[i].starts_with(name + ": ")) return lines[i].substr(name.size() + 2);
+         ++i) {
+        if (!lines[i].starts_with(name + ": ")) continue;
+        if (!below) return lines[i].substr(name.size() + 2);
+        return i + 1 < lines.size() && lines[i + 1].starts_with("    ") ? lines[i + 1].substr(4)
+                                                                        : "(no line below)";
+    }
     return "(no result line)";
 }
 
@@ -47,13 +53,21 @@ TEST(CopyCommand, FullWriteProtectedAndPulledSticksFailWhileTheOthersComplete) {
     pulledMount.Pull();
     EXPECT_EQ(program.Wait(), 1);
 
-    EXPECT_EQ(ResultOf(program, Root('E', ok), 5), "Kopieren abgeschlossen wurde.");
-    EXPECT_EQ(ResultOf(program, Root('I', second), 5), "Kopieren abgeschlossen wurde.");
+    // Five results, and below the full and the write-protected stick's what the terminal knows
+    // more, below the pulled one's perhaps the system's word on the write.
+    constexpr std::size_t kResultLines = 8;
+    EXPECT_EQ(ResultOf(program, Root('E', ok), kResultLines), "Kopieren abgeschlossen wurde.");
+    EXPECT_EQ(ResultOf(program, Root('I', second), kResultLines), "Kopieren abgeschlossen wurde.");
+    EXPECT_TRUE(ResultOf(program, Root('F', full), kResultLines)
+                    .starts_with("Disk full while accessing F:\\"));
+    EXPECT_TRUE(ResultOf(program, Root('F', full), kResultLines, true)
+                    .starts_with("The package takes 25.2 MB; the stick has "));
     EXPECT_TRUE(
-        ResultOf(program, Root('F', full), 5).starts_with("Disk full while accessing F:\\"));
-    EXPECT_TRUE(ResultOf(program, Root('G', protectedStick), 5).ends_with(" is failed."));
+        ResultOf(program, Root('G', protectedStick), kResultLines).ends_with(" is failed."));
+    EXPECT_EQ(ResultOf(program, Root('G', protectedStick), kResultLines, true),
+              "The stick is write-protected.");
     // The file being written when it was pulled, or the next one if the pull came between two.
-    const std::string pulledResult = ResultOf(program, Root('H', pulled), 5);
+    const std::string pulledResult = ResultOf(program, Root('H', pulled), kResultLines);
     EXPECT_TRUE(pulledResult == "Copying DATA2.BIN is failed." ||
                 pulledResult == "Copying DATA3.BIN is failed.")
         << pulledResult;

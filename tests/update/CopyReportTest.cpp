@@ -32,6 +32,7 @@ public:
         ++blocks_;
         bytes_ += bytes;
     }
+    void FileFailed(const std::string& systemText) override { Add("file failed " + systemText); }
     void ReadBackStarted(const std::string& name) override { Add("verify " + name); }
     void ReadBackDone(const std::string& name, bool same) override {
         Add("verified " + name + (same ? " same" : " different"));

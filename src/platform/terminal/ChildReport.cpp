@@ -1,5 +1,8 @@
 #include "platform/terminal/ChildReport.h"
 
+#include <cstdio>
+
+#include "platform/FileSystem.h"
 #include "platform/terminal/Protocol.h"
 #include "platform/terminal/Terminal.h"
 #include "update/CopyUpdateFile.h"
@@ -21,6 +24,13 @@ const char* ReasonOf(int result) {
         default:
             return protocol::kReasonWrite;
     }
+}
+
+// "25.2 MB" (decimal megabytes).
+std::string Megabytes(std::uint64_t bytes) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes) / 1e6);
+    return text;
 }
 
 }  // namespace
@@ -60,6 +70,19 @@ void ChildReport::RunCompleted() {
 void ChildReport::RunFailed(int result, const std::string&) {
     outcome_ = Outcome::Failed;
     ReportLine(protocol::FailedLine(ReasonOf(result)));
+    if (const std::string detail = Detail(result); !detail.empty())
+        ReportLine(protocol::DetailLine(detail));
+}
+
+std::string ChildReport::Detail(int result) const {
+    const std::optional<platform::VolumeStatus> volume = platform::QueryVolume(root_);
+    if (volume && !volume->writable) return "The stick is write-protected.";
+    if (result == COPY_ERR_DISK_FULL && volume && volume->freeBytes) {
+        return "The package takes " + Megabytes(total_) + "; the stick has " +
+               Megabytes(*volume->freeBytes) + " free.";
+    }
+    if (!systemText_.empty()) return "The system says: " + systemText_;
+    return {};
 }
 
 void ChildReport::RunStopped() {

@@ -16,9 +16,13 @@ class ChildReport final : public CopyReport {
 public:
     enum class Outcome { None, Completed, Failed, Stopped };
 
+    // `root`: the drive root the run writes to, looked at when a failure is told.
+    explicit ChildReport(std::string root) : root_(std::move(root)) {}
+
     void RunStarted(int count, std::uint64_t totalBytes) override;
     void FileStarted(int index, const std::string& name, std::uint64_t size) override;
     void BytesWritten(std::size_t bytes) override;
+    void FileFailed(const std::string& systemText) override { systemText_ = systemText; }
     void ReadBackStarted(const std::string& name) override;
     void ReadBackDone(const std::string& name, bool same) override;
     void RunCompleted() override;
@@ -30,7 +34,12 @@ public:
 
 private:
     void ReportBytes();
+    // One sentence the message of a failure does not say: a stick that is write-protected, the
+    // room on a full one, the system's word on a failed write; empty when there is nothing more.
+    std::string Detail(int result) const;
 
+    std::string root_;
+    std::string systemText_;
     std::uint64_t total_ = 0;
     std::uint64_t done_ = 0;  // bytes written so far, as the copier reported them
     Outcome outcome_ = Outcome::None;

@@ -69,6 +69,10 @@ std::string FailedLine(std::string_view reason) {
     return "failed " + Escape(reason);
 }
 
+std::string DetailLine(std::string_view text) {
+    return "detail " + Escape(text);
+}
+
 std::string StoppedLine() {
     return "stopped -";
 }
@@ -89,7 +93,8 @@ std::optional<Event> ParseLine(std::string_view line) {
     Event event{Event::Kind::File, {}};
     for (const auto& [named, kind] :
          {std::pair{"file", Event::Kind::File}, std::pair{"verify", Event::Kind::Verify},
-          std::pair{"verified", Event::Kind::Verified}, std::pair{"failed", Event::Kind::Failed}}) {
+          std::pair{"verified", Event::Kind::Verified}, std::pair{"failed", Event::Kind::Failed},
+          std::pair{"detail", Event::Kind::Detail}}) {
         if (word != named) continue;
         event.kind = kind;
         event.text = Unescape(rest);

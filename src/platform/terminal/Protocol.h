@@ -14,13 +14,15 @@ namespace platform::copyprotocol {
 //   verified <name>        it read back exactly as written
 //   message <type> <text>  the run showed a message box (MB_ flags, its text)
 //   failed <reason>        the run failed; <reason> is one of the kReason words below
+//   detail <text>          what the terminal knows more of the failure (room, protection, cause)
 //   stopped -              the run stopped when asked to, before it was complete
 //   end <code>             the run ended: 1 (IDOK) after the last file, anything else a failure
 // Text fields escape `\` as `\\`, a line feed as `\n` and a carriage return as `\r`.
 struct Event {
-    enum class Kind { File, Bytes, Verify, Verified, Message, Failed, Stopped, End };
+    enum class Kind { File, Bytes, Verify, Verified, Message, Failed, Detail, Stopped, End };
     Kind kind;
-    std::string text;  // File, Verify, Verified: the name; Message: its text; Failed: the reason
+    // File, Verify, Verified: the name; Message, Detail: its text; Failed: the reason
+    std::string text;
     std::uint64_t done = 0;
     std::uint64_t total = 0;
     long code = 0;  // Message: the MB_ flags; End: the end code
@@ -32,6 +34,7 @@ std::string VerifyLine(std::string_view name);
 std::string VerifiedLine(std::string_view name);
 std::string MessageLine(unsigned type, std::string_view text);
 std::string FailedLine(std::string_view reason);
+std::string DetailLine(std::string_view text);
 std::string StoppedLine();
 std::string EndLine(long code);
 

@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
         terminal::ReportEnd(0);
         return 1;
     }
-    terminal::ChildReport report;
+    terminal::ChildReport report(root);
     CCopyDlg copy;
     copy.SetSourceDir(package);
     copy.SetDestRoot(root);
