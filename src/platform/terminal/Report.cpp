@@ -4,6 +4,7 @@
 
 #include "platform/SystemValues.h"
 #include "platform/terminal/Protocol.h"
+#include "platform/terminal/ShownText.h"
 #include "platform/terminal/State.h"
 
 namespace terminal {
@@ -33,8 +34,8 @@ int ShowMessage(std::string_view text, std::string_view caption, unsigned type) 
     if (GetState().mode == ReportMode::Lines) {
         WriteLine(stdout, protocol::MessageLine(type, text));
     } else {
-        WriteLine(stderr, caption.empty() ? std::string(text)
-                                          : std::string(caption) + ": " + std::string(text));
+        const std::string shown = protocol::OneLineMessage(text);
+        WriteLine(stderr, caption.empty() ? shown : std::string(caption) + ": " + shown);
     }
     // Nobody is there to retry: Retry/Cancel is answered Cancel.
     return (type & MB_TYPEMASK) == MB_RETRYCANCEL ? IDCANCEL : IDOK;

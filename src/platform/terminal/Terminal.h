@@ -11,7 +11,7 @@ namespace terminal {
 
 enum class ReportMode {
     Lines,  // every report as a line of the copy protocol on standard output, for a parent program
-    Text,   // message boxes printed on standard error, for a person
+    Text,   // message boxes printed on standard error, on one line with names escaped, for a person
 };
 void SetReportMode(ReportMode mode);
 
