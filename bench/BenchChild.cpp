@@ -63,7 +63,7 @@ int BareLoopCopy(const std::string& from, const std::string& to) {
     const int in = ::open(from.c_str(), O_RDONLY);
     const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (in < 0 || out < 0) return 1;
-    char block[COPY_BLOCK_SIZE];
+    char block[update::COPY_BLOCK_SIZE];
     ssize_t count = 0;
     do {
         count = ::read(in, block, sizeof block);

@@ -25,7 +25,7 @@ int SystemCopy(const std::string& from, const std::string& to) {
 // Under the wait cursor that the copy run holds, as the copy dialog calls it.
 int UpdateCopy(const std::string& from, const std::string& to) {
     const platform::WaitCursor wait;
-    return CopyUpdateFile(from, to) == COPY_OK ? 0 : 1;
+    return update::CopyUpdateFile(from, to) == update::COPY_OK ? 0 : 1;
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 int CopyRun(const std::string& app, const std::string& drive) {
     headless::Reset();
     headless::SetDrive('E', DRIVE_REMOVABLE, drive);
-    CCopyDlg dialog;
+    update::CCopyDlg dialog;
     dialog.SetSourceDir(app + "\\");
     dialog.SetDestRoot("E:\\");
     return dialog.DoModal() == IDOK ? 0 : 1;

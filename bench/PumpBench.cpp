@@ -38,7 +38,7 @@ int RunPumpBench(const char* platform, int argc, char** argv) {
     // Under the wait cursor that the copy run holds, as the copier calls the pump.
     const platform::WaitCursor wait;
     const double bare = Best(calls, [] { g_main_context_iteration(nullptr, FALSE); });
-    const double pump = Best(calls, [] { PumpWaitingMessages(); });
+    const double pump = Best(calls, [] { update::PumpWaitingMessages(); });
     const std::string name = std::string("PumpWaitingMessages (") + platform + ")";
     std::printf("PumpWaitingMessages with an empty queue (%ld calls, best of 5)\n", calls);
     std::printf("%-40s %12s %14s\n", "call", "ns per call", "vs bare GLib");

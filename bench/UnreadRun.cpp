@@ -7,7 +7,7 @@
 #include "CopyRun.h"
 #include "update/VerifyCopiedFile.h"
 
-bool VerifyCopiedFile(const std::string&, const std::string&) {
+bool update::VerifyCopiedFile(const std::string&, const std::string&) {
     return true;
 }
 

@@ -6,6 +6,8 @@
 #include "platform/SystemValues.h"
 #include "ui/QuintrelDlg.h"
 
+namespace app {
+
 CQuintrelApp theApp;
 
 namespace {
@@ -31,11 +33,11 @@ platform::SettingsLocation LocateSettings(bool forTheWindow) {
 // The stored language; English when there is no settings file or it cannot be read. No settings
 // error ends the program.
 int ReadLanguage(const std::string& settings) noexcept {
-    if (settings.empty()) return LNG_EN;
+    if (settings.empty()) return lang::LNG_EN;
     try {
-        return platform::ReadProfileInt(settings, kLanguageSection, kLanguageKey, LNG_EN);
+        return platform::ReadProfileInt(settings, kLanguageSection, kLanguageKey, lang::LNG_EN);
     } catch (...) {
-        return LNG_EN;
+        return lang::LNG_EN;
     }
 }
 
@@ -50,15 +52,15 @@ void StoreLanguage(const std::string& settings, int language) noexcept {
 
 }  // namespace
 
-LanguageId StoredLanguage() {
+lang::LanguageId StoredLanguage() {
     const int stored = ReadLanguage(LocateSettings(false).ReadPath());
-    return stored >= 0 && stored < LNG_COUNT ? stored : LNG_EN;
+    return stored >= 0 && stored < lang::LNG_COUNT ? stored : lang::LNG_EN;
 }
 
 bool CQuintrelApp::InitInstance() {
     const platform::SettingsLocation settings = LocateSettings(true);
 
-    CQuintrelDlg dialog;
+    ui::CQuintrelDlg dialog;
     dialog.m_nLanguage = ReadLanguage(settings.ReadPath());
     const std::intptr_t result = dialog.DoModal();
     // A window that could not be created (-1) leaves the settings file alone, and nothing is
@@ -68,3 +70,5 @@ bool CQuintrelApp::InitInstance() {
     }
     return false;
 }
+
+}  // namespace app

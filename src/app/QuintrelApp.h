@@ -2,6 +2,8 @@
 
 #include "lang/LanguageTable.h"
 
+namespace app {
+
 // The application object: start-up, the settings file, end.
 class CQuintrelApp {
 public:
@@ -12,7 +14,9 @@ public:
 
 // The language stored in the settings file, for the terminal commands: read only, with no folder
 // or file made for it; English when none is stored or the stored id is outside 0..10.
-LanguageId StoredLanguage();
+lang::LanguageId StoredLanguage();
 
 // The one application object of the program.
 extern CQuintrelApp theApp;
+
+}  // namespace app

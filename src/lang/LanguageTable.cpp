@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace lang {
+
 namespace {
 
 using TextTable = std::array<const char*, LNG_COUNT>;
@@ -265,3 +267,5 @@ int ComboIndexFromLanguage(LanguageId language) {
             return 0;  // English, Italian, 6 to 10 and ids outside the tables
     }
 }
+
+}  // namespace lang

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace lang {
+
 // Language ids: the slot of every text table. Valid values are 0 to LNG_COUNT - 1.
 using LanguageId = std::int32_t;
 
@@ -57,3 +59,5 @@ LanguageId LanguageFromComboIndex(int index);
 // Combo box entry to select for a language: 0..5 as the table gives them; languages 6 to 10 and
 // ids outside 0..10 select " English".
 int ComboIndexFromLanguage(LanguageId language);
+
+}  // namespace lang

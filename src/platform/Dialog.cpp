@@ -22,12 +22,10 @@ Dialog* Dialog::Owner() const {
 std::intptr_t Dialog::DoModal() {
     messageMap_ = GetMessageMap();
     Dialog* const owner = Owner();
-    running_ = true;
     openDialogs.push_back(this);
     struct Closing {
         Dialog& dialog;
         ~Closing() {
-            dialog.running_ = false;
             std::erase(openDialogs, &dialog);
             // The owner takes input again once its modal window has gone.
             if (Dialog* owner = std::exchange(dialog.disabledOwner_, nullptr)) {

@@ -35,7 +35,6 @@ public:
     Dialog& operator=(const Dialog&) = delete;
 
     int TemplateId() const { return templateId_; }
-    Dialog* Parent() const { return parent_; }
     // The window that owns this one while it runs: the parent, or else the program's main window
     // (the first dialog opened); none for the main window itself.
     Dialog* Owner() const;
@@ -44,7 +43,6 @@ public:
     // created.
     std::intptr_t DoModal();
     void EndDialog(std::intptr_t code);
-    bool IsRunning() const { return running_; }
 
     // Window operations.
     void SetText(std::string_view text);
@@ -110,7 +108,6 @@ private:
     std::unique_ptr<WindowPeer> peer_;
     MessageMap messageMap_;
     std::vector<CurrentMessage> dispatching_;
-    bool running_ = false;
     Dialog* disabledOwner_ = nullptr;  // the owner this dialog disabled, to enable again at its end
 };
 

@@ -2,7 +2,7 @@
 
 namespace platform {
 
-FileError::FileError(FileErrorCause cause, int systemError, const std::string& what)
-    : std::runtime_error(what), cause_(cause), systemError_(systemError) {}
+FileError::FileError(FileErrorCause cause, const std::string& what)
+    : std::runtime_error(what), cause_(cause) {}
 
 }  // namespace platform

@@ -13,14 +13,11 @@ enum class FileErrorCause { DiskFull, Other };
 // Raised by every File operation but Open when the system reports a failure.
 class FileError : public std::runtime_error {
 public:
-    FileError(FileErrorCause cause, int systemError, const std::string& what);
+    FileError(FileErrorCause cause, const std::string& what);
     FileErrorCause Cause() const { return cause_; }
-    // The system's own error number (errno, or GetLastError on Windows); 0 for a short write.
-    int SystemError() const { return systemError_; }
 
 private:
     FileErrorCause cause_;
-    int systemError_;
 };
 
 // A file opened by program path (Windows shape, `\` separators, drive roots such as E:\ mapped by

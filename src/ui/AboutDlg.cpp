@@ -2,4 +2,8 @@
 
 #include "platform/ResourceIds.h"
 
+namespace ui {
+
 CAboutDlg::CAboutDlg(platform::Dialog* parent) : platform::Dialog(IDD_ABOUTBOX, parent) {}
+
+}  // namespace ui

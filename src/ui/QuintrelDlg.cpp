@@ -4,15 +4,17 @@
 #include <utility>
 
 #include "platform/AppPath.h"
+#include "platform/DriveRoot.h"
 #include "platform/Drives.h"
 #include "platform/ResourceIds.h"
 #include "platform/Resources.h"
 #include "platform/Shell.h"
 #include "platform/WaitCursor.h"
 #include "ui/AboutDlg.h"
-#include "ui/DriveRoot.h"
 #include "ui/WritingMessages.h"
 #include "update/CopyDlg.h"
+
+namespace ui {
 
 namespace {
 
@@ -21,21 +23,21 @@ constexpr std::array<int, 7> kBoundStatics = {IDC_STEP1, IDC_STEP2, IDC_STEP3,  
                                               IDC_STEP5, IDC_STEP6, IDC_LANGUAGE_LABEL};
 
 // The language-dependent control texts, after the caption, in the order they are set.
-constexpr std::array<std::pair<int, TextId>, 10> kControlTexts = {{
-    {IDC_LANGUAGE_LABEL, TXT_LANGUAGE_LABEL},
-    {IDC_STEP1, TXT_STEP1},
-    {IDC_STEP2, TXT_STEP2},
-    {IDC_STEP3, TXT_STEP3},
-    {IDC_STEP4, TXT_STEP4},
-    {IDC_STEP5, TXT_STEP5},
-    {IDC_STEP6, TXT_STEP6},
-    {IDC_INSTRUCTIONS, TXT_INSTRUCTIONS_BUTTON},
-    {IDC_COPY, TXT_COPY_BUTTON},
-    {IDCANCEL, TXT_EXIT_BUTTON},
+constexpr std::array<std::pair<int, lang::TextId>, 10> kControlTexts = {{
+    {IDC_LANGUAGE_LABEL, lang::TXT_LANGUAGE_LABEL},
+    {IDC_STEP1, lang::TXT_STEP1},
+    {IDC_STEP2, lang::TXT_STEP2},
+    {IDC_STEP3, lang::TXT_STEP3},
+    {IDC_STEP4, lang::TXT_STEP4},
+    {IDC_STEP5, lang::TXT_STEP5},
+    {IDC_STEP6, lang::TXT_STEP6},
+    {IDC_INSTRUCTIONS, lang::TXT_INSTRUCTIONS_BUTTON},
+    {IDC_COPY, lang::TXT_COPY_BUTTON},
+    {IDCANCEL, lang::TXT_EXIT_BUTTON},
 }};
 
-bool IsValidLanguage(LanguageId language) {
-    return language >= 0 && language < LNG_COUNT;
+bool IsValidLanguage(lang::LanguageId language) {
+    return language >= 0 && language < lang::LNG_COUNT;
 }
 
 }  // namespace
@@ -106,12 +108,12 @@ bool CQuintrelDlg::OnInitDialog() {
     const platform::PathParts executable = platform::SplitPath(platform::ExecutablePath());
     m_strAppDir = platform::MakePath(executable.drive, executable.directory, "", "");
 
-    for (int index = 0; index < LANGUAGE_COMBO_COUNT; ++index)
-        m_cmbLanguage->AddString(LanguageComboEntry(index));
+    for (int index = 0; index < lang::LANGUAGE_COMBO_COUNT; ++index)
+        m_cmbLanguage->AddString(lang::LanguageComboEntry(index));
     // A settings file can bring in any number: one outside the tables becomes English, and is
     // stored as such when the window closes.
-    if (!IsValidLanguage(m_nLanguage)) m_nLanguage = LNG_EN;
-    m_cmbLanguage->SetCurSel(ComboIndexFromLanguage(m_nLanguage));
+    if (!IsValidLanguage(m_nLanguage)) m_nLanguage = lang::LNG_EN;
+    m_cmbLanguage->SetCurSel(lang::ComboIndexFromLanguage(m_nLanguage));
     UpdateLanguageTexts();
 
     RefreshDriveList();
@@ -124,13 +126,13 @@ void CQuintrelDlg::OnOK() {
 }
 
 void CQuintrelDlg::UpdateLanguageTexts() {
-    SetText(LocalText(TXT_WINDOW_TITLE, m_nLanguage));
+    SetText(lang::LocalText(lang::TXT_WINDOW_TITLE, m_nLanguage));
     for (const auto& [control, text] : kControlTexts)
-        SetItemText(control, LocalText(text, m_nLanguage));
+        SetItemText(control, lang::LocalText(text, m_nLanguage));
 }
 
 void CQuintrelDlg::OnCbnSelchangeLanguage() {
-    m_nLanguage = LanguageFromComboIndex(m_cmbLanguage->GetCurSel());
+    m_nLanguage = lang::LanguageFromComboIndex(m_cmbLanguage->GetCurSel());
     UpdateLanguageTexts();
 }
 
@@ -168,16 +170,18 @@ void CQuintrelDlg::RefreshDriveList() {
     for (int bit = 0; mask != 0 && bit < 32; ++bit, mask >>= 1) {
         if ((mask & 1u) == 0) continue;
         const char letter = static_cast<char>('A' + bit);
-        const std::string root = DriveRootOf(letter);
+        const std::string root = platform::DriveRootOf(letter);
         // A to D are floppy and system drives, never offered.
         if (letter <= 'D' || platform::DriveTypeOf(root) != DRIVE_REMOVABLE) continue;
-        const std::string entry = DriveEntryText(root, platform::DriveDescription(letter));
+        const std::string entry =
+            platform::DriveEntryText(root, platform::DriveDescription(letter));
         // The root is tested twice on purpose: once to list the drive, once more to prefer it as
         // the selection; a stick that stops answering in between is listed but not preferred.
-        if (!IsRootAccessible(DriveRootOfEntry(entry))) continue;
+        if (!platform::IsRootAccessible(platform::DriveRootOfEntry(entry))) continue;
         m_cmbDrive->AddString(entry);
         if (first < 0) first = m_cmbDrive->GetCount() - 1;
-        if (confirmed < 0 && IsRootAccessible(root)) confirmed = m_cmbDrive->GetCount() - 1;
+        if (confirmed < 0 && platform::IsRootAccessible(root))
+            confirmed = m_cmbDrive->GetCount() - 1;
     }
     int selection = 0;
     if (first > 0) selection = first;
@@ -191,7 +195,8 @@ std::intptr_t CQuintrelDlg::OnDeviceChange(std::uintptr_t event, std::intptr_t d
     const auto& volume = *reinterpret_cast<const platform::VolumeBroadcast*>(data);
     // While a dialog or message box of the window is open, the list stays as it is.
     if (IsWindowEnabled() && volume.dbcv_devicetype == DBT_DEVTYP_VOLUME) {
-        const std::string root = DriveRootOf(DriveLetterFromUnitMask(volume.dbcv_unitmask));
+        const std::string root =
+            platform::DriveRootOf(DriveLetterFromUnitMask(volume.dbcv_unitmask));
         if (event == DBT_DEVICEARRIVAL && !ListArrivedDrive(root)) return 0;
         if (event == DBT_DEVICEREMOVECOMPLETE && !UnlistRemovedDrive(root)) return 0;
     }
@@ -201,7 +206,8 @@ std::intptr_t CQuintrelDlg::OnDeviceChange(std::uintptr_t event, std::intptr_t d
 
 bool CQuintrelDlg::ListArrivedDrive(const std::string& root) {
     if (platform::DriveTypeOf(root) != DRIVE_REMOVABLE) return true;
-    if (m_cmbDrive->AddString(DriveEntryText(root, platform::DriveDescription(root[0]))) < 0)
+    if (m_cmbDrive->AddString(platform::DriveEntryText(root, platform::DriveDescription(root[0]))) <
+        0)
         return false;
     // The last entry: the drive that arrived only when no listed drive has a higher letter.
     m_cmbDrive->SetCurSel(m_cmbDrive->GetCount() - 1);
@@ -212,7 +218,7 @@ bool CQuintrelDlg::UnlistRemovedDrive(const std::string& root) {
     const std::string selected = m_cmbDrive->GetLBText(m_cmbDrive->GetCurSel());
     // A drive that still has a root (a card reader without its card) keeps its entry.
     if (platform::DriveTypeOf(root) != DRIVE_NO_ROOT_DIR) return true;
-    const int position = FindDriveEntry(*m_cmbDrive, root);
+    const int position = platform::FindDriveEntry(*m_cmbDrive, root);
     if (position < 0) return false;
     const int left = m_cmbDrive->DeleteString(position);
     if (left < 0) return false;
@@ -226,13 +232,14 @@ bool CQuintrelDlg::UnlistRemovedDrive(const std::string& root) {
 
 void CQuintrelDlg::OnBnClickedInstructions() {
     platform::WaitCursor wait;
-    OpenInstructionFile(m_strAppDir + LocalText(TXT_MANUAL_FILE, m_nLanguage));
+    OpenInstructionFile(m_strAppDir + lang::LocalText(lang::TXT_MANUAL_FILE, m_nLanguage));
 }
 
 void CQuintrelDlg::OpenInstructionFile(const std::string& path) {
     if (m_strAppDir.empty() || !platform::OpenDocument(*this, path)) {
-        ShowMessageBox(LocalText(TXT_PDF_FAILED, m_nLanguage),
-                       LocalText(TXT_ERROR_CAPTION, m_nLanguage), MB_OK | MB_ICONWARNING);
+        ShowMessageBox(lang::LocalText(lang::TXT_PDF_FAILED, m_nLanguage),
+                       lang::LocalText(lang::TXT_ERROR_CAPTION, m_nLanguage),
+                       MB_OK | MB_ICONWARNING);
     }
 }
 
@@ -243,14 +250,14 @@ void CQuintrelDlg::OnBnClickedCopy() {
         ShowMessageBox("Please Insert USB Memory.", kWritingCaption, MB_OK | MB_ICONINFORMATION);
         return;
     }
-    const std::string root = DriveRootOfEntry(m_cmbDrive->GetLBText(selected));
-    while (!IsRootAccessible(root)) {
-        if (ShowMessageBox(RootNotAccessibleText(root), kWritingCaption,
+    const std::string root = platform::DriveRootOfEntry(m_cmbDrive->GetLBText(selected));
+    while (!platform::IsRootAccessible(root)) {
+        if (ShowMessageBox(platform::RootNotAccessibleText(root), kWritingCaption,
                            MB_RETRYCANCEL | MB_ICONERROR) != IDRETRY)
             return;
     }
 
-    CCopyDlg copy;
+    update::CCopyDlg copy;
     copy.SetSourceDir(m_strAppDir);
     copy.SetDestRoot(root);
     copy.m_nLanguage = m_nLanguage;
@@ -258,10 +265,13 @@ void CQuintrelDlg::OnBnClickedCopy() {
     const std::intptr_t result = copy.DoModal();
     EnableWindow(true);
     if (result == IDOK) {
-        ShowMessageBox(LocalText(TXT_COPY_DONE, m_nLanguage), "", MB_OK | MB_ICONINFORMATION);
+        ShowMessageBox(lang::LocalText(lang::TXT_COPY_DONE, m_nLanguage), "",
+                       MB_OK | MB_ICONINFORMATION);
     } else {
         ShowMessageBox(kWritingFailedText, kWritingCaption, MB_OK | MB_ICONERROR);
     }
     m_cmbDrive->ResetContent();
     RefreshDriveList();
 }
+
+}  // namespace ui

@@ -6,6 +6,8 @@
 #include "lang/LanguageTable.h"
 #include "platform/Dialog.h"
 
+namespace ui {
+
 // The main window (template IDD_MAIN_DIALOG): the six instruction steps in the chosen language, the
 // language choice, the list of removable drives that follows volume notifications, and the
 // Instructions and Copy commands.
@@ -14,7 +16,7 @@ public:
     CQuintrelDlg();
 
     // The window's language: set before the window runs, read after it has closed.
-    LanguageId m_nLanguage = LNG_EN;
+    lang::LanguageId m_nLanguage = lang::LNG_EN;
 
     // The drive letter named by the lowest of bits 0 to 25 of a volume unit mask; '[' when none
     // of them is set.
@@ -57,3 +59,5 @@ private:
     platform::ComboBox* m_cmbLanguage = nullptr;
     platform::ComboBox* m_cmbDrive = nullptr;
 };
+
+}  // namespace ui

@@ -3,6 +3,8 @@
 #include "platform/Dialog.h"
 #include "update/CopyReport.h"
 
+namespace update {
+
 // What the copy dialog shows of its run: the name of the file being copied and a bar at the share
 // of files started, both set once per file. It never asks the run to stop.
 class CopyDialogView final : public CopyReport {
@@ -24,3 +26,5 @@ private:
     platform::Dialog& dialog_;
     int count_ = 1;
 };
+
+}  // namespace update

@@ -12,6 +12,8 @@
 #include "update/PackageCheck.h"
 #include "update/VerifyCopiedFile.h"
 
+namespace update {
+
 namespace {
 constexpr std::uintptr_t kStartTimer = 1;
 constexpr unsigned kStartDelayMs = 50;
@@ -48,7 +50,7 @@ bool CCopyDlg::OnInitDialog() {
     Progress(IDC_PROGRESS).SetPos(0);
     CenterWindow();
     SetTimer(kStartTimer, kStartDelayMs);
-    SetText(LocalText(TXT_COPY_CAPTION, m_nLanguage));
+    SetText(lang::LocalText(lang::TXT_COPY_CAPTION, m_nLanguage));
     return true;
 }
 
@@ -194,3 +196,5 @@ std::string CollapseDoubleBackslashes(std::string_view path) {
     }
     return result;
 }
+
+}  // namespace update

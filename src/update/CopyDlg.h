@@ -7,6 +7,8 @@
 #include "platform/Dialog.h"
 #include "update/CopyDialogView.h"
 
+namespace update {
+
 // The message box that reports a failed file of a copy run.
 struct CopyFailureMessage {
     std::string text;
@@ -62,5 +64,7 @@ private:
     CopyReport* m_pReport = &m_view;
 
 public:
-    LanguageId m_nLanguage = LNG_EN;  // selects the caption; assigned by the creator
+    lang::LanguageId m_nLanguage = lang::LNG_EN;  // selects the caption; assigned by the creator
 };
+
+}  // namespace update

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+namespace update {
+
 // What a copy run tells the front-end that shows it, as it goes, and how the front-end asks it to
 // stop. The run calls these on its own thread, in this order: RunStarted once; for each file
 // FileStarted, BytesWritten after each block (FileFailed if one fails), ReadBackStarted and
@@ -33,3 +35,5 @@ public:
     // Polled after every block and before every file: true ends the run there.
     virtual bool StopRequested() = 0;
 };
+
+}  // namespace update

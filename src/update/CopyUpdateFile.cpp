@@ -9,6 +9,8 @@
 #include "platform/WaitCursor.h"
 #include "update/CopyReport.h"
 
+namespace update {
+
 void PumpWaitingMessages() {
     // Ends the wait cursor also when a handler run from here raises.
     const platform::WaitCursor wait;
@@ -58,3 +60,5 @@ int CopyUpdateFile(std::string source, std::string dest, CopyReport* report) {
     }
     return COPY_OK;
 }
+
+}  // namespace update

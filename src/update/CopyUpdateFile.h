@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string>
 
+namespace update {
+
 class CopyReport;
 
 // Outcome of copying one file of the update package.
@@ -29,3 +31,5 @@ constexpr std::size_t COPY_BLOCK_SIZE = 512;
 // hears of each block written and is asked after each whether to stop (COPY_STOPPED); a system
 // call that a stop request interrupts ends the copy the same way.
 int CopyUpdateFile(std::string source, std::string dest, CopyReport* report = nullptr);
+
+}  // namespace update

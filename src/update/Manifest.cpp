@@ -9,6 +9,8 @@
 #include "platform/AnsiText.h"
 #include "update/StickName.h"
 
+namespace update {
+
 namespace {
 
 bool IsSeparator(char c) {
@@ -154,3 +156,5 @@ ManifestReading ReadManifestRecords(platform::File& manifest, std::string* names
     if (HasTwinOnStick(names, next)) return {ManifestStatus::Broken, next};
     return {ManifestStatus::Complete, next};
 }
+
+}  // namespace update

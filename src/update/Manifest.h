@@ -5,6 +5,8 @@
 
 #include "platform/File.h"
 
+namespace update {
+
 // The manifest's file name, in the package folder and on the stick.
 inline constexpr const char* kManifestName = "verup.inf";
 
@@ -38,3 +40,5 @@ struct ManifestReading {
 // Reads the records of an open manifest from its start and stores the names in names[1], names[2]
 // and on; names[0] is left alone. Raises platform::FileError when the file fails.
 ManifestReading ReadManifestRecords(platform::File& manifest, std::string* names);
+
+}  // namespace update

@@ -6,6 +6,8 @@
 #include "update/CopyUpdateFile.h"
 #include "update/StickName.h"
 
+namespace update {
+
 namespace {
 
 std::uint64_t RoundUp(std::uint64_t size, std::uint64_t unit) {
@@ -69,3 +71,5 @@ std::optional<PackageFault> CheckPackage(const std::string& packageDir, const st
     }
     return std::nullopt;
 }
+
+}  // namespace update

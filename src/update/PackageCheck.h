@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+namespace update {
+
 // The name under which the manifest is written to the stick until every listed file is there and
 // verified. A short (8.3) name, so that FAT gives it no second short name that a listed name
 // could match; a listed name that lands on it, or on the manifest's own name, is refused before
@@ -26,3 +28,5 @@ struct PackageFault {
 // file taking whole allocation units; a stick that tells no free room is not checked for room.
 std::optional<PackageFault> CheckPackage(const std::string& packageDir, const std::string& destRoot,
                                          const std::string* names, int count);
+
+}  // namespace update

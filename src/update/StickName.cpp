@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+namespace update {
+
 namespace {
 
 // The next code point of UTF-8 text; a byte that starts no valid sequence stands for itself, so
@@ -87,3 +89,5 @@ std::string StickNameKey(std::string_view name) {
     }
     return key;
 }
+
+}  // namespace update

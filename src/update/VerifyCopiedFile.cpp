@@ -8,6 +8,8 @@
 #include "platform/UncachedFile.h"
 #include "update/CopyUpdateFile.h"
 
+namespace update {
+
 bool VerifyCopiedFile(const std::string& source, const std::string& dest) {
     constexpr std::size_t kBlock = platform::UncachedFile::kBlockSize;
     platform::File original;
@@ -32,3 +34,5 @@ bool VerifyCopiedFile(const std::string& source, const std::string& dest) {
     }
     return true;
 }
+
+}  // namespace update

@@ -46,7 +46,7 @@ protected:
     void RunProgram(const std::string& name, const UserActions& actions) {
         headless::SetExecutablePath((dir_.Path() / name).string());
         headless::WhenIdle([actions] { actions(*headless::TopDialog()); });
-        EXPECT_FALSE(theApp.InitInstance());
+        EXPECT_FALSE(app::theApp.InitInstance());
         EXPECT_EQ(headless::TopDialog(), nullptr);
     }
 
@@ -191,7 +191,7 @@ TEST_F(StartUpTest, SettingsFileThatCannotBeWrittenIsLeftAsItWas) {
         PickLanguage(*headless::TopDialog(), 2);
         PressExit(*headless::TopDialog());
     });
-    ASSERT_EQ(RunAsUnprivilegedUser([] { theApp.InitInstance(); }), 0)
+    ASSERT_EQ(RunAsUnprivilegedUser([] { app::theApp.InitInstance(); }), 0)
         << "the program did not run to its end as an unprivileged user";
     EXPECT_EQ(dir_.Read("Quintrel.ini"), before);
 }
@@ -222,7 +222,7 @@ TEST_F(StartUpTest, InstalledProgramKeepsTheLanguageInTheUsersOwnFile) {
                           PickLanguage(*headless::TopDialog(), run.pick);
                           PressExit(*headless::TopDialog());
                       });
-                      theApp.InitInstance();
+                      app::theApp.InitInstance();
                       EXPECT_EQ(caption, run.shown);
                   }),
                   0);
@@ -285,7 +285,7 @@ TEST_F(StartUpTest, UnknownExecutablePathFindsNothingInTheWorkingFolder) {
         PickLanguage(window, 2);
         PressExit(window);
     });
-    EXPECT_FALSE(theApp.InitInstance());
+    EXPECT_FALSE(app::theApp.InitInstance());
     std::filesystem::current_path(before);
 
     EXPECT_EQ(caption, "System Update for Torvix");  // English: no settings file was read

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "faults/DuringTheCopyRun.h"
+#include "support/MainWindowFixture.h"
 #include "support/TestPackage.h"
 #include "support/TmpfsMount.h"
-#include "ui/MainWindowFixture.h"
 
 namespace {
 
@@ -29,8 +29,8 @@ TEST_F(MainWindowFaultTest, FullStickFailsThenCopiesOnceThereIsRoom) {
     WritePackage(dir_,
                  {{"a.bin", std::string(8192, 'a')}, {"big.bin", std::string(200 << 10, 'b')}});
 
-    CQuintrelDlg window;
-    Run(window, LNG_EN, [&] {
+    ui::CQuintrelDlg window;
+    Run(window, lang::LNG_EN, [&] {
         headless::ClickButton(window, IDC_COPY);
         EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Disk full while accessing E:\\big.bin",
                                                         kNotCompleted}));
@@ -50,8 +50,8 @@ TEST_F(MainWindowFaultTest, PulledStickFailsAndLeavesItOffTheRebuiltListThatStil
     const std::string g = AddDrive('G');
     WritePackage(dir_, SamplePackageFiles());
 
-    CQuintrelDlg window;
-    Run(window, LNG_EN, [&] {
+    ui::CQuintrelDlg window;
+    Run(window, lang::LNG_EN, [&] {
         DuringTheCopyRun([&] {
             std::filesystem::remove_all(e);
             headless::RemoveDrive('E');

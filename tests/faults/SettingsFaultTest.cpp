@@ -26,8 +26,8 @@ namespace {
 
 constexpr int kGermanEntry = 2;  // the language list's entry for German (id 2)
 
-std::string Title(LanguageId language) {
-    return LocalText(TXT_WINDOW_TITLE, language);
+std::string Title(lang::LanguageId language) {
+    return lang::LocalText(lang::TXT_WINDOW_TITLE, language);
 }
 
 // Runs the program from `folder`: records the window's title, picks German and presses Exit.
@@ -41,14 +41,14 @@ std::string RunAndPickGerman(const std::filesystem::path& folder) {
         headless::PickComboEntry(window, IDC_LANGUAGE, kGermanEntry);
         headless::ClickButton(window, IDCANCEL);
     });
-    theApp.InitInstance();
+    app::theApp.InitInstance();
     return title;
 }
 
 struct StrangeSettings {
     const char* what;
     std::function<void(const TempDir&)> make;
-    LanguageId shown;
+    lang::LanguageId shown;
     std::optional<std::string> after;  // nullopt: left exactly as it was
 };
 
@@ -63,26 +63,26 @@ const std::string kGarbage = "\x89PNG\r\n\x1a\xff\xfe junk \x80\x81=\x01[[]";
 
 TEST(SettingsFaultTest, ProgramStartsAndKeepsWhatItCouldRead) {
     const std::vector<StrangeSettings> cases = {
-        {"garbage", [](const TempDir& d) { d.Write("Quintrel.ini", kGarbage); }, LNG_EN,
+        {"garbage", [](const TempDir& d) { d.Write("Quintrel.ini", kGarbage); }, lang::LNG_EN,
          kGarbage + "\r\n[LANGUAGE]\r\nSLCT_LANG=2\r\n"},  // its first line end is CRLF
         // Beyond 1 MiB a file is not a settings file: neither read nor rewritten.
-        {"huge", [](const TempDir& d) { d.Write("Quintrel.ini", HugeSettings("5")); }, LNG_EN,
+        {"huge", [](const TempDir& d) { d.Write("Quintrel.ini", HugeSettings("5")); }, lang::LNG_EN,
          std::nullopt},
         {"CRLF",
          [](const TempDir& d) {
              d.Write("Quintrel.ini", "[X]\r\nK=v\r\n[LANGUAGE]\r\nSLCT_LANG=1\r\n");
          },
-         LNG_FR, "[X]\r\nK=v\r\n[LANGUAGE]\r\nSLCT_LANG=2\r\n"},
+         lang::LNG_FR, "[X]\r\nK=v\r\n[LANGUAGE]\r\nSLCT_LANG=2\r\n"},
         {"UTF-8 with a byte-order mark",
          [](const TempDir& d) {
              d.Write("Quintrel.ini", "\xEF\xBB\xBF[LANGUAGE]\nSLCT_LANG=1\n[X]\nK=v\n");
          },
-         LNG_FR, "\xEF\xBB\xBF[LANGUAGE]\nSLCT_LANG=2\n[X]\nK=v\n"},
+         lang::LNG_FR, "\xEF\xBB\xBF[LANGUAGE]\nSLCT_LANG=2\n[X]\nK=v\n"},
         {"UTF-16 with a byte-order mark",
          [](const TempDir& d) {
              d.Write("Quintrel.ini", "\xFF\xFE" + Utf16("[LANGUAGE]\r\nSLCT_LANG=1\r\n"));
          },
-         LNG_EN, std::nullopt},
+         lang::LNG_EN, std::nullopt},
     };
     for (const StrangeSettings& c : cases) {
         SCOPED_TRACE(c.what);
@@ -97,7 +97,7 @@ TEST(SettingsFaultTest, ProgramStartsAndKeepsWhatItCouldRead) {
 TEST(SettingsFaultTest, SettingsFolderStaysAFolder) {
     const TempDir dir;
     std::filesystem::create_directory(dir.Path() / "Quintrel.ini");
-    EXPECT_EQ(RunAndPickGerman(dir.Path()), Title(LNG_EN));
+    EXPECT_EQ(RunAndPickGerman(dir.Path()), Title(lang::LNG_EN));
     EXPECT_TRUE(std::filesystem::is_directory(dir.Path() / "Quintrel.ini"));
     EXPECT_TRUE(std::filesystem::is_empty(dir.Path() / "Quintrel.ini"));
 }
@@ -117,7 +117,7 @@ TEST(SettingsFaultTest, UnreadableSettingsShowEnglishAndStayAsTheyWere) {
                                  ::setresuid(kNobody, kNobody, kNobody) != 0)) {
             ::_exit(2);
         }
-        ::_exit(RunAndPickGerman(dir.Path()) == Title(LNG_EN) ? 0 : 1);
+        ::_exit(RunAndPickGerman(dir.Path()) == Title(lang::LNG_EN) ? 0 : 1);
     }
     int status = 0;
     ::waitpid(child, &status, 0);
@@ -142,7 +142,7 @@ TEST(SettingsFaultTest, FullDiskLeavesTheSettingsFileAsItWas) {
         const std::string block(4096, 'f');
         while (filler.write(block.data(), block.size())) filler.flush();
     }
-    EXPECT_EQ(RunAndPickGerman(dir.Path() / "app"), Title(LNG_EN));
+    EXPECT_EQ(RunAndPickGerman(dir.Path() / "app"), Title(lang::LNG_EN));
     const std::string after = dir.Read("app/Quintrel.ini");
     EXPECT_TRUE(after == before) << "the file now ends with: " << after.substr(after.size() - 20);
 }

@@ -22,7 +22,7 @@ namespace {
 std::intptr_t RunOnto(const TempDir& app, const std::filesystem::path& stick) {
     headless::Reset();
     headless::SetDrive('E', DRIVE_REMOVABLE, stick.string());
-    CCopyDlg dialog;
+    update::CCopyDlg dialog;
     dialog.SetSourceDir(app.ProgramPath());
     dialog.SetDestRoot("E:\\");
     return dialog.DoModal();

@@ -53,9 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 
     headless::Reset();
-    std::array<std::string, MAX_UPDATE_FILES> names;
+    std::array<std::string, update::MAX_UPDATE_FILES> names;
     names[0] = "verup.inf";
-    CCopyDlg dialog;
+    update::CCopyDlg dialog;
     const int count = dialog.ReadUpdateList(Folder().string() + "\\verup.inf", names.data());
 
     const std::size_t boxes = headless::MessageBoxes().size();
@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     Require(boxes == 0, "an accepted manifest shows no message");
-    Require(count >= 1 && count <= MAX_UPDATE_FILES, "the count fits the name array");
+    Require(count >= 1 && count <= update::MAX_UPDATE_FILES, "the count fits the name array");
     Require(names[0] == "verup.inf", "slot 0 stays verup.inf");
     for (int i = 1; i < count; ++i) Require(StaysInside(names[i]), "a listed name stays inside");
     return 0;

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/DriveFacts.h"
-#include "platform/gtk/Drives.h"
-#include "platform/gtk/FolderDrives.h"
+#include "platform/gio/Drives.h"
+#include "platform/gio/FolderDrives.h"
 #include "support/ScopedVariable.h"
 #include "support/TempDir.h"
 #include "support/TmpfsMount.h"
@@ -18,16 +18,16 @@ TEST(GioDriveFacts, MountIsMeasuredNamedFolderShowsItsFolder) {
     TmpfsMount stick(folder, "8m");
     if (!stick.Mounted()) GTEST_SKIP() << stick.Reason();
 
-    const ScopedVariable noFolders(gtk::kDriveFoldersVariable, std::nullopt);
-    const platform::DriveFacts mounted = gtk::FactsOfDriveFolder(folder);
+    const ScopedVariable noFolders(gio::kDriveFoldersVariable, std::nullopt);
+    const platform::DriveFacts mounted = gio::FactsOfDriveFolder(folder);
     EXPECT_FALSE(mounted.namedFolder);
     EXPECT_EQ(mounted.folder, folder);
     EXPECT_EQ(mounted.label, "");
     EXPECT_EQ(mounted.size, 8u << 20);
     EXPECT_EQ(platform::DescribeDrive(mounted), "8.4 MB");
 
-    const ScopedVariable named(gtk::kDriveFoldersVariable, "/elsewhere:" + folder);
-    const platform::DriveFacts listed = gtk::FactsOfDriveFolder(folder);
+    const ScopedVariable named(gio::kDriveFoldersVariable, "/elsewhere:" + folder);
+    const platform::DriveFacts listed = gio::FactsOfDriveFolder(folder);
     EXPECT_TRUE(listed.namedFolder);
     EXPECT_EQ(platform::DescribeDrive(listed), folder);
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/SystemValues.h"
-#include "platform/gtk/DriveLetters.h"
+#include "platform/gio/DriveLetters.h"
 
 namespace {
 
@@ -16,13 +16,13 @@ struct Event {
 
 class DriveLettersTest : public ::testing::Test {
 protected:
-    static gtk::MountDescription Stick(std::string path) {
+    static gio::MountDescription Stick(std::string path) {
         return {std::move(path), "/dev/sdb1", false, true, true};
     }
 
     platform::DriveMap map_;
     std::vector<Event> events_;
-    gtk::DriveLetters letters_{map_, [this](unsigned event, char letter) {
+    gio::DriveLetters letters_{map_, [this](unsigned event, char letter) {
                                    // The map has changed already when the windows hear of it.
                                    EXPECT_EQ(map_.Folder(letter).has_value(),
                                              event == DBT_DEVICEARRIVAL);

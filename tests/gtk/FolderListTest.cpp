@@ -2,15 +2,15 @@
 
 #include <filesystem>
 
-#include "platform/gtk/FolderDrives.h"
+#include "platform/gio/FolderDrives.h"
 
 namespace {
 
 TEST(FolderList, SplitsOnColonsAndMakesFoldersAbsolute) {
     const std::string here = std::filesystem::current_path().string();
-    EXPECT_EQ(gtk::SplitFolderList("/tmp/a:/tmp/b/::rel/c/"),
+    EXPECT_EQ(gio::SplitFolderList("/tmp/a:/tmp/b/::rel/c/"),
               (std::vector<std::string>{"/tmp/a", "/tmp/b", here + "/rel/c"}));
-    EXPECT_TRUE(gtk::SplitFolderList("").empty());
+    EXPECT_TRUE(gio::SplitFolderList("").empty());
 }
 
 }  // namespace

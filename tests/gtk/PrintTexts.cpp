@@ -27,11 +27,11 @@ std::string Quoted(const char* text) {
 int main(int argc, char** argv) {
     std::printf("{");
     for (int i = 1; i < argc; ++i) {
-        const auto language = static_cast<LanguageId>(std::atoi(argv[i]));
+        const auto language = static_cast<lang::LanguageId>(std::atoi(argv[i]));
         std::printf("%s\"%d\": [", i > 1 ? ", " : "", language);
-        for (int text = 0; text < TXT_COUNT; ++text) {
+        for (int text = 0; text < lang::TXT_COUNT; ++text) {
             std::printf("%s%s", text > 0 ? ", " : "",
-                        Quoted(LocalText(static_cast<TextId>(text), language)).c_str());
+                        Quoted(lang::LocalText(static_cast<lang::TextId>(text), language)).c_str());
         }
         std::printf("]");
     }

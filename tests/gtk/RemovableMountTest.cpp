@@ -2,12 +2,12 @@
 
 #include <filesystem>
 
-#include "platform/gtk/RemovableMount.h"
+#include "platform/gio/RemovableMount.h"
 #include "support/TempDir.h"
 
 namespace {
 
-using gtk::MountDescription;
+using gio::MountDescription;
 
 TEST(RemovableMount, OnlyMediaWithTheRemovableBitCount) {
     struct Case {
@@ -35,7 +35,7 @@ TEST(RemovableMount, OnlyMediaWithTheRemovableBitCount) {
         {"nothing known", {"/mnt/net", "server:/export", false, std::nullopt, std::nullopt}, false},
         {"no local path", {"", "/dev/sdb1", false, true, true}, false},
     };
-    for (const Case& c : cases) EXPECT_EQ(gtk::IsRemovableMount(c.mount), c.removable) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(gio::IsRemovableMount(c.mount), c.removable) << c.what;
 }
 
 // A sysfs tree as the kernel lays it out: /sys/class/block/<name> links into the device folders,
@@ -61,7 +61,7 @@ protected:
         if (model != nullptr) dir_.Write("devices/" + disk + "/device/model", model);
     }
     std::optional<bool> Removable(const std::string& device) const {
-        return gtk::ReadDiskRemovable(dir_.Path() / "class/block", device);
+        return gio::ReadDiskRemovable(dir_.Path() / "class/block", device);
     }
 
     TempDir dir_;
@@ -87,7 +87,7 @@ TEST_F(FakeSysfs, ModelNamesTheDiskOfAPartition) {
     Disk("sdd", "1\n", {"sdd1"});
     Model("sdd", "   \n", nullptr);
     const auto model = [this](const std::string& device) {
-        return gtk::ReadDiskModel(dir_.Path() / "class/block", device);
+        return gio::ReadDiskModel(dir_.Path() / "class/block", device);
     };
     EXPECT_EQ(model("/dev/sdb1"), "SanDisk Cruzer Blade");
     EXPECT_EQ(model("/dev/sdb"), "SanDisk Cruzer Blade");

@@ -8,42 +8,43 @@ namespace {
 
 TEST(LanguageTable, TextsKeepTheirExactCharacters) {
     struct Case {
-        TextId text;
-        LanguageId language;
+        lang::TextId text;
+        lang::LanguageId language;
         const char* expected;
     };
     const Case cases[] = {
-        {TXT_WINDOW_TITLE, LNG_ES, "Actualizaci\u00F3n del sistema\u00A0para Torvix"},
-        {TXT_LANGUAGE_LABEL, LNG_EN, "Language : "},
-        {TXT_STEP4, LNG_EN, "Copy the \"update data\" to the USB flash drive."},
-        {TXT_STEP5, LNG_IT, "Remove the USB flash drive and insert into Torvix."},
-        {TXT_MANUAL_FILE, LNG_DE, "TorvixQuintrel_GE.pdf"},
-        {TXT_MANUAL_FILE, LNG_NL, "TorvixQuintrel_NL.pdf"},
-        {TXT_MANUAL_FILE, LNG_RU, "TorvixQuintrel_EN.pdf"},
-        {TXT_PDF_FAILED, LNG_EN,
+        {lang::TXT_WINDOW_TITLE, lang::LNG_ES, "Actualizaci\u00F3n del sistema\u00A0para Torvix"},
+        {lang::TXT_LANGUAGE_LABEL, lang::LNG_EN, "Language : "},
+        {lang::TXT_STEP4, lang::LNG_EN, "Copy the \"update data\" to the USB flash drive."},
+        {lang::TXT_STEP5, lang::LNG_IT, "Remove the USB flash drive and insert into Torvix."},
+        {lang::TXT_MANUAL_FILE, lang::LNG_DE, "TorvixQuintrel_GE.pdf"},
+        {lang::TXT_MANUAL_FILE, lang::LNG_NL, "TorvixQuintrel_NL.pdf"},
+        {lang::TXT_MANUAL_FILE, lang::LNG_RU, "TorvixQuintrel_EN.pdf"},
+        {lang::TXT_PDF_FAILED, lang::LNG_EN,
          "Could not open a PDF file.\n\nTo view the documents in PDF,\nAdobe Reader is required."},
-        {TXT_PDF_FAILED, LNG_IT, "Failed to open the PDF in Adobe Reader."},
-        {TXT_COPY_CAPTION, LNG_RU, "\u043A\u043E\u043F\u0438\u044F"},
-        {TXT_EXIT_BUTTON, LNG_ES, "Salida"},
-        {TXT_COPY_DONE, LNG_NL, "Het kopi\u00EBren voltooid."},
+        {lang::TXT_PDF_FAILED, lang::LNG_IT, "Failed to open the PDF in Adobe Reader."},
+        {lang::TXT_COPY_CAPTION, lang::LNG_RU, "\u043A\u043E\u043F\u0438\u044F"},
+        {lang::TXT_EXIT_BUTTON, lang::LNG_ES, "Salida"},
+        {lang::TXT_COPY_DONE, lang::LNG_NL, "Het kopi\u00EBren voltooid."},
     };
     for (const Case& c : cases) {
-        EXPECT_STREQ(LocalText(c.text, c.language), c.expected) << c.text << "/" << c.language;
+        EXPECT_STREQ(lang::LocalText(c.text, c.language), c.expected)
+            << c.text << "/" << c.language;
     }
 }
 
 TEST(LanguageTable, EveryTextHasElevenNonEmptySlots) {
-    for (int text = 0; text < TXT_COUNT; ++text) {
-        for (LanguageId language = 0; language < LNG_COUNT; ++language) {
-            EXPECT_NE(std::string(LocalText(static_cast<TextId>(text), language)), "");
+    for (int text = 0; text < lang::TXT_COUNT; ++text) {
+        for (lang::LanguageId language = 0; language < lang::LNG_COUNT; ++language) {
+            EXPECT_NE(std::string(lang::LocalText(static_cast<lang::TextId>(text), language)), "");
         }
     }
 }
 
 TEST(LanguageTable, IdsOutsideTheTablesReadAsEnglish) {
-    for (LanguageId language : {-1, 11, 12345, INT32_MIN, INT32_MAX}) {
-        EXPECT_STREQ(LocalText(TXT_WINDOW_TITLE, language), "System Update for Torvix");
-        EXPECT_EQ(ComboIndexFromLanguage(language), 0);
+    for (lang::LanguageId language : {-1, 11, 12345, INT32_MIN, INT32_MAX}) {
+        EXPECT_STREQ(lang::LocalText(lang::TXT_WINDOW_TITLE, language), "System Update for Torvix");
+        EXPECT_EQ(lang::ComboIndexFromLanguage(language), 0);
     }
 }
 
@@ -51,20 +52,20 @@ TEST(LanguageTable, IdsOutsideTheTablesReadAsEnglish) {
 // shows that entry again; a language without an entry of its own shows " English" while its texts
 // stay its own.
 TEST(LanguageTable, TheListShowsThePickedLanguageAndEnglishForTheOthers) {
-    EXPECT_STREQ(LanguageComboEntry(1), " Fran\u00E7aise");
-    EXPECT_STREQ(LanguageComboEntry(3), " Espa\u00F1ol");
+    EXPECT_STREQ(lang::LanguageComboEntry(1), " Fran\u00E7aise");
+    EXPECT_STREQ(lang::LanguageComboEntry(3), " Espa\u00F1ol");
     int offered = 0;
-    for (LanguageId language = 0; language < LNG_COUNT; ++language) {
-        const int shown = ComboIndexFromLanguage(language);
-        if (LanguageFromComboIndex(shown) == language) {
+    for (lang::LanguageId language = 0; language < lang::LNG_COUNT; ++language) {
+        const int shown = lang::ComboIndexFromLanguage(language);
+        if (lang::LanguageFromComboIndex(shown) == language) {
             ++offered;
         } else {
-            EXPECT_STREQ(LanguageComboEntry(shown), " English") << language;
+            EXPECT_STREQ(lang::LanguageComboEntry(shown), " English") << language;
         }
     }
-    EXPECT_EQ(offered, LANGUAGE_COMBO_COUNT);
-    for (int index = 0; index < LANGUAGE_COMBO_COUNT; ++index) {
-        EXPECT_EQ(ComboIndexFromLanguage(LanguageFromComboIndex(index)), index);
+    EXPECT_EQ(offered, lang::LANGUAGE_COMBO_COUNT);
+    for (int index = 0; index < lang::LANGUAGE_COMBO_COUNT; ++index) {
+        EXPECT_EQ(lang::ComboIndexFromLanguage(lang::LanguageFromComboIndex(index)), index);
     }
 }
 

@@ -36,7 +36,7 @@ protected:
     std::string OnStick(const std::string& name) const { return TempDir::ReadFile(Stick() / name); }
 
     std::intptr_t Run() {
-        CCopyDlg dialog;
+        update::CCopyDlg dialog;
         dialog.SetSourceDir(app_.ProgramPath());
         dialog.SetDestRoot("E:\\");
         return dialog.DoModal();

@@ -2,10 +2,12 @@
 
 // An update package written by the tests: PROG/verup.inf listing each file, and the files.
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "support/BlockPattern.h"
 #include "support/ManifestBuilder.h"
 #include "support/TempDir.h"
 
@@ -25,7 +27,35 @@ inline std::string WritePackage(const TempDir& dir, const PackageFiles& files) {
 
 // A few files of different sizes, one of them spanning several copy blocks.
 inline PackageFiles SamplePackageFiles() {
-    std::string large(1500, '\0');
-    for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>(i * 7 + 3);
-    return {{"SYSTEM.BIN", large}, {"KERNEL.IMG", "kernel"}, {"EMPTY.DAT", ""}};
+    return {{"SYSTEM.BIN", Pattern(1500)}, {"KERNEL.IMG", "kernel"}, {"EMPTY.DAT", ""}};
 }
+
+// An update package in a folder of its own: PROG/verup.inf listing DATA1.BIN, DATA2.BIN ..., each
+// of `fileSize` bytes of its own pattern.
+class PackageFixture {
+public:
+    PackageFixture(int fileCount, std::size_t fileSize) {
+        PackageFiles files;
+        for (int i = 1; i <= fileCount; ++i)
+            files.push_back({"DATA" + std::to_string(i) + ".BIN",
+                             Pattern(fileSize, static_cast<std::size_t>(i))});
+        WritePackage(dir_, files);
+        for (const auto& [name, content] : files) names_.push_back(name);
+        names_.push_back("verup.inf");
+    }
+
+    std::string Folder() const { return dir_.Path().string(); }
+    // Whether `folder` holds every file of the package, byte for byte.
+    bool IsCopiedTo(const std::filesystem::path& folder) const {
+        for (const std::string& name : names_) {
+            if (!std::filesystem::exists(folder / name) ||
+                TempDir::ReadFile(folder / name) != dir_.Read("PROG/" + name))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    TempDir dir_;
+    std::vector<std::string> names_;
+};

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "support/MainWindowFixture.h"
 #include "support/TestPackage.h"
-#include "ui/MainWindowFixture.h"
 
 namespace {
 
@@ -38,8 +38,8 @@ protected:
 };
 
 TEST_F(CopyCommandTest, WithNothingSelectedAsksForAStick) {
-    CQuintrelDlg window;
-    Run(window, LNG_DE, [&] {
+    ui::CQuintrelDlg window;
+    Run(window, lang::LNG_DE, [&] {
         // The button is disabled with an empty list; the command itself still guards.
         window.Dispatch(WM_COMMAND, platform::CommandParam(IDC_COPY, BN_CLICKED), 0);
     });
@@ -56,8 +56,8 @@ TEST_F(CopyCommandTest, RetryAfterTheMediumIsBackCopies) {
         headless::SetDriveAccessible('E', true);
         return IDRETRY;
     });
-    CQuintrelDlg window;
-    Run(window, LNG_EN, [&] {
+    ui::CQuintrelDlg window;
+    Run(window, lang::LNG_EN, [&] {
         headless::SetDriveAccessible('E', false);
         headless::ClickButton(window, IDC_COPY);
     });
@@ -70,8 +70,8 @@ TEST_F(CopyCommandTest, RetryAfterTheMediumIsBackCopies) {
 TEST_F(CopyCommandTest, CancelCopiesNothingAndKeepsTheList) {
     const std::string e = AddDrive('E');
     AddDrive('G');
-    CQuintrelDlg window;
-    Run(window, LNG_EN, [&] {
+    ui::CQuintrelDlg window;
+    Run(window, lang::LNG_EN, [&] {
         headless::SetDriveAccessible('E', false);
         headless::RemoveDrive('G');  // unnoticed: a rebuilt list would drop it
         headless::ClickButton(window, IDC_COPY);
@@ -86,8 +86,8 @@ TEST_F(CopyCommandTest, CancelCopiesNothingAndKeepsTheList) {
 TEST_F(CopyCommandTest, CopiesToTheChosenDriveThenSelectsTheLowest) {
     const std::string e = AddDrive('E');
     const std::string g = AddDrive('G');
-    CQuintrelDlg window;
-    Run(window, LNG_DE, [&] {
+    ui::CQuintrelDlg window;
+    Run(window, lang::LNG_DE, [&] {
         headless::PickComboEntry(window, IDC_DRIVE, 1);
         headless::ClickButton(window, IDC_COPY);
         EXPECT_EQ(ListedLetters(window), "EG");
@@ -108,8 +108,8 @@ TEST_F(CopyCommandTest, DrivePulledDuringTheCompletionMessageIsNotListed) {
         headless::RemoveDrive('E');
         return IDOK;
     });
-    CQuintrelDlg window;
-    Run(window, LNG_EN, [&] {
+    ui::CQuintrelDlg window;
+    Run(window, lang::LNG_EN, [&] {
         headless::ClickButton(window, IDC_COPY);
         EXPECT_EQ(ListedLetters(window), "");
         EXPECT_FALSE(window.IsItemEnabled(IDC_COPY));
@@ -120,8 +120,8 @@ TEST_F(CopyCommandTest, DrivePulledDuringTheCompletionMessageIsNotListed) {
 TEST_F(CopyCommandTest, FailedCopyIsReportedInEnglishAndTheListRebuilt) {
     AddDrive('E');
     std::filesystem::remove(dir_.Path() / "PROG" / "KERNEL.IMG");
-    CQuintrelDlg window;
-    Run(window, LNG_FR, [&] {
+    ui::CQuintrelDlg window;
+    Run(window, lang::LNG_FR, [&] {
         AddDrive('H');  // unnoticed until the list is rebuilt
         headless::ClickButton(window, IDC_COPY);
         EXPECT_EQ(ListedLetters(window), "EH");
@@ -139,7 +139,7 @@ TEST_F(CopyCommandTest, FailedCopyIsReportedInEnglishAndTheListRebuilt) {
 TEST_F(CopyCommandTest, EachModalWindowDisablesItsOwnerUntilItEnds) {
     AddDrive('E');
     std::filesystem::remove(dir_.Path() / "PROG" / "verup.inf");
-    CQuintrelDlg window;
+    ui::CQuintrelDlg window;
     std::vector<std::string> seen;
     headless::AnswerMessageBoxes([&](const headless::MessageBoxRecord& box) {
         platform::Dialog* top = headless::TopDialog();
@@ -155,7 +155,7 @@ TEST_F(CopyCommandTest, EachModalWindowDisablesItsOwnerUntilItEnds) {
         seen.push_back(box.text);
         return IDOK;
     });
-    Run(window, LNG_EN, [&] {
+    Run(window, lang::LNG_EN, [&] {
         headless::ClickButton(window, IDC_COPY);
         EXPECT_TRUE(window.IsWindowEnabled());
         EXPECT_EQ(headless::TopDialog(), &window);

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "ui/MainWindowFixture.h"
+#include "support/MainWindowFixture.h"
 
 namespace {
 
@@ -24,8 +24,8 @@ class DriveScanTest : public MainWindowTest, public ::testing::WithParamInterfac
 TEST_P(DriveScanTest, ListsAccessibleRemovableDrivesFromE) {
     for (const Drive& drive : GetParam().drives)
         AddDrive(drive.letter, drive.type, drive.accessible);
-    CQuintrelDlg window;
-    Run(window, LNG_EN, [&] {
+    ui::CQuintrelDlg window;
+    Run(window, lang::LNG_EN, [&] {
         EXPECT_EQ(ListedLetters(window), GetParam().listed);
         EXPECT_EQ(window.Combo(IDC_DRIVE).GetCurSel(), GetParam().selection);
         EXPECT_EQ(window.IsItemEnabled(IDC_COPY), GetParam().selection >= 0);
@@ -68,8 +68,8 @@ class DriveNotificationTest : public MainWindowTest,
 TEST_P(DriveNotificationTest, FollowsTheVolume) {
     const NotificationCase& c = GetParam();
     for (char letter : c.atStart) AddDrive(letter);
-    CQuintrelDlg window;
-    Run(window, LNG_EN, [&] {
+    ui::CQuintrelDlg window;
+    Run(window, lang::LNG_EN, [&] {
         for (char letter : c.atStart) {
             if (c.atNotification.find(letter) == std::string::npos) headless::RemoveDrive(letter);
         }
@@ -140,7 +140,7 @@ TEST_F(MainWindowTest, DescribedDrivesAreListedAndFollowedByTheirRoots) {
         {'H', "/tmp/stick", "H:\\ (Removable Disk) /tmp/stick"},
         {'F', "SanDisk Cruzer, 16.0 GB", "F:\\ (Removable Disk) SanDisk Cruzer, 16.0 GB"},
     };
-    const auto entries = [](CQuintrelDlg& window) {
+    const auto entries = [](ui::CQuintrelDlg& window) {
         std::vector<std::string> listed;
         platform::ComboBox& list = window.Combo(IDC_DRIVE);
         for (int i = 0; i < list.GetCount(); ++i) listed.push_back(list.GetLBText(i));
@@ -151,8 +151,8 @@ TEST_F(MainWindowTest, DescribedDrivesAreListedAndFollowedByTheirRoots) {
         AddDrive(drive.letter);
         headless::SetDriveDescription(drive.letter, drive.description);
     }
-    CQuintrelDlg window;
-    Run(window, LNG_EN, [&] {
+    ui::CQuintrelDlg window;
+    Run(window, lang::LNG_EN, [&] {
         EXPECT_EQ(entries(window),
                   (std::vector{drives[1].entry, drives[0].entry, drives[2].entry}));
         EXPECT_EQ(window.Combo(IDC_DRIVE).GetCurSel(), 0);
@@ -177,11 +177,11 @@ TEST_F(MainWindowTest, DescribedDrivesAreListedAndFollowedByTheirRoots) {
 }
 
 TEST(DriveLetterFromUnitMask, TakesTheLowestOfTheTwentySixLetters) {
-    EXPECT_EQ(CQuintrelDlg::DriveLetterFromUnitMask(1), 'A');
-    EXPECT_EQ(CQuintrelDlg::DriveLetterFromUnitMask(Bit('E') | Bit('F')), 'E');
-    EXPECT_EQ(CQuintrelDlg::DriveLetterFromUnitMask(Bit('Z')), 'Z');
-    EXPECT_EQ(CQuintrelDlg::DriveLetterFromUnitMask(0), '[');
-    EXPECT_EQ(CQuintrelDlg::DriveLetterFromUnitMask(1u << 26), '[');
+    EXPECT_EQ(ui::CQuintrelDlg::DriveLetterFromUnitMask(1), 'A');
+    EXPECT_EQ(ui::CQuintrelDlg::DriveLetterFromUnitMask(Bit('E') | Bit('F')), 'E');
+    EXPECT_EQ(ui::CQuintrelDlg::DriveLetterFromUnitMask(Bit('Z')), 'Z');
+    EXPECT_EQ(ui::CQuintrelDlg::DriveLetterFromUnitMask(0), '[');
+    EXPECT_EQ(ui::CQuintrelDlg::DriveLetterFromUnitMask(1u << 26), '[');
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The Instructions command: the manual of the window's language, and the message when it fails.
 
 #include "platform/WaitCursor.h"
-#include "ui/MainWindowFixture.h"
+#include "support/MainWindowFixture.h"
 
 namespace {
 
@@ -12,8 +12,8 @@ TEST_F(MainWindowTest, ManualThatFailsToOpenIsReportedUnderTheWaitCursor) {
         depthDuringMessage = platform::WaitCursorDepth();
         return IDOK;
     });
-    CQuintrelDlg window;
-    Run(window, LNG_FR, [&] { headless::ClickButton(window, IDC_INSTRUCTIONS); });
+    ui::CQuintrelDlg window;
+    Run(window, lang::LNG_FR, [&] { headless::ClickButton(window, IDC_INSTRUCTIONS); });
 
     EXPECT_EQ(headless::OpenedDocuments(),
               std::vector<std::string>{AppDir() + "TorvixQuintrel_FR.pdf"});
@@ -25,8 +25,8 @@ TEST_F(MainWindowTest, ManualThatFailsToOpenIsReportedUnderTheWaitCursor) {
 }
 
 TEST_F(MainWindowTest, ManualFollowsTheChosenLanguage) {
-    CQuintrelDlg window;
-    Run(window, LNG_EN, [&] {
+    ui::CQuintrelDlg window;
+    Run(window, lang::LNG_EN, [&] {
         headless::PickComboEntry(window, IDC_LANGUAGE, 4);  // " Nederlands"
         headless::ClickButton(window, IDC_INSTRUCTIONS);
         headless::PickComboEntry(window, IDC_LANGUAGE, 2);  // " Deutsch"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "lang/LanguageTable.h"
-#include "ui/MainWindowFixture.h"
+#include "support/MainWindowFixture.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ const std::map<int, std::string> kGermanControls = {
     {IDCANCEL, "Beenden"},
 };
 
-std::map<int, std::string> ControlTexts(CQuintrelDlg& window) {
+std::map<int, std::string> ControlTexts(ui::CQuintrelDlg& window) {
     std::map<int, std::string> texts;
     for (const auto& entry : kGermanControls) texts[entry.first] = window.ItemText(entry.first);
     return texts;
@@ -31,25 +31,25 @@ std::map<int, std::string> ControlTexts(CQuintrelDlg& window) {
 
 struct StartCase {
     const char* name;
-    LanguageId stored;
+    lang::LanguageId stored;
     const char* caption;
     const char* step5;
     const char* exitText;
     int comboIndex;
-    LanguageId held;  // the language the window holds when it closes
+    lang::LanguageId held;  // the language the window holds when it closes
 };
 
 class StartLanguageTest : public MainWindowTest, public ::testing::WithParamInterface<StartCase> {};
 
 TEST_P(StartLanguageTest, ShowsTheLanguageAndSelectsItsEntry) {
     const StartCase& c = GetParam();
-    CQuintrelDlg window;
+    ui::CQuintrelDlg window;
     Run(window, c.stored, [&] {
         EXPECT_EQ(window.GetText(), c.caption);
         EXPECT_EQ(window.ItemText(IDC_STEP5), c.step5);
         EXPECT_EQ(window.ItemText(IDCANCEL), c.exitText);
         EXPECT_EQ(window.Combo(IDC_LANGUAGE).GetCurSel(), c.comboIndex);
-        EXPECT_EQ(window.Combo(IDC_LANGUAGE).GetCount(), LANGUAGE_COMBO_COUNT);
+        EXPECT_EQ(window.Combo(IDC_LANGUAGE).GetCount(), lang::LANGUAGE_COMBO_COUNT);
     });
     EXPECT_EQ(window.m_nLanguage, c.held);
 }
@@ -57,52 +57,53 @@ TEST_P(StartLanguageTest, ShowsTheLanguageAndSelectsItsEntry) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, StartLanguageTest,
     ::testing::Values(
-        StartCase{"Spanish", LNG_ES, "Actualizaci\u00F3n del sistema\u00A0para Torvix",
-                  "Extraiga la memoria USB e inserte en Torvix.", "Salida", 3, LNG_ES},
-        StartCase{"ItalianShowsEnglishEntry", LNG_IT,
+        StartCase{"Spanish", lang::LNG_ES, "Actualizaci\u00F3n del sistema\u00A0para Torvix",
+                  "Extraiga la memoria USB e inserte en Torvix.", "Salida", 3, lang::LNG_ES},
+        StartCase{"ItalianShowsEnglishEntry", lang::LNG_IT,
                   "Aggiornamento del sistema\u00A0per\u00A0Torvix",
-                  "Remove the USB flash drive and insert into Torvix.", "Uscita", 0, LNG_IT},
-        StartCase{"PolishWithoutEntry", LNG_PL, "System Update\u00A0dla\u00A0Torvix",
-                  "Remove the USB flash drive and insert into Torvix.", "Wyj\u015Bcie", 0, LNG_PL},
+                  "Remove the USB flash drive and insert into Torvix.", "Uscita", 0, lang::LNG_IT},
+        StartCase{"PolishWithoutEntry", lang::LNG_PL, "System Update\u00A0dla\u00A0Torvix",
+                  "Remove the USB flash drive and insert into Torvix.", "Wyj\u015Bcie", 0,
+                  lang::LNG_PL},
         StartCase{"OutOfRangeBecomesEnglish", 99, "System Update for Torvix",
-                  "Remove the USB flash drive and insert into Torvix.", "Exit", 0, LNG_EN},
+                  "Remove the USB flash drive and insert into Torvix.", "Exit", 0, lang::LNG_EN},
         StartCase{"NegativeBecomesEnglish", -3, "System Update for Torvix",
-                  "Remove the USB flash drive and insert into Torvix.", "Exit", 0, LNG_EN}),
+                  "Remove the USB flash drive and insert into Torvix.", "Exit", 0, lang::LNG_EN}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowTest, ChoosingALanguageRelabelsEveryLocalTextAtOnce) {
-    CQuintrelDlg window;
-    Run(window, LNG_EN, [&] {
+    ui::CQuintrelDlg window;
+    Run(window, lang::LNG_EN, [&] {
         const std::map<int, std::string> english = ControlTexts(window);
         headless::PickComboEntry(window, IDC_LANGUAGE, 2);  // " Deutsch"
-        EXPECT_EQ(window.m_nLanguage, LNG_DE);
+        EXPECT_EQ(window.m_nLanguage, lang::LNG_DE);
         EXPECT_EQ(window.GetText(), kGermanCaption);
         EXPECT_EQ(ControlTexts(window), kGermanControls);
         headless::PickComboEntry(window, IDC_LANGUAGE, 0);  // " English"
-        EXPECT_EQ(window.m_nLanguage, LNG_EN);
+        EXPECT_EQ(window.m_nLanguage, lang::LNG_EN);
         EXPECT_EQ(ControlTexts(window), english);
         headless::PickComboEntry(window, IDC_LANGUAGE, 4);  // " Nederlands"
-        EXPECT_EQ(window.m_nLanguage, LNG_NL);
+        EXPECT_EQ(window.m_nLanguage, lang::LNG_NL);
         EXPECT_EQ(window.ItemText(IDC_STEP5),
                   "Verwijder de USB stick van de computer en plaats deze in de Torvix.");
     });
-    EXPECT_EQ(window.m_nLanguage, LNG_NL);
+    EXPECT_EQ(window.m_nLanguage, lang::LNG_NL);
 }
 
 TEST_F(MainWindowTest, ItalianSwitchesToEnglishThroughTheEnglishEntry) {
-    CQuintrelDlg window;
-    Run(window, LNG_IT, [&] {
+    ui::CQuintrelDlg window;
+    Run(window, lang::LNG_IT, [&] {
         headless::PickComboEntry(window, IDC_LANGUAGE, 0);
         EXPECT_EQ(window.GetText(), "System Update for Torvix");
         EXPECT_EQ(window.ItemText(IDC_STEP1), "Please read the instructions and important notice.");
     });
-    EXPECT_EQ(window.m_nLanguage, LNG_EN);
+    EXPECT_EQ(window.m_nLanguage, lang::LNG_EN);
 }
 
 TEST_F(MainWindowTest, AboutBoxFromTheSystemMenuIsModal) {
-    CQuintrelDlg window;
+    ui::CQuintrelDlg window;
     std::vector<int> openTemplates;
-    window.m_nLanguage = LNG_EN;
+    window.m_nLanguage = lang::LNG_EN;
     headless::WhenIdle([&] {
         EXPECT_EQ(headless::SystemMenuItems(IDD_MAIN_DIALOG),
                   (std::vector<std::string>{"", "&About Ombry_Quintrel..."}));
@@ -119,7 +120,7 @@ TEST_F(MainWindowTest, AboutBoxFromTheSystemMenuIsModal) {
             EXPECT_FALSE(window.IsWindowEnabled());
             headless::PickComboEntry(window, IDC_LANGUAGE,
                                      1);  // ignored: the window takes no input
-            EXPECT_EQ(window.m_nLanguage, LNG_EN);
+            EXPECT_EQ(window.m_nLanguage, lang::LNG_EN);
             headless::ClickButton(*about, IDOK);
         });
     }

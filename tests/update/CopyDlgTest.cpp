@@ -43,8 +43,8 @@ protected:
         app_.Write("PROG/verup.inf", manifest.Bytes());
     }
 
-    std::intptr_t Run(LanguageId language = LNG_EN) {
-        CCopyDlg dialog;
+    std::intptr_t Run(lang::LanguageId language = lang::LNG_EN) {
+        update::CCopyDlg dialog;
         dialog.SetSourceDir(app_.ProgramPath());
         dialog.SetDestRoot("E:\\");
         dialog.m_nLanguage = language;
@@ -102,7 +102,7 @@ protected:
 TEST_F(CopyRunTest, CopiesTheManifestThenEveryListedFileWithProgressAndLabels) {
     std::filesystem::create_directories(drive_.Path() / "sub");
     Package({"sub\\a.bin", "\\b.bin"});
-    EXPECT_EQ(Run(LNG_DE), IDOK);
+    EXPECT_EQ(Run(lang::LNG_DE), IDOK);
     EXPECT_EQ(caption_, "Kopie");
     EXPECT_EQ(Progress(), (std::vector<int>{0, 33, 66, 100}));
     EXPECT_EQ(Labels(), (std::vector<std::string>{"", "verup.inf", "sub\\a.bin", "\\b.bin"}));
@@ -260,9 +260,9 @@ TEST_F(CopyRunTest, FullDiskNamesTheDestinationWithOneBackslash) {
 }
 
 TEST(CollapseDoubleBackslashes, JoinsPairsFromTheLeftWithoutOverlap) {
-    EXPECT_EQ(CollapseDoubleBackslashes("E:\\\\x"), "E:\\x");
-    EXPECT_EQ(CollapseDoubleBackslashes("E:\\\\\\x"), "E:\\\\x");
-    EXPECT_EQ(CollapseDoubleBackslashes("E:\\\\\\\\x\\y"), "E:\\\\x\\y");
+    EXPECT_EQ(update::CollapseDoubleBackslashes("E:\\\\x"), "E:\\x");
+    EXPECT_EQ(update::CollapseDoubleBackslashes("E:\\\\\\x"), "E:\\\\x");
+    EXPECT_EQ(update::CollapseDoubleBackslashes("E:\\\\\\\\x\\y"), "E:\\\\x\\y");
 }
 
 }  // namespace

@@ -17,6 +17,9 @@
 
 namespace {
 
+using update::CCopyDlg;
+using update::CopyReport;
+
 // Writes down every report as a line, and asks to stop once `stopAfterBlocks` blocks are written.
 class RecordingReport final : public CopyReport {
 public:
@@ -102,7 +105,7 @@ TEST_F(CopyReportTest, StopAfterABlockEndsTheRunThereWithoutAManifestOrAMessage)
     EXPECT_TRUE(headless::MessageBoxes().empty());
     EXPECT_FALSE(std::filesystem::exists(Stick() / "verup.inf"));
     EXPECT_FALSE(std::filesystem::exists(Stick() / "verup.tmp"));
-    EXPECT_EQ(std::filesystem::file_size(Stick() / "SYSTEM.BIN"), COPY_BLOCK_SIZE);
+    EXPECT_EQ(std::filesystem::file_size(Stick() / "SYSTEM.BIN"), update::COPY_BLOCK_SIZE);
     EXPECT_FALSE(std::filesystem::exists(Stick() / "KERNEL.IMG"));
 }
 

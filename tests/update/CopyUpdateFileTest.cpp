@@ -27,7 +27,7 @@ TEST_F(CopyUpdateFileTest, CopiesByteForByteInBlocksOverAnExistingFile) {
         const std::string source = Pattern(size);
         dir_.Write("src.bin", source);
         dir_.Write("dest.bin", std::string(3000, 'o'));
-        EXPECT_EQ(CopyUpdateFile(Path("src.bin"), Path("dest.bin")), COPY_OK);
+        EXPECT_EQ(update::CopyUpdateFile(Path("src.bin"), Path("dest.bin")), update::COPY_OK);
         EXPECT_EQ(dir_.Read("dest.bin"), source);
         EXPECT_EQ(dir_.Read("src.bin"), source);
     }
@@ -45,7 +45,7 @@ TEST_F(CopyUpdateFileTest, DispatchesWaitingMessagesBeforeTheFirstBlock) {
             ran = true;
             destSizeSeen = std::filesystem::file_size(dir_.Path() / "dest.bin");
         });
-        EXPECT_EQ(CopyUpdateFile(Path("src.bin"), Path("dest.bin")), COPY_OK);
+        EXPECT_EQ(update::CopyUpdateFile(Path("src.bin"), Path("dest.bin")), update::COPY_OK);
         EXPECT_TRUE(ran);
         EXPECT_EQ(destSizeSeen, 0u);
         EXPECT_EQ(headless::WaitingMessageCount(), 0u);
@@ -58,12 +58,15 @@ TEST_F(CopyUpdateFileTest, OpenFailuresLeaveThePackageAndTheDriveAlone) {
     // A drive that is the package folder itself: the destination is the open source.
     headless::SetDrive('E', DRIVE_REMOVABLE, (dir_.Path() / "PROG").string());
 
-    EXPECT_EQ(CopyUpdateFile(Path("PROG\\missing.bin"), Path("out1.bin")), COPY_ERR_OPEN_SOURCE);
+    EXPECT_EQ(update::CopyUpdateFile(Path("PROG\\missing.bin"), Path("out1.bin")),
+              update::COPY_ERR_OPEN_SOURCE);
     EXPECT_FALSE(dir_.Exists("out1.bin"));
-    EXPECT_EQ(CopyUpdateFile(Path("PROG\\folder"), Path("out2.bin")), COPY_ERR_OPEN_SOURCE);
+    EXPECT_EQ(update::CopyUpdateFile(Path("PROG\\folder"), Path("out2.bin")),
+              update::COPY_ERR_OPEN_SOURCE);
     EXPECT_FALSE(dir_.Exists("out2.bin"));
-    EXPECT_EQ(CopyUpdateFile(Path("PROG\\a.bin"), Path("no\\such\\a.bin")), COPY_ERR_OPEN_DEST);
-    EXPECT_EQ(CopyUpdateFile(Path("PROG\\a.bin"), "E:\\a.bin"), COPY_ERR_OPEN_DEST);
+    EXPECT_EQ(update::CopyUpdateFile(Path("PROG\\a.bin"), Path("no\\such\\a.bin")),
+              update::COPY_ERR_OPEN_DEST);
+    EXPECT_EQ(update::CopyUpdateFile(Path("PROG\\a.bin"), "E:\\a.bin"), update::COPY_ERR_OPEN_DEST);
     EXPECT_EQ(dir_.Read("PROG/a.bin"), "package data");
 }
 
@@ -72,7 +75,8 @@ TEST_F(CopyUpdateFileTest, FullDiskKeepsThePartialFile) {
     if (!disk.Mounted()) GTEST_SKIP() << disk.Reason();
     const std::string source = Pattern(200 * 1024);
     dir_.Write("src.bin", source);
-    EXPECT_EQ(CopyUpdateFile(Path("src.bin"), Path("stick\\big.bin")), COPY_ERR_DISK_FULL);
+    EXPECT_EQ(update::CopyUpdateFile(Path("src.bin"), Path("stick\\big.bin")),
+              update::COPY_ERR_DISK_FULL);
     const std::string partial = dir_.Read("stick/big.bin");
     EXPECT_GT(partial.size(), 0u);
     EXPECT_LT(partial.size(), source.size());
@@ -82,10 +86,10 @@ TEST_F(CopyUpdateFileTest, FullDiskKeepsThePartialFile) {
 // A device is neither read without end nor written through: only regular files are copied.
 TEST_F(CopyUpdateFileTest, DevicesAreNeitherReadNorWritten) {
     dir_.Write("src.bin", Pattern(1000));
-    EXPECT_EQ(CopyUpdateFile("/dev/zero", Path("out.bin")), COPY_ERR_OPEN_SOURCE);
+    EXPECT_EQ(update::CopyUpdateFile("/dev/zero", Path("out.bin")), update::COPY_ERR_OPEN_SOURCE);
     EXPECT_FALSE(dir_.Exists("out.bin"));
-    EXPECT_EQ(CopyUpdateFile(Path("src.bin"), "/dev/full"), COPY_ERR_OPEN_DEST);
-    EXPECT_EQ(CopyUpdateFile(Path("src.bin"), "/dev/null"), COPY_ERR_OPEN_DEST);
+    EXPECT_EQ(update::CopyUpdateFile(Path("src.bin"), "/dev/full"), update::COPY_ERR_OPEN_DEST);
+    EXPECT_EQ(update::CopyUpdateFile(Path("src.bin"), "/dev/null"), update::COPY_ERR_OPEN_DEST);
 }
 
 }  // namespace

@@ -45,9 +45,9 @@ TEST(VerifyCopiedFile, AcceptsOnlyTheSameBytesWithOnePumpBeforeEachBlock) {
         TempDir dir;
         dir.Write("source", c.source);
         dir.Write("copy", c.copy);
-        EXPECT_EQ(
-            VerifyCopiedFile((dir.Path() / "source").string(), (dir.Path() / "copy").string()),
-            c.same);
+        EXPECT_EQ(update::VerifyCopiedFile((dir.Path() / "source").string(),
+                                           (dir.Path() / "copy").string()),
+                  c.same);
         // Each pump shows the busy cursor and takes it away.
         EXPECT_EQ(headless::BusyCursorHistory().size(), 2 * c.pumps);
     }
@@ -58,8 +58,8 @@ TEST(VerifyCopiedFile, MissingCopyOrSourceFails) {
     dir.Write("source", "bytes");
     const std::string source = (dir.Path() / "source").string();
     const std::string missing = (dir.Path() / "missing").string();
-    EXPECT_FALSE(VerifyCopiedFile(source, missing));
-    EXPECT_FALSE(VerifyCopiedFile(missing, source));
+    EXPECT_FALSE(update::VerifyCopiedFile(source, missing));
+    EXPECT_FALSE(update::VerifyCopiedFile(missing, source));
 }
 
 }  // namespace

@@ -24,9 +24,9 @@ protected:
     // Reads `bytes` as the manifest; returns the count and fills names_.
     int Read(const std::string& bytes) {
         dir_.Write("verup.inf", bytes);
-        names_.assign(MAX_UPDATE_FILES, "");
+        names_.assign(update::MAX_UPDATE_FILES, "");
         names_[0] = "verup.inf";
-        CCopyDlg dialog;
+        update::CCopyDlg dialog;
         return dialog.ReadUpdateList(dir_.ProgramPath() + "verup.inf", names_.data());
     }
 
@@ -61,15 +61,15 @@ TEST_F(ReadUpdateListTest, RejectsTheWholeManifestWithOneMessage) {
 }
 
 TEST_F(ReadUpdateListTest, MissingManifestNamesTheFileAloneWithoutAnIcon) {
-    names_.assign(MAX_UPDATE_FILES, "");
-    CCopyDlg dialog;
+    names_.assign(update::MAX_UPDATE_FILES, "");
+    update::CCopyDlg dialog;
     EXPECT_EQ(dialog.ReadUpdateList(dir_.ProgramPath() + "PROG\\verup.inf", names_.data()), 0);
     ExpectOneMessageBox("verup.inf is not found.", "Error", MB_OK);
 }
 
 TEST(AppendManifestName, NamesTheManifestInTheFolder) {
     std::string path = "D:\\Package\\PROG\\";
-    EXPECT_EQ(AppendManifestName(path), "D:\\Package\\PROG\\verup.inf");
+    EXPECT_EQ(update::AppendManifestName(path), "D:\\Package\\PROG\\verup.inf");
 }
 
 }  // namespace

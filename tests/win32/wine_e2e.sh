@@ -12,6 +12,9 @@
 # The folder is a 64-bit mingw-w64 build holding Quintrel/ (the runnable folder) and the driver.
 # STICK_SESSION is tests/sticks/stick_session of a Linux build; without it the FUSE sticks are
 # skipped. Screenshots land in WINDOWS_BUILD_FOLDER/wine-e2e/*.png.
+#
+# The work folder is short and under /tmp, whatever the path of the build: the packages' long names
+# must stay within the program's path limit of 259 characters.
 set -euo pipefail
 
 build=$(realpath "$1")
@@ -19,7 +22,8 @@ stick_session=${2:+$(realpath "$2")}
 source_dir=$(realpath "$(dirname "$0")/../..")
 run_dir=$build/Quintrel
 driver=$build/tests/win32/QuintrelDriver.exe
-work=$build/wine-e2e
+shots=$build/wine-e2e
+work=$(mktemp -d /tmp/quintrel-wine-XXXXXX)
 export WINEPREFIX=$build/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # Wine makes Unix file names in the locale's character set: without a UTF-8 locale (as in a bare CI
 # environment) it cannot create the package's accented names.
@@ -33,8 +37,8 @@ step() { echo "--- $*"; }
 
 [[ -x $run_dir/Quintrel.exe && -f $driver && -f $build/tests/win32/Win32LayerCheck.exe ]] ||
   fail "build $build lacks Quintrel.exe or the test programs"
-rm -rf "$work"
-mkdir -p "$work"
+rm -rf "$shots"
+mkdir -p "$shots"
 
 program_pid=""
 xvfb_pid=""
@@ -48,6 +52,9 @@ cleanup() {
   [[ -n $stick_pid ]] && { kill "$stick_pid" 2>/dev/null; wait "$stick_pid" 2>/dev/null; } || true
   mountpoint -q "$work/full-stick" 2>/dev/null && $sudo umount "$work/full-stick"
   [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+  cp "$work"/*.png "$shots"/ 2>/dev/null || true
+  # Removed only once nothing is mounted below it any more.
+  grep -q " $work/" /proc/mounts || rm -rf "$work"
 }
 trap cleanup EXIT
 

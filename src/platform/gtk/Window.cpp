@@ -10,11 +10,11 @@
 #include "platform/AppPath.h"
 #include "platform/DialogTemplate.h"
 #include "platform/ResourceIds.h"
+#include "platform/gio/DriveWatch.h"
 #include "platform/gtk/AppIcon.h"
 #include "platform/gtk/ClientArea.h"
 #include "platform/gtk/Controls.h"
 #include "platform/gtk/DialogFont.h"
-#include "platform/gtk/DriveWatch.h"
 #include "platform/gtk/HandlerGuard.h"
 #include "platform/gtk/MessageBox.h"
 #include "platform/gtk/Mnemonic.h"
@@ -48,6 +48,12 @@ struct PostedMessage {
     std::intptr_t lParam;
 };
 
+// Sends a volume change to every open window of the program; an error escaping a window's handler
+// is shown and the program goes on.
+void BroadcastVolumeChange(unsigned event, char letter) {
+    Guarded(nullptr, [&] { platform::Dialog::SendVolumeChange(event, letter); });
+}
+
 ControlKind KindOf(const platform::ControlTemplate& control) {
     if (control.windowClass == platform::kComboBoxClass) return ControlKind::Combo;
     if (control.windowClass == platform::kProgressClass) return ControlKind::Progress;
@@ -69,8 +75,8 @@ public:
         if (dialogTemplate == nullptr || window_ != nullptr) return -1;
         // The program's first window follows the drives for as long as it is open. The drives are
         // read before the window is built, while the font configuration still loads on its thread.
-        std::unique_ptr<DriveWatch> driveWatch;
-        if (owner == nullptr) driveWatch = std::make_unique<DriveWatch>();
+        std::unique_ptr<gio::DriveWatch> driveWatch;
+        if (owner == nullptr) driveWatch = std::make_unique<gio::DriveWatch>(BroadcastVolumeChange);
         Create(*dialogTemplate, owner != nullptr ? WindowOf(*owner) : nullptr);
         ended_ = false;
         if (Guarded(&dialog_, [this] { return dialog_.HandleInitDialog(); })) FocusFirstTabStop();

@@ -6,7 +6,7 @@
 
 #include "platform/DriveMap.h"
 #include "platform/Drives.h"
-#include "platform/headless/State.h"
+#include "platform/headless/TestState.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 #include <cctype>
 
 #include "platform/DriveMap.h"
-#include "platform/headless/State.h"
+#include "platform/headless/TestState.h"
 
 namespace headless {
 

@@ -4,7 +4,7 @@
 
 #include "platform/MessageQueue.h"
 #include "platform/UnshownWindow.h"
-#include "platform/headless/State.h"
+#include "platform/headless/TestState.h"
 
 namespace headless {
 

@@ -33,7 +33,7 @@ FileErrorCause CauseOf(int error) {
 
 [[noreturn]] void Raise(const char* operation) {
     const int error = errno;
-    throw FileError(CauseOf(error), error, std::string(operation) + ": " + std::strerror(error));
+    throw FileError(CauseOf(error), std::string(operation) + ": " + std::strerror(error));
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ namespace {
 
 // The descriptor of an open file; an operation on a file that is not open is a failure too.
 int Descriptor(const File::Handle* handle) {
-    if (handle == nullptr) throw FileError(FileErrorCause::Other, EBADF, "file is not open");
+    if (handle == nullptr) throw FileError(FileErrorCause::Other, "file is not open");
     return handle->fd;
 }
 
@@ -162,7 +162,7 @@ void File::Write(const void* buffer, std::size_t count) {
     while (done < count) {
         const ssize_t n = ::write(Descriptor(handle_), bytes + done, count - done);
         if (n < 0) Raise("write");
-        if (n == 0) throw FileError(FileErrorCause::DiskFull, 0, "write: nothing stored");
+        if (n == 0) throw FileError(FileErrorCause::DiskFull, "write: nothing stored");
         done += static_cast<std::size_t>(n);
     }
 }
@@ -196,7 +196,7 @@ void File::Flush() {
     const bool there = fd >= 0 && ::fstat(fd, &info) == 0 &&
                        FileIdentity{info.st_dev, info.st_ino} == handle_->identity;
     if (fd >= 0) ::close(fd);
-    if (!there) throw FileError(FileErrorCause::Other, ENOENT, "flush: file is gone");
+    if (!there) throw FileError(FileErrorCause::Other, "flush: file is gone");
 }
 
 void File::Close() {

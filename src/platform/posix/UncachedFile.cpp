@@ -19,8 +19,7 @@ namespace {
 constexpr std::size_t kAlignment = 4096;
 
 [[noreturn]] void Raise(const char* operation, int error) {
-    throw FileError(FileErrorCause::Other, error,
-                    std::string(operation) + ": " + std::strerror(error));
+    throw FileError(FileErrorCause::Other, std::string(operation) + ": " + std::strerror(error));
 }
 
 // Without O_DIRECT the reads go to the device once the file's cached pages are dropped; after the
@@ -65,7 +64,7 @@ bool UncachedFile::Open(const std::string& path) {
 }
 
 std::size_t UncachedFile::ReadBlock() {
-    if (handle_ == nullptr) throw FileError(FileErrorCause::Other, EBADF, "file is not open");
+    if (handle_ == nullptr) throw FileError(FileErrorCause::Other, "file is not open");
     // One read per block: a short one ends the file.
     for (;;) {
         const ssize_t n = ::pread(handle_->fd, handle_->buffer, kBlockSize, handle_->offset);

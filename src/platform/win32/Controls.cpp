@@ -2,9 +2,12 @@
 
 #include <commctrl.h>
 
-#include "platform/win32/Wide.h"
+#include "platform/Wide.h"
 
 namespace win32 {
+
+using platform::Narrow;
+using platform::Widen;
 
 LRESULT ComboBoxControl::Send(UINT message, WPARAM wParam, LPARAM lParam) const {
     return SendMessageW(control_, message, wParam, lParam);

@@ -2,7 +2,7 @@
 #include <windows.h>
 
 #include "platform/Drives.h"
-#include "platform/win32/Wide.h"
+#include "platform/Wide.h"
 
 namespace platform {
 
@@ -11,7 +11,7 @@ std::uint32_t LogicalDriveMask() {
 }
 
 unsigned DriveTypeOf(const std::string& root) {
-    return GetDriveTypeW(win32::Widen(root).c_str());
+    return GetDriveTypeW(platform::Widen(root).c_str());
 }
 
 int AccessPath(const char* path) {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/win32/Wide.h"
+#include "platform/Wide.h"
 
 namespace platform {
 
@@ -16,8 +16,7 @@ namespace {
     const FileErrorCause cause = error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL
                                      ? FileErrorCause::DiskFull
                                      : FileErrorCause::Other;
-    throw FileError(cause, static_cast<int>(error),
-                    std::string(operation) + ": system error " + std::to_string(error));
+    throw FileError(cause, std::string(operation) + ": system error " + std::to_string(error));
 }
 
 }  // namespace
@@ -31,7 +30,7 @@ namespace {
 // The system handle of an open file; an operation on a file that is not open is a failure too.
 HANDLE SystemHandle(const File::Handle* handle) {
     if (handle == nullptr) {
-        throw FileError(FileErrorCause::Other, ERROR_INVALID_HANDLE, "file is not open");
+        throw FileError(FileErrorCause::Other, "file is not open");
     }
     return handle->file;
 }
@@ -58,7 +57,7 @@ bool IsAbsolute(const std::string& path) {
 bool HasReparsePointFolder(const std::string& path) {
     for (auto at = path.find_first_of("\\/", 3); at != std::string::npos;
          at = path.find_first_of("\\/", at + 1)) {
-        const DWORD attributes = GetFileAttributesW(win32::Widen(path.substr(0, at)).c_str());
+        const DWORD attributes = GetFileAttributesW(platform::Widen(path.substr(0, at)).c_str());
         if (attributes != INVALID_FILE_ATTRIBUTES &&
             (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
             return true;
@@ -99,7 +98,7 @@ bool File::Open(const std::string& path, Mode mode) {
     // reparse point, opened as it is and truncated only once it is known to be a plain file on a
     // disk; a file to be read (the package) may be reached through links but must be one too.
     if (mode == Mode::CreateWrite && HasReparsePointFolder(path)) return false;
-    const std::wstring wide = win32::Widen(path);
+    const std::wstring wide = platform::Widen(path);
     const HANDLE file =
         mode == Mode::Read
             ? CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
@@ -141,7 +140,7 @@ void File::Write(const void* buffer, std::size_t count) {
         if (!WriteFile(SystemHandle(handle_), bytes + done, chunk, &written, nullptr)) {
             Raise("write");
         }
-        if (written == 0) throw FileError(FileErrorCause::DiskFull, 0, "write: nothing stored");
+        if (written == 0) throw FileError(FileErrorCause::DiskFull, "write: nothing stored");
         done += written;
     }
 }

@@ -4,18 +4,18 @@
 
 #include "platform/FileSystem.h"
 
-#include "platform/win32/Wide.h"
+#include "platform/Wide.h"
 
 namespace platform {
 
 bool RemoveFile(const std::string& path) {
-    if (DeleteFileW(win32::Widen(path).c_str())) return true;
+    if (DeleteFileW(platform::Widen(path).c_str())) return true;
     const DWORD error = GetLastError();
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }
 
 bool RenameFile(const std::string& from, const std::string& to) {
-    return MoveFileExW(win32::Widen(from).c_str(), win32::Widen(to).c_str(),
+    return MoveFileExW(platform::Widen(from).c_str(), platform::Widen(to).c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
@@ -23,7 +23,7 @@ bool FlushFolder(const std::string& folder) {
     // A folder opens only for backup semantics; flushing it writes out its entries. Some file
     // systems cannot flush a folder (FAT drivers, FUSE servers under Wine): there the renames are
     // written through and each file is flushed on its own, which is all the system offers.
-    const HANDLE handle = CreateFileW(win32::Widen(folder).c_str(), GENERIC_READ | GENERIC_WRITE,
+    const HANDLE handle = CreateFileW(platform::Widen(folder).c_str(), GENERIC_READ | GENERIC_WRITE,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_ACCESS_DENIED;
@@ -40,7 +40,7 @@ namespace {
 // The final path of the file or folder at `path`, every link on the way followed; empty when it
 // cannot be opened.
 std::wstring FinalPath(const std::string& path) {
-    const HANDLE handle = CreateFileW(win32::Widen(path).c_str(), 0,
+    const HANDLE handle = CreateFileW(platform::Widen(path).c_str(), 0,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return {};
@@ -72,7 +72,7 @@ bool LeadsInside(const std::string& folder, const std::string& path) {
 PathStatus QueryPath(const std::string& path) {
     // Opened for no access, only to ask what it is: a link leads to its target, a device name to
     // the device.
-    const HANDLE handle = CreateFileW(win32::Widen(path).c_str(), 0,
+    const HANDLE handle = CreateFileW(platform::Widen(path).c_str(), 0,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return {};
@@ -95,7 +95,7 @@ std::optional<VolumeStatus> QueryVolume(const std::string& root) {
     // The volume's own root: the system answers for a root folder only, and a target may be a
     // folder on the volume.
     std::wstring wideRoot(MAX_PATH + 1, L'\0');
-    if (!GetVolumePathNameW(win32::Widen(root).c_str(), wideRoot.data(),
+    if (!GetVolumePathNameW(platform::Widen(root).c_str(), wideRoot.data(),
                             static_cast<DWORD>(wideRoot.size()))) {
         return std::nullopt;
     }
@@ -118,7 +118,8 @@ std::optional<VolumeStatus> QueryVolume(const std::string& root) {
     DWORD flags = 0;
     const bool described = GetVolumeInformationW(wideRoot.c_str(), nullptr, 0, nullptr, nullptr,
                                                  &flags, fileSystem, MAX_PATH + 1) != 0;
-    status.largestFile = LargestFile(described && IsFatFileSystem(win32::Narrow(fileSystem), ""));
+    status.largestFile =
+        LargestFile(described && IsFatFileSystem(platform::Narrow(fileSystem), ""));
     status.writable = !described || (flags & FILE_READ_ONLY_VOLUME) == 0;
     return status;
 }

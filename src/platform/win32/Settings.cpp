@@ -7,7 +7,7 @@
 #include <windows.h>
 
 #include "platform/Settings.h"
-#include "platform/win32/Wide.h"
+#include "platform/Wide.h"
 
 namespace platform {
 
@@ -60,20 +60,22 @@ bool IsUsable(const std::wstring& path) {
 
 int ReadProfileInt(const std::string& path, const std::string& section, const std::string& key,
                    int defaultValue) {
-    const std::wstring file = win32::Widen(path);
+    const std::wstring file = platform::Widen(path);
     const SettingsLock lock;
     if (path.empty() || !lock.Owned() || !IsUsable(file)) return defaultValue;
-    return static_cast<int>(GetPrivateProfileIntW(
-        win32::Widen(section).c_str(), win32::Widen(key).c_str(), defaultValue, file.c_str()));
+    return static_cast<int>(GetPrivateProfileIntW(platform::Widen(section).c_str(),
+                                                  platform::Widen(key).c_str(), defaultValue,
+                                                  file.c_str()));
 }
 
 bool WriteProfileInt(const std::string& path, const std::string& section, const std::string& key,
                      int value) {
-    const std::wstring file = win32::Widen(path);
+    const std::wstring file = platform::Widen(path);
     const SettingsLock lock;
     if (path.empty() || !lock.Owned() || !IsUsable(file)) return false;
-    return WritePrivateProfileStringW(win32::Widen(section).c_str(), win32::Widen(key).c_str(),
-                                      std::to_wstring(value).c_str(), file.c_str()) != 0;
+    return WritePrivateProfileStringW(platform::Widen(section).c_str(),
+                                      platform::Widen(key).c_str(), std::to_wstring(value).c_str(),
+                                      file.c_str()) != 0;
 }
 
 }  // namespace platform

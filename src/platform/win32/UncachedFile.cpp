@@ -3,7 +3,7 @@
 #include "platform/UncachedFile.h"
 
 #include "platform/File.h"
-#include "platform/win32/Wide.h"
+#include "platform/Wide.h"
 
 namespace platform {
 
@@ -24,7 +24,7 @@ bool UncachedFile::Open(const std::string& path) {
     // Without buffering every read reaches the device; reads must then start on a sector and span
     // whole sectors, which 1 MiB blocks into a page-aligned buffer do for any sector size in use.
     const HANDLE file =
-        CreateFileW(win32::Widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+        CreateFileW(platform::Widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                     OPEN_EXISTING, FILE_FLAG_NO_BUFFERING | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     auto* buffer = static_cast<unsigned char*>(
@@ -39,14 +39,13 @@ bool UncachedFile::Open(const std::string& path) {
 
 std::size_t UncachedFile::ReadBlock() {
     if (handle_ == nullptr) {
-        throw FileError(FileErrorCause::Other, ERROR_INVALID_HANDLE, "file is not open");
+        throw FileError(FileErrorCause::Other, "file is not open");
     }
     // One read per block, of whole sectors; at the end of the file it gets the file's last bytes.
     DWORD read = 0;
     if (!ReadFile(handle_->file, handle_->buffer, static_cast<DWORD>(kBlockSize), &read, nullptr)) {
         const DWORD error = GetLastError();
-        throw FileError(FileErrorCause::Other, static_cast<int>(error),
-                        "read: system error " + std::to_string(error));
+        throw FileError(FileErrorCause::Other, "read: system error " + std::to_string(error));
     }
     return read;
 }

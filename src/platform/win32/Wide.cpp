@@ -1,8 +1,8 @@
 #include <windows.h>
 
-#include "platform/win32/Wide.h"
+#include "platform/Wide.h"
 
-namespace win32 {
+namespace platform {
 
 std::wstring WidenFrom(unsigned codePage, std::string_view text) {
     if (text.empty()) return {};
@@ -28,4 +28,4 @@ std::string Narrow(std::wstring_view text) {
     return narrow;
 }
 
-}  // namespace win32
+}  // namespace platform

@@ -11,10 +11,13 @@
 #include "platform/Dialog.h"
 #include "platform/HandlerError.h"
 #include "platform/WaitCursor.h"
+#include "platform/Wide.h"
 #include "platform/win32/Controls.h"
-#include "platform/win32/Wide.h"
 
 namespace win32 {
+
+using platform::Narrow;
+using platform::Widen;
 
 namespace {
 

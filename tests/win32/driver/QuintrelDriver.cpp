@@ -34,7 +34,7 @@
 
 #include "lang/LanguageTable.h"
 #include "platform/ResourceIds.h"
-#include "platform/win32/Wide.h"
+#include "platform/Wide.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ struct Failure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-using win32::Narrow;
+using platform::Narrow;
 
 // The text of a window of another process: asked with WM_GETTEXT, which the system carries over.
 std::string TextOf(HWND window) {
@@ -115,23 +115,25 @@ void ExpectNumber(const std::string& what, long long actual, long long expected)
     Expect(what, std::to_string(actual), std::to_string(expected));
 }
 
-void CheckTexts(LanguageId language) {
+void CheckTexts(lang::LanguageId language) {
     const HWND main = MainWindow();
-    Expect("caption", TextOf(main), LocalText(TXT_WINDOW_TITLE, language));
+    Expect("caption", TextOf(main), lang::LocalText(lang::TXT_WINDOW_TITLE, language));
     Expect("language label", TextOf(GetDlgItem(main, IDC_LANGUAGE_LABEL)),
-           LocalText(TXT_LANGUAGE_LABEL, language));
+           lang::LocalText(lang::TXT_LANGUAGE_LABEL, language));
     const int steps[] = {IDC_STEP1, IDC_STEP2, IDC_STEP3, IDC_STEP4, IDC_STEP5, IDC_STEP6};
     for (int i = 0; i < 6; ++i) {
         Expect("step " + std::to_string(i + 1), TextOf(GetDlgItem(main, steps[i])),
-               LocalText(static_cast<TextId>(TXT_STEP1 + i), language));
+               lang::LocalText(static_cast<lang::TextId>(lang::TXT_STEP1 + i), language));
     }
     Expect("Instructions button", TextOf(GetDlgItem(main, IDC_INSTRUCTIONS)),
-           LocalText(TXT_INSTRUCTIONS_BUTTON, language));
-    Expect("Copy button", TextOf(GetDlgItem(main, IDC_COPY)), LocalText(TXT_COPY_BUTTON, language));
-    Expect("Exit button", TextOf(GetDlgItem(main, IDCANCEL)), LocalText(TXT_EXIT_BUTTON, language));
+           lang::LocalText(lang::TXT_INSTRUCTIONS_BUTTON, language));
+    Expect("Copy button", TextOf(GetDlgItem(main, IDC_COPY)),
+           lang::LocalText(lang::TXT_COPY_BUTTON, language));
+    Expect("Exit button", TextOf(GetDlgItem(main, IDCANCEL)),
+           lang::LocalText(lang::TXT_EXIT_BUTTON, language));
     ExpectNumber("language selection",
                  SendMessageW(GetDlgItem(main, IDC_LANGUAGE), CB_GETCURSEL, 0, 0),
-                 ComboIndexFromLanguage(language));
+                 lang::ComboIndexFromLanguage(language));
 }
 
 void ChooseLanguage(int index) {
@@ -140,7 +142,7 @@ void ChooseLanguage(int index) {
     SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
     SendMessageW(main, WM_COMMAND, MAKEWPARAM(IDC_LANGUAGE, CBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(combo));
-    CheckTexts(LanguageFromComboIndex(index));
+    CheckTexts(lang::LanguageFromComboIndex(index));
 }
 
 void CheckDrives(const std::vector<std::string>& letters) {
@@ -226,12 +228,13 @@ void Press(HWND dialog, int control) {
                  reinterpret_cast<LPARAM>(GetDlgItem(dialog, control)));
 }
 
-void CheckCopyDialog(LanguageId language, const std::string& name, int position) {
+void CheckCopyDialog(lang::LanguageId language, const std::string& name, int position) {
     const HWND dialog = WaitFor("copy dialog", [] {
         const auto found = DialogsWithControl(IDC_PROGRESS);
         return found.empty() ? nullptr : found.front();
     });
-    Expect("copy dialog caption", TextOf(dialog), LocalText(TXT_COPY_CAPTION, language));
+    Expect("copy dialog caption", TextOf(dialog),
+           lang::LocalText(lang::TXT_COPY_CAPTION, language));
     Expect("copy dialog file name", TextOf(GetDlgItem(dialog, IDC_FILE_NAME)), name);
     ExpectNumber("copy dialog progress",
                  SendMessageW(GetDlgItem(dialog, IDC_PROGRESS), PBM_GETPOS, 0, 0), position);
@@ -286,10 +289,11 @@ void Run(const std::vector<std::string>& args) {
     } else if (command == "box") {
         CheckBox(argument(1), argument(2));
     } else if (command == "box-completed") {
-        CheckBox("", LocalText(TXT_COPY_DONE, std::stoi(argument(1))));
+        CheckBox("", lang::LocalText(lang::TXT_COPY_DONE, std::stoi(argument(1))));
     } else if (command == "box-manual-failed") {
-        const LanguageId language = std::stoi(argument(1));
-        CheckBox(LocalText(TXT_ERROR_CAPTION, language), LocalText(TXT_PDF_FAILED, language));
+        const lang::LanguageId language = std::stoi(argument(1));
+        CheckBox(lang::LocalText(lang::TXT_ERROR_CAPTION, language),
+                 lang::LocalText(lang::TXT_PDF_FAILED, language));
     } else if (command == "answer") {
         const HWND box = MessageBoxWindow();
         Press(box, IDOK);

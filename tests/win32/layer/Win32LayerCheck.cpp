@@ -15,6 +15,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Settings.h"
 #include "platform/UncachedFile.h"
+#include "support/BlockPattern.h"
 
 namespace {
 
@@ -151,8 +152,7 @@ void CheckFolderAndVolume(const std::string& folder) {
 // Unbuffered reads take whole sectors: a file of a block and a few bytes reads back whole.
 void CheckUncachedRead(const std::string& folder) {
     const std::string path = folder + "uncached.bin";
-    std::string bytes(platform::UncachedFile::kBlockSize + 1000, '\0');
-    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 % 251);
+    const std::string bytes = Pattern(platform::UncachedFile::kBlockSize + 1000);
     WriteFile(path, bytes);
     platform::UncachedFile reader;
     Check(reader.Open(path), "a file opens for uncached reading");

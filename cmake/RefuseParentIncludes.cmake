@@ -1,0 +1,21 @@
+# Refuses an `#include "../...`: a file names what it includes from an include root its library
+# links, never by climbing out of its own folder past what the build lets it see.
+# Run as a script: cmake -DFOLDERS="<folder>|..." [-DSTAMP=<file>] -P RefuseParentIncludes.cmake
+string(REPLACE "|" ";" folders "${FOLDERS}")
+set(offenders)
+foreach(folder IN LISTS folders)
+  file(GLOB_RECURSE sources ${folder}/*.h ${folder}/*.cpp)
+  foreach(source IN LISTS sources)
+    file(STRINGS ${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"\\.\\./")
+    foreach(line IN LISTS lines)
+      list(APPEND offenders "${source}: ${line}")
+    endforeach()
+  endforeach()
+endforeach()
+if(offenders)
+  list(JOIN offenders "\n  " listed)
+  message(FATAL_ERROR "An include climbs out of its folder; name it from an include root instead:\n  ${listed}")
+endif()
+if(STAMP)
+  file(TOUCH ${STAMP})
+endif()

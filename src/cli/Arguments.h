@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "lang/LanguageTable.h"
+
+namespace cli {
+
+// What the command line asks of the `quintrel` program.
+struct Arguments {
+    enum class Command { Window, Copy, List, Watch };
+    Command command = Command::Window;
+    std::vector<std::string> targets;       // copy: the drives' folders, in the order given
+    std::optional<std::string> packageDir;  // a folder that holds PROG/; default beside the program
+    std::optional<lang::LanguageId> language;  // default: the settings file's
+    bool json = false;                         // one JSON object a line, for scripts
+};
+
+// Exit statuses of the terminal commands.
+inline constexpr int kExitCompleted = 0;
+inline constexpr int kExitFailed = 1;
+inline constexpr int kExitUsage = 2;
+inline constexpr int kExitInterrupted = 130;  // 128 + SIGINT, as shells report it
+
+// The outcome of reading the command line: the arguments to run, or the text to print and the
+// status to exit with (the help with status 0, a usage error with the help and status 2).
+struct ParsedCommandLine {
+    std::optional<Arguments> arguments;
+    std::string output;
+    int exitStatus = kExitCompleted;
+};
+
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);
+
+}  // namespace cli

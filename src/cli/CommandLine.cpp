@@ -1,0 +1,48 @@
+#include <cstdio>
+
+#include "app/QuintrelApp.h"
+#include "cli/Commands.h"
+#include "platform/AppPath.h"
+
+namespace cli {
+
+namespace {
+
+const platform::PathParts& ProgramParts() {
+    static const platform::PathParts parts = platform::SplitPath(platform::ExecutablePath());
+    return parts;
+}
+
+std::string ProgramFolder() {
+    return platform::MakePath(ProgramParts().drive, ProgramParts().directory, "", "");
+}
+
+}  // namespace
+
+int RunCommandLine(int argc, const char* const* argv) {
+    const ParsedCommandLine parsed = ParseCommandLine(argc, argv);
+    if (!parsed.arguments) {
+        std::fputs(parsed.output.c_str(), parsed.exitStatus == kExitUsage ? stderr : stdout);
+        return parsed.exitStatus;
+    }
+    const Arguments& arguments = *parsed.arguments;
+    CopySettings settings;
+    // Beside this program, with its extension (.exe on Windows).
+    settings.copyProgram = ProgramFolder() + "quintrel-copy" + ProgramParts().extension;
+    settings.packageDir = arguments.packageDir.value_or(ProgramFolder());
+    settings.language = arguments.language.value_or(app::StoredLanguage());
+    settings.json = arguments.json;
+    switch (arguments.command) {
+        case Arguments::Command::Copy:
+            return RunCopy(arguments, settings);
+        case Arguments::Command::List:
+            return RunList(arguments.json);
+        case Arguments::Command::Watch:
+            return RunWatch(settings);
+        case Arguments::Command::Window:
+            break;
+    }
+    return kExitUsage;
+}
+
+}  // namespace cli

@@ -1,0 +1,111 @@
+// Copy processes on POSIX systems, watched in GLib's default main context.
+
+#include "cli/CopyChild.h"
+
+#include <fcntl.h>
+#include <glib-unix.h>
+#include <glib.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "cli/ReportReader.h"
+
+namespace cli {
+
+struct CopyChild::Impl {
+    ReportReader reader;
+    std::function<void()> onEnd;
+    GPid pid = 0;
+    int output = -1;
+    guint readSource = 0;
+    guint exitSource = 0;
+    bool exited = false;
+    bool ended = false;
+
+    static gboolean OnReadable(gint, GIOCondition, gpointer self) {
+        auto* impl = static_cast<Impl*>(self);
+        if (impl->ReadAvailable()) return G_SOURCE_CONTINUE;
+        impl->readSource = 0;
+        impl->CloseOutput();
+        impl->EndIfDone();
+        return G_SOURCE_REMOVE;
+    }
+
+    static void OnExited(GPid pid, gint, gpointer self) {
+        auto* impl = static_cast<Impl*>(self);
+        g_spawn_close_pid(pid);
+        impl->exitSource = 0;
+        impl->exited = true;
+        // What the process wrote before it ended is all in the pipe now.
+        if (impl->output >= 0) {
+            while (impl->ReadAvailable()) {
+            }
+            if (impl->readSource != 0) g_source_remove(impl->readSource);
+            impl->readSource = 0;
+            impl->CloseOutput();
+        }
+        impl->EndIfDone();
+    }
+
+    // Reads what waits; false at the end of the output.
+    bool ReadAvailable() {
+        char buffer[4096];
+        const ssize_t count = ::read(output, buffer, sizeof buffer);
+        if (count < 0) return (errno == EINTR || errno == EAGAIN) && !exited;
+        if (count == 0) return false;
+        reader.Feed(buffer, static_cast<std::size_t>(count));
+        return true;
+    }
+
+    void CloseOutput() {
+        if (output >= 0) ::close(output);
+        output = -1;
+    }
+
+    void EndIfDone() {
+        if (ended || !exited || output >= 0) return;
+        ended = true;
+        onEnd();
+    }
+};
+
+CopyChild::CopyChild(EventLoop&, const std::vector<std::string>& argv, OnEvent onEvent,
+                     std::function<void()> onEnd)
+    : impl_(std::make_unique<Impl>(Impl{ReportReader(std::move(onEvent)), std::move(onEnd)})) {
+    std::vector<gchar*> args;
+    for (const std::string& arg : argv) args.push_back(const_cast<gchar*>(arg.c_str()));
+    args.push_back(nullptr);
+    GError* error = nullptr;
+    const auto flags = static_cast<GSpawnFlags>(G_SPAWN_DO_NOT_REAP_CHILD | G_SPAWN_CLOEXEC_PIPES);
+    if (!g_spawn_async_with_pipes(nullptr, args.data(), nullptr, flags, nullptr, nullptr,
+                                  &impl_->pid, nullptr, &impl_->output, nullptr, &error)) {
+        g_error_free(error);
+        impl_->pid = 0;
+        impl_->ended = true;
+        impl_->onEnd();
+        return;
+    }
+    ::fcntl(impl_->output, F_SETFL, ::fcntl(impl_->output, F_GETFL) | O_NONBLOCK);
+    impl_->readSource =
+        g_unix_fd_add(impl_->output, static_cast<GIOCondition>(G_IO_IN | G_IO_HUP | G_IO_ERR),
+                      Impl::OnReadable, impl_.get());
+    impl_->exitSource = g_child_watch_add(impl_->pid, Impl::OnExited, impl_.get());
+}
+
+CopyChild::~CopyChild() {
+    if (impl_->readSource != 0) g_source_remove(impl_->readSource);
+    if (impl_->exitSource != 0) g_source_remove(impl_->exitSource);
+    impl_->CloseOutput();
+}
+
+void CopyChild::Interrupt() {
+    if (!impl_->exited && impl_->pid > 0) ::kill(impl_->pid, SIGINT);
+}
+
+void CopyChild::Kill() {
+    if (!impl_->exited && impl_->pid > 0) ::kill(impl_->pid, SIGKILL);
+}
+
+}  // namespace cli

@@ -1,0 +1,140 @@
+// Copy processes on Windows: each in a process group of its own, so that a Ctrl+C at the console
+// reaches this program only, which asks each copy to stop through the copy's stop event; its output
+// pipe and its end polled by the event loop.
+
+#include <windows.h>
+
+#include <algorithm>
+
+#include "cli/CopyChild.h"
+#include "cli/ReportReader.h"
+#include "platform/Wide.h"
+
+namespace cli {
+
+namespace {
+
+constexpr unsigned kPollMs = 20;
+
+// One command-line argument quoted as the C runtime splits them.
+std::wstring Quoted(const std::string& argument) {
+    std::wstring quoted = L"\"";
+    std::size_t backslashes = 0;
+    for (const wchar_t c : platform::Widen(argument)) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        quoted.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
+        backslashes = 0;
+        quoted += c;
+    }
+    quoted.append(backslashes * 2, L'\\');
+    return quoted + L"\"";
+}
+
+// Whether this program is attached to a console (one without a window of its own too, such as a
+// pseudo-console's).
+bool HasConsole() {
+    DWORD process = 0;
+    return GetConsoleProcessList(&process, 1) != 0;
+}
+
+}  // namespace
+
+struct CopyChild::Impl {
+    EventLoop& loop;
+    ReportReader reader;
+    std::function<void()> onEnd;
+    PROCESS_INFORMATION process{};
+    HANDLE output = nullptr;
+    HANDLE stop = nullptr;  // the copy's stop event
+    EventLoop::TimerId poll = 0;
+    bool ended = false;
+
+    // Reads what waits, without waiting.
+    void ReadAvailable() {
+        DWORD available = 0;
+        while (PeekNamedPipe(output, nullptr, 0, nullptr, &available, nullptr) && available > 0) {
+            char buffer[4096];
+            DWORD count = 0;
+            if (!ReadFile(output, buffer, std::min<DWORD>(available, sizeof buffer), &count,
+                          nullptr))
+                return;
+            reader.Feed(buffer, count);
+        }
+    }
+
+    void Poll() {
+        const bool exited = WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0;
+        // Once the process has ended, everything it wrote is in the pipe.
+        ReadAvailable();
+        if (exited) End();
+    }
+
+    void End() {
+        if (ended) return;
+        ended = true;
+        if (poll != 0) loop.Cancel(poll);
+        poll = 0;
+        onEnd();
+    }
+};
+
+CopyChild::CopyChild(EventLoop& loop, const std::vector<std::string>& argv, OnEvent onEvent,
+                     std::function<void()> onEnd)
+    : impl_(new Impl{loop, ReportReader(std::move(onEvent)), std::move(onEnd)}) {
+    std::wstring commandLine;
+    for (const std::string& argument : argv)
+        commandLine += (commandLine.empty() ? L"" : L" ") + Quoted(argument);
+    HANDLE write = nullptr;
+    SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    // Only the write end is inherited; the loop starts one process at a time, so no other copy
+    // process inherits it.
+    if (CreatePipe(&impl_->output, &write, &inherited, 0)) {
+        SetHandleInformation(impl_->output, HANDLE_FLAG_INHERIT, 0);
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+        startup.hStdOutput = write;
+        startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+        const BOOL started = CreateProcessW(
+            platform::Widen(argv.front()).c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+            // It shares this program's console, if there is one; without a console to share,
+            // the console program is not given a window of its own.
+            CREATE_SUSPENDED | CREATE_NEW_PROCESS_GROUP | (HasConsole() ? 0 : CREATE_NO_WINDOW),
+            nullptr, nullptr, &startup, &impl_->process);
+        CloseHandle(write);
+        if (started) {
+            // The stop event is there before the process runs and looks for it.
+            impl_->stop = CreateEventW(
+                nullptr, TRUE, FALSE,
+                platform::Widen(platform::copyprotocol::StopEventName(impl_->process.dwProcessId))
+                    .c_str());
+            ResumeThread(impl_->process.hThread);
+            CloseHandle(impl_->process.hThread);
+            impl_->poll = loop.Every(kPollMs, [impl = impl_.get()] { impl->Poll(); });
+            return;
+        }
+    }
+    impl_->End();
+}
+
+CopyChild::~CopyChild() {
+    if (impl_->poll != 0) impl_->loop.Cancel(impl_->poll);
+    if (impl_->process.hProcess != nullptr) CloseHandle(impl_->process.hProcess);
+    if (impl_->stop != nullptr) CloseHandle(impl_->stop);
+    if (impl_->output != nullptr) CloseHandle(impl_->output);
+}
+
+void CopyChild::Interrupt() {
+    if (!impl_->ended && impl_->stop != nullptr) SetEvent(impl_->stop);
+}
+
+void CopyChild::Kill() {
+    if (!impl_->ended && impl_->process.hProcess != nullptr)
+        TerminateProcess(impl_->process.hProcess, 1);
+}
+
+}  // namespace cli

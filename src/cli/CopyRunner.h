@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/CopyChild.h"
+#include "cli/EventLoop.h"
+#include "cli/Screen.h"
+#include "cli/TargetProgress.h"
+#include "lang/LanguageTable.h"
+
+namespace cli {
+
+struct CopySettings {
+    std::string copyProgram;  // quintrel-copy
+    std::string packageDir;   // the folder that holds PROG/
+    lang::LanguageId language = lang::LNG_EN;
+    bool json = false;  // one JSON object a line for each event, in place of lines for people
+};
+
+// Copy processes running at once, one per drive, drawn on the screen, while the loop runs. Ctrl+C
+// (SIGINT) or SIGTERM stops every run after the block it is writing.
+class CopyRunner {
+public:
+    enum class Mode {
+        Copy,   // a fixed set of drives: the results are printed together at the end
+        Watch,  // drives come and go: each result is printed when it is there
+    };
+    CopyRunner(EventLoop& loop, CopySettings settings, Mode mode, Screen& screen);
+    ~CopyRunner();
+    CopyRunner(const CopyRunner&) = delete;
+    CopyRunner& operator=(const CopyRunner&) = delete;
+
+    // Starts writing the drive whose folder stands for `letter` in the messages.
+    void Start(const std::string& name, char letter, const std::string& folder);
+    // Runs until every copy has ended (Copy), or until stopped and every copy has ended (Watch).
+    void Run();
+    bool Stopping() const { return stopping_; }
+    // One line per drive, in the order they were started (none in JSON, where each end is told).
+    void PrintResults();
+    // How many drives completed, failed and stopped, in one line (none in JSON).
+    void PrintTally();
+    // A line for the user that is no progress or result: on standard error in JSON.
+    void Notice(const std::string& text);
+    // 1 when any drive failed; else 130 after Ctrl+C stopped a copy (or any `copy`); else 0.
+    int ExitStatus() const;
+
+private:
+    struct Job {
+        std::unique_ptr<TargetProgress> progress;
+        std::unique_ptr<CopyChild> child;
+        std::string drive;   // its root, such as E:\, as the messages name it
+        std::string folder;  // where it is written
+        bool ended = false;
+    };
+    bool Live() const;
+    void PrintJson(const Job& job, std::string_view event, std::string_view file = {});
+    void Stop();
+    void Ended(Job& job);
+    void Redraw();
+    void QuitWhenDone();
+    std::size_t RunningCount() const;
+    std::string CompletedText() const;
+
+    CopySettings settings_;
+    Mode mode_;
+    Screen& screen_;
+    EventLoop& loop_;
+    bool running_ = false;
+    std::vector<std::unique_ptr<Job>> jobs_;
+    bool stopping_ = false;
+};
+
+}  // namespace cli

@@ -1,0 +1,48 @@
+#include <cstdio>
+#include <string>
+
+#include "cli/Commands.h"
+#include "cli/JsonObject.h"
+#include "platform/DriveRoot.h"
+#include "platform/RemovableDrives.h"
+#include "platform/ShownText.h"
+
+namespace cli {
+
+namespace {
+
+using platform::copyprotocol::EscapeControls;
+
+// "E:\ (Removable Disk) TORVIX, 7.5 GB", a tab, and the folder where that is not the drive's root
+// itself (as on Windows); escaped, so that a tab or line break always separates fields and lines.
+std::string ListLine(const platform::ListedDrive& drive) {
+    const std::string root = platform::DriveRootOf(drive.letter);
+    std::string line = EscapeControls(platform::DriveEntryText(root, drive.description));
+    if (drive.folder != root) {
+        line += '\t';
+        line += EscapeControls(drive.folder);
+    }
+    return line;
+}
+
+std::string JsonLine(const platform::ListedDrive& drive) {
+    const std::string root = platform::DriveRootOf(drive.letter);
+    return JsonObject()
+        .Text("drive", root)
+        .Text("entry", platform::DriveEntryText(root, drive.description))
+        .Text("folder", drive.folder)
+        .Line();
+}
+
+}  // namespace
+
+// The entries of the window's drive list, each with what tells it apart and its folder.
+int RunList(bool json) {
+    const std::vector<platform::ListedDrive> drives = platform::ListRemovableDrives();
+    for (const platform::ListedDrive& drive : drives)
+        std::printf("%s\n", (json ? JsonLine(drive) : ListLine(drive)).c_str());
+    if (drives.empty() && !json) std::fprintf(stderr, "No removable drive.\n");
+    return kExitCompleted;
+}
+
+}  // namespace cli

@@ -1,0 +1,28 @@
+#include <cstdio>
+
+#include "cli/Commands.h"
+#include "platform/RemovableDrives.h"
+
+namespace cli {
+
+// Sticks present at the start are left alone; each one that arrives later is written at once.
+int RunWatch(const CopySettings& settings) {
+    EventLoop loop;
+    Screen screen(stdout);
+    CopyRunner runner(loop, settings, CopyRunner::Mode::Watch, screen);
+    const platform::DriveArrivals arrivals([&runner](char letter, const std::string& folder) {
+        if (!runner.Stopping()) runner.Start(DriveName(letter, folder), letter, folder);
+    });
+    if (!arrivals.Hearing()) {
+        std::fputs(
+            "quintrel: cannot watch for sticks: no window could be made to hear them arrive\n",
+            stderr);
+        return kExitFailed;
+    }
+    if (!screen.IsLive() || settings.json) runner.Notice("Waiting for sticks; Ctrl+C ends.");
+    runner.Run();
+    runner.PrintTally();
+    return runner.ExitStatus();
+}
+
+}  // namespace cli

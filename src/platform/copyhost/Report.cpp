@@ -1,0 +1,48 @@
+// Reports of the copy run: protocol lines for a parent program, or text for a person.
+
+#include <cstdio>
+
+#include "platform/CopyProtocol.h"
+#include "platform/ShownText.h"
+#include "platform/SystemValues.h"
+#include "platform/copyhost/RunState.h"
+
+namespace copyhost {
+
+namespace protocol = platform::copyprotocol;
+
+// A failed write (the reader went away) is ignored: the run goes on without it.
+void WriteLine(std::FILE* stream, const std::string& line) {
+    std::fputs((line + "\n").c_str(), stream);
+    std::fflush(stream);
+}
+
+State& GetState() {
+    static State state;
+    return state;
+}
+
+void SetReportMode(ReportMode mode) {
+    GetState().mode = mode;
+}
+
+void ReportLine(const std::string& line) {
+    if (GetState().mode == ReportMode::Lines) WriteLine(stdout, line);
+}
+
+int ShowMessage(std::string_view text, std::string_view caption, unsigned type) {
+    if (GetState().mode == ReportMode::Lines) {
+        WriteLine(stdout, protocol::MessageLine(type, text));
+    } else {
+        const std::string shown = protocol::OneLineMessage(text);
+        WriteLine(stderr, caption.empty() ? shown : std::string(caption) + ": " + shown);
+    }
+    // Nobody is there to retry: Retry/Cancel is answered Cancel.
+    return (type & MB_TYPEMASK) == MB_RETRYCANCEL ? IDCANCEL : IDOK;
+}
+
+void ReportEnd(long code) {
+    if (GetState().mode == ReportMode::Lines) WriteLine(stdout, protocol::EndLine(code));
+}
+
+}  // namespace copyhost

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <gio/gio.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/gio/DriveLetters.h"
+
+namespace gio {
+
+// The environment variable that names folders to treat as removable drives, separated by `:`.
+inline constexpr const char* kDriveFoldersVariable = "QUINTREL_DRIVE_FOLDERS";
+
+// The folders of a `:`-separated list, made absolute; empty items are left out.
+std::vector<std::string> SplitFolderList(std::string_view list);
+
+// Folders that stand for removable drives while they exist: those present now arrive at once, and
+// a folder that appears or disappears later arrives or leaves like a stick.
+class FolderDrives {
+public:
+    FolderDrives(DriveLetters& letters, const std::vector<std::string>& folders);
+    ~FolderDrives();
+    FolderDrives(const FolderDrives&) = delete;
+    FolderDrives& operator=(const FolderDrives&) = delete;
+
+private:
+    struct Watched {
+        FolderDrives* owner;
+        std::string folder;
+        GFileMonitor* monitor;
+        gulong handler;
+    };
+    static void OnChanged(GFileMonitor* monitor, GFile* file, GFile* other, GFileMonitorEvent event,
+                          gpointer watched);
+    void Check(const std::string& folder);
+
+    DriveLetters& letters_;
+    std::vector<std::unique_ptr<Watched>> watched_;
+};
+
+}  // namespace gio

@@ -1,0 +1,16 @@
+// The application icon from the program's resources.
+
+#include <windows.h>
+
+#include "platform/Icon.h"
+#include "platform/ResourceIds.h"
+#include "platform/win32/Window.h"
+
+namespace platform {
+
+IconHandle LoadApplicationIcon() {
+    static const HICON icon = LoadIconW(win32::ProgramInstance(), MAKEINTRESOURCEW(IDR_MAINFRAME));
+    return icon;
+}
+
+}  // namespace platform

@@ -1,0 +1,77 @@
+// quintrel-copy: the copy run of the window onto one target, without a window. The `quintrel`
+// program starts one for each stick it writes and reads its reports (--report-lines). The target
+// is a drive's folder, or on Windows a drive root such as E:\.
+
+#include <CLI/CLI.hpp>
+
+#include "ChildReport.h"
+
+#include "platform/CopyProtocol.h"
+#include "platform/DriveRoot.h"
+#include "platform/FileSystem.h"
+#include "platform/SystemValues.h"
+#include "platform/copyhost/CopyHost.h"
+#include "ui/WritingMessages.h"
+#include "update/CopyDlg.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"Copies the update package onto one drive, as the window's Copy command does."};
+    std::string package;
+    std::string target;
+    lang::LanguageId language = lang::LNG_EN;
+    std::string letter = "E";
+    bool reportLines = false;
+    app.add_option("--package", package, "folder that holds PROG/")->required();
+    app.add_option("--language", language, "language id of the texts")
+        ->check(CLI::Range(0, lang::LNG_COUNT - 1));
+    app.add_option("--letter", letter, "drive letter that stands for the target in messages")
+        ->check(CLI::IsMember({"E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O",
+                               "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z"}));
+    app.add_flag("--report-lines", reportLines, "report in protocol lines on standard output");
+    app.add_option("target", target, "the drive's folder (on Windows its root)")->required();
+    const std::vector<std::string> arguments = copyhost::ProgramArguments(argc, argv);
+    std::vector<const char*> argumentTexts;
+    for (const std::string& argument : arguments) argumentTexts.push_back(argument.c_str());
+    CLI11_PARSE(app, static_cast<int>(argumentTexts.size()), argumentTexts.data());
+
+    copyhost::InstallSignalHandlers();
+    copyhost::SetReportMode(reportLines ? copyhost::ReportMode::Lines : copyhost::ReportMode::Text);
+    const std::string root = copyhost::DriveRootFor(target, letter[0]);
+    if (!package.ends_with('/')) package += '/';
+    namespace protocol = platform::copyprotocol;
+
+    // As the window's Copy command: the root must be there, then the copy dialog runs. A target
+    // on Windows may be a folder on a drive, which must be there as well.
+    if (!platform::IsRootAccessible(root) || !platform::QueryPath(root).folder) {
+        copyhost::ShowMessage(platform::RootNotAccessibleText(root), ui::kWritingCaption,
+                              MB_RETRYCANCEL | MB_ICONERROR);
+        copyhost::ReportLine(protocol::FailedLine(protocol::kReasonNotAccessible));
+        copyhost::ReportEnd(0);
+        return 1;
+    }
+    ChildReport report(root);
+    update::CCopyDlg copy;
+    copy.SetSourceDir(package);
+    copy.SetDestRoot(root);
+    copy.SetReport(report);
+    copy.m_nLanguage = language;
+    const std::intptr_t result = copy.DoModal();
+    using Outcome = ChildReport::Outcome;
+    // A dialog that ended without a run was stopped before it began, or could not read the
+    // manifest (the reader showed why).
+    Outcome outcome = report.GetOutcome();
+    if (outcome == Outcome::None && result != IDOK) {
+        outcome = copyhost::Interrupted() ? Outcome::Stopped : Outcome::Failed;
+        copyhost::ReportLine(outcome == Outcome::Stopped
+                                 ? protocol::StoppedLine()
+                                 : protocol::FailedLine(protocol::kReasonManifest));
+    }
+    if (result == IDOK) {
+        copyhost::ShowMessage(lang::LocalText(lang::TXT_COPY_DONE, language), "",
+                              MB_OK | MB_ICONINFORMATION);
+    } else if (outcome != Outcome::Stopped) {
+        copyhost::ShowMessage(ui::kWritingFailedText, ui::kWritingCaption, MB_OK | MB_ICONERROR);
+    }
+    copyhost::ReportEnd(static_cast<long>(result));
+    return result == IDOK ? 0 : outcome == Outcome::Stopped ? 130 : 1;
+}
