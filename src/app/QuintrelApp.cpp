@@ -21,12 +21,13 @@ std::string SettingsBesideProgram(const std::string& executable) {
     return platform::MakePath(parts.drive, parts.directory, parts.title, ".ini");
 }
 
-// The settings file: beside the program, or the user's own where the program is installed. None
-// when the system does not give the executable's path: no file is looked for in the working folder.
-platform::SettingsLocation LocateSettings() {
+// The settings file: beside the program, or the user's own where the program is installed, whose
+// folder is made only for the window. None when the system does not give the executable's path:
+// no file is looked for in the working folder.
+platform::SettingsLocation LocateSettings(bool forTheWindow) {
     const std::string executable = platform::ExecutablePath();
-    if (executable.empty()) return {"", false};
-    return platform::ChooseSettingsLocation(SettingsBesideProgram(executable));
+    if (executable.empty()) return {"", false, {}};
+    return platform::ChooseSettingsLocation(SettingsBesideProgram(executable), forTheWindow);
 }
 
 // The stored language; English when there is no settings file or it cannot be read. No settings
@@ -52,15 +53,15 @@ void StoreLanguage(const std::string& settings, int language) noexcept {
 }  // namespace
 
 lang::LanguageId StoredLanguage() {
-    const int stored = ReadLanguage(LocateSettings().path);
+    const int stored = ReadLanguage(LocateSettings(false).ReadPath());
     return stored >= 0 && stored < lang::LNG_COUNT ? stored : lang::LNG_EN;
 }
 
 bool CQuintrelApp::InitInstance() {
-    const platform::SettingsLocation settings = LocateSettings();
+    const platform::SettingsLocation settings = LocateSettings(true);
 
     ui::CQuintrelDlg dialog;
-    dialog.m_nLanguage = ReadLanguage(settings.path);
+    dialog.m_nLanguage = ReadLanguage(settings.ReadPath());
     const std::intptr_t result = dialog.DoModal();
     // A window that could not be created (-1) leaves the settings file alone, and nothing is
     // written where writing could not succeed.

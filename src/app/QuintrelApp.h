@@ -12,8 +12,8 @@ public:
     bool InitInstance();
 };
 
-// The language stored in the settings file beside the program; English when none is stored or the
-// stored id is outside 0..10.
+// The language stored in the settings file, for the terminal commands: read only, with no folder
+// or file made for it; English when none is stored or the stored id is outside 0..10.
 lang::LanguageId StoredLanguage();
 
 // The one application object of the program.

@@ -47,7 +47,7 @@ std::string Absolute(const std::string& path) {
 }
 
 // The options a command shares with the program as a whole, so that they may follow the command.
-void AddSharedOptions(CLI::App& app, std::string& package, std::string& language) {
+void AddSharedOptions(CLI::App& app, std::string& package, std::string& language, bool& json) {
     app.add_option("--package", package,
                    "Folder that holds the package folder PROG (default: the program's folder)")
         ->type_name("DIR")
@@ -56,6 +56,7 @@ void AddSharedOptions(CLI::App& app, std::string& package, std::string& language
                    "Language of the messages, 0 to 10 (default: the settings file's)")
         ->type_name("ID")
         ->check(LanguageIdCheck());
+    app.add_flag("--json", json, "One JSON object a line, for scripts");
 }
 
 // Help as people look for it: "Commands" rather than subcommands.
@@ -94,7 +95,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv,
     // named as such rather than reported as a missing command.
     app.require_subcommand(0, 1);
     std::string package, language;
-    AddSharedOptions(app, package, language);
+    AddSharedOptions(app, package, language, arguments.json);
     bool version = false;
     app.add_flag("--version", version, "Print the version and exit");
 
@@ -107,18 +108,18 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv,
     copy->add_flag("--any-folder", arguments.anyFolder,
                    "Allow targets that are not removable drives' roots");
     copy->add_flag("--eject", arguments.eject, "Eject each stick after its complete copy");
-    AddSharedOptions(*copy, package, language);
+    AddSharedOptions(*copy, package, language, arguments.json);
 
     CLI::App* list =
         app.add_subcommand("list", "List the removable drives as the window lists them");
     list->footer("");
-    AddSharedOptions(*list, package, language);
+    AddSharedOptions(*list, package, language, arguments.json);
 
     CLI::App* watch = app.add_subcommand(
         "watch", "Wait for sticks and copy the package onto each one plugged in; Ctrl+C ends");
     watch->footer(style.watchExamples);
     watch->add_flag("--eject", arguments.eject, "Eject each stick after its complete copy");
-    AddSharedOptions(*watch, package, language);
+    AddSharedOptions(*watch, package, language, arguments.json);
     for (CLI::App* command : app.get_subcommands({})) Label(*command);
 
     try {

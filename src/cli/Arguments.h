@@ -19,12 +19,14 @@ struct Arguments {
     std::optional<lang::LanguageId> language;  // default: the settings file's
     bool anyFolder = false;                    // copy: targets need not be removable drives' roots
     bool eject = false;  // copy, watch: eject each stick after its complete copy
+    bool json = false;   // one JSON object a line, for scripts
 };
 
 // Exit statuses of the terminal commands.
 inline constexpr int kExitCompleted = 0;
 inline constexpr int kExitFailed = 1;
 inline constexpr int kExitUsage = 2;
+inline constexpr int kExitInterrupted = 130;  // 128 + SIGINT, as shells report it
 
 // The outcome of reading the command line: the arguments to run, or the text to print and the
 // status to exit with (the help or the version with status 0, a usage error with the help and

@@ -32,11 +32,12 @@ int RunCommandLine(int argc, const char* const* argv) {
     settings.packageDir = arguments.packageDir.value_or(ProgramFolder());
     settings.language = arguments.language.value_or(app::StoredLanguage());
     settings.eject = arguments.eject;
+    settings.json = arguments.json;
     switch (arguments.command) {
         case Arguments::Command::Copy:
             return RunCopy(arguments, settings);
         case Arguments::Command::List:
-            return RunList();
+            return RunList(arguments.json);
         case Arguments::Command::Watch:
             return RunWatch(settings);
         case Arguments::Command::Window:

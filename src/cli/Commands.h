@@ -13,7 +13,7 @@ std::string DriveName(char letter, const std::string& folder);
 
 // Each returns the program's exit status.
 int RunCopy(const Arguments& arguments, const CopySettings& settings);
-int RunList();
+int RunList(bool json);
 int RunWatch(const CopySettings& settings);
 
 // Runs the command line of the `quintrel` program when it names a command (copy, list, watch,

@@ -28,6 +28,9 @@ public:
 
     // Asks the process to stop after the block it is writing.
     void Interrupt();
+    // Ends the process at once: for a copy that did not stop when asked (a call that its medium
+    // holds and no signal interrupts). The stick then holds no manifest of its run.
+    void Kill();
 
     struct Impl;
 

@@ -121,4 +121,8 @@ void CopyChild::Interrupt() {
     if (!impl_->exited && impl_->pid > 0) ::kill(impl_->pid, SIGINT);
 }
 
+void CopyChild::Kill() {
+    if (!impl_->exited && impl_->pid > 0) ::kill(impl_->pid, SIGKILL);
+}
+
 }  // namespace cli

@@ -160,4 +160,9 @@ void CopyChild::Interrupt() {
     if (!impl_->ended && impl_->stop != nullptr) SetEvent(impl_->stop);
 }
 
+void CopyChild::Kill() {
+    if (!impl_->ended && impl_->process.hProcess != nullptr)
+        TerminateProcess(impl_->process.hProcess, 1);
+}
+
 }  // namespace cli

@@ -1,18 +1,37 @@
 #include "cli/CopyRunner.h"
 
+#include <cstdio>
+
 #include "cli/Arguments.h"
+#include "cli/JsonEvents.h"
 #include "cli/ProgressLines.h"
+#include "platform/DriveRoot.h"
 
 namespace cli {
 
 namespace {
 constexpr unsigned kRedrawMs = 200;
+// A copy asked to stop has this long to end by itself before it is ended by force, so that the
+// program ends within two seconds of Ctrl+C whatever its sticks do.
+constexpr unsigned kStopGraceMs = 1500;
 }  // namespace
 
 CopyRunner::CopyRunner(EventLoop& loop, CopySettings settings, Mode mode, Screen& screen)
     : settings_(std::move(settings)), mode_(mode), screen_(screen), loop_(loop) {
     loop_.OnStopRequest([this] { Stop(); });
-    if (screen_.IsLive()) loop_.Every(kRedrawMs, [this] { Redraw(); });
+    if (Live()) loop_.Every(kRedrawMs, [this] { Redraw(); });
+}
+
+bool CopyRunner::Live() const {
+    return screen_.IsLive() && !settings_.json;
+}
+
+void CopyRunner::Notice(const std::string& text) {
+    if (settings_.json) {
+        std::fprintf(stderr, "%s\n", text.c_str());
+    } else {
+        screen_.Print(text);
+    }
 }
 
 CopyRunner::~CopyRunner() = default;
@@ -20,8 +39,9 @@ CopyRunner::~CopyRunner() = default;
 void CopyRunner::Start(const std::string& name, char letter, const std::string& folder) {
     if (!awake_) awake_.emplace();
     auto job = std::make_unique<Job>();
-    job->folder = folder;
     job->progress = std::make_unique<TargetProgress>(name, Clock::now());
+    job->drive = platform::DriveRootOf(letter);
+    job->folder = folder;
     Job& started = *job;
     jobs_.push_back(std::move(job));
     const std::vector<std::string> argv = {settings_.copyProgram,
@@ -37,11 +57,23 @@ void CopyRunner::Start(const std::string& name, char letter, const std::string& 
         loop_, argv,
         [this, &started](const platform::copyprotocol::Event& event) {
             started.progress->Apply(event, Clock::now());
-            if (!screen_.IsLive() && event.kind == platform::copyprotocol::Event::Kind::File)
+            using Kind = platform::copyprotocol::Event::Kind;
+            if (settings_.json) {
+                if (event.kind == Kind::File) PrintJson(started, "file", event.text);
+                if (event.kind == Kind::Bytes) PrintJson(started, "progress");
+                if (event.kind == Kind::Verified) PrintJson(started, "verified", event.text);
+            } else if (!Live() && event.kind == Kind::File) {
                 screen_.Print(FileLine(*started.progress));
+            }
         },
         [this, &started] { Ended(started); });
+    if (settings_.json) PrintJson(started, "started");
     Redraw();
+}
+
+void CopyRunner::PrintJson(const Job& job, std::string_view event, std::string_view file) {
+    screen_.Print(
+        JsonEventLine(job.drive, job.folder, *job.progress, event, file, CompletedText()));
 }
 
 void CopyRunner::Run() {
@@ -54,53 +86,86 @@ void CopyRunner::Run() {
 }
 
 void CopyRunner::PrintResults() {
+    if (settings_.json) return;  // each drive's end is an event of its own
     for (const auto& job : jobs_) PrintResult(*job);
 }
 
 void CopyRunner::PrintResult(const Job& job) {
     screen_.Print(ResultLine(*job.progress, CompletedText()));
-    if (job.progress->StickBusy())
-        screen_.Print(job.progress->Name() + ": " + platform::copyprotocol::kStickBusyText);
-    if (!job.ejected) return;
-    screen_.Print(job.progress->Name() + ": " +
-                  (job.ejected->removable
-                       ? lang::LocalText(lang::TXT_SAFE_TO_REMOVE, settings_.language)
-                       : "not ejected: " + job.ejected->problem));
+    if (job.ejected)
+        screen_.Print(EjectLine(*job.progress, *job.ejected,
+                                lang::LocalText(lang::TXT_SAFE_TO_REMOVE, settings_.language)));
+}
+
+void CopyRunner::PrintTally() {
+    if (settings_.json) return;
+    std::size_t counts[3] = {0, 0, 0};
+    for (const auto& job : jobs_) {
+        const TargetProgress::State state = job->progress->GetState();
+        ++counts[state == TargetProgress::State::Completed ? 0
+                 : state == TargetProgress::State::Stopped ? 2
+                                                           : 1];
+    }
+    screen_.Print("Sticks written: " + std::to_string(counts[0]) + " completed, " +
+                  std::to_string(counts[1]) + " failed, " + std::to_string(counts[2]) +
+                  " stopped.");
 }
 
 int CopyRunner::ExitStatus() const {
-    for (const auto& job : jobs_)
-        if (job->progress->GetState() != TargetProgress::State::Completed) return kExitFailed;
+    bool anyStopped = false;
+    for (const auto& job : jobs_) {
+        const TargetProgress::State state = job->progress->GetState();
+        if (state == TargetProgress::State::Failed) return kExitFailed;
+        anyStopped = anyStopped || state == TargetProgress::State::Stopped;
+    }
+    // Ctrl+C ends `copy` as interrupted; it is the usual end of `watch`, interrupted only when it
+    // stopped a copy.
+    if (anyStopped || (stopping_ && mode_ == Mode::Copy)) return kExitInterrupted;
     return kExitCompleted;
 }
 
 void CopyRunner::Stop() {
     if (!stopping_) {
         stopping_ = true;
-        if (RunningCount() > 0)
-            screen_.Print("Stopping: each copy ends after the block it is writing.");
+        if (RunningCount() > 0) Notice("Stopping: each copy ends after the block it is writing.");
         // A Ctrl+C at the terminal reached the copies too; a signal sent to this program alone is
         // passed on.
         for (const auto& job : jobs_)
             if (!job->ended) job->child->Interrupt();
+        if (RunningCount() > 0) {
+            loop_.After(kStopGraceMs, [this] {
+                for (const auto& job : jobs_)
+                    if (!job->ended) job->child->Kill();
+            });
+        }
     }
     QuitWhenDone();
 }
 
 void CopyRunner::Ended(Job& job) {
     job.ended = true;
-    job.progress->Finish();
+    job.progress->Finish(stopping_);
+    const TargetProgress::State state = job.progress->GetState();
     // Only a complete copy is ejected: a failed one is to be written again.
-    if (settings_.eject && job.progress->GetState() == TargetProgress::State::Completed)
+    if (settings_.eject && state == TargetProgress::State::Completed)
         job.ejected = platform::EjectDrive(job.folder);
     if (RunningCount() == 0) awake_.reset();
-    if (mode_ == Mode::Watch) PrintResult(job);
+    if (settings_.json) {
+        PrintJson(job, state == TargetProgress::State::Completed ? "done"
+                       : state == TargetProgress::State::Stopped ? "stopped"
+                                                                 : "failed");
+        if (job.ejected)
+            screen_.Print(
+                JsonEjectLine(job.drive, job.folder, job.ejected->removable, job.ejected->problem));
+    } else if (mode_ == Mode::Watch) {
+        PrintResult(job);
+    }
     Redraw();
     QuitWhenDone();
 }
 
 void CopyRunner::Redraw() {
-    if (!screen_.IsLive()) return;
+    if (!Live()) return;
     std::vector<std::string> lines;
     for (const auto& job : jobs_)
         if (mode_ == Mode::Copy || !job->ended)

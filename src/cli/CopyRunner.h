@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/CopyChild.h"
@@ -20,6 +21,7 @@ struct CopySettings {
     std::string packageDir;   // the folder that holds PROG/
     lang::LanguageId language = lang::LNG_EN;
     bool eject = false;  // eject each stick after its complete copy
+    bool json = false;   // one JSON object a line for each event, in place of lines for people
 };
 
 // Copy processes running at once, one per drive, drawn on the screen, while the loop runs. Ctrl+C
@@ -40,19 +42,27 @@ public:
     // Runs until every copy has ended (Copy), or until stopped and every copy has ended (Watch).
     void Run();
     bool Stopping() const { return stopping_; }
-    // One line per drive, in the order they were started, each followed by its eject's.
+    // One line per drive, in the order they were started, each followed by its detail and its
+    // eject's (none in JSON, where each end is told).
     void PrintResults();
-    // 0 when every drive completed, 1 when any failed.
+    // How many drives completed, failed and stopped, in one line (none in JSON).
+    void PrintTally();
+    // A line for the user that is no progress or result: on standard error in JSON.
+    void Notice(const std::string& text);
+    // 1 when any drive failed; else 130 after Ctrl+C stopped a copy (or any `copy`); else 0.
     int ExitStatus() const;
 
 private:
     struct Job {
-        std::string folder;
         std::unique_ptr<TargetProgress> progress;
         std::unique_ptr<CopyChild> child;
+        std::string drive;   // its root, such as E:\, as the messages name it
+        std::string folder;  // where it is written
         bool ended = false;
         std::optional<platform::EjectOutcome> ejected;  // when it was ejected, or tried to be
     };
+    bool Live() const;
+    void PrintJson(const Job& job, std::string_view event, std::string_view file = {});
     void Stop();
     void Ended(Job& job);
     void Redraw();

@@ -18,6 +18,8 @@ public:
     // Calls `tick` every `milliseconds` while the loop runs, until cancelled.
     TimerId Every(unsigned milliseconds, std::function<void()> tick);
     void Cancel(TimerId timer);
+    // Calls `once` once, `milliseconds` from now, while the loop runs.
+    void After(unsigned milliseconds, std::function<void()> once);
     // Called on each request to stop.
     void OnStopRequest(std::function<void()> stop);
     // Runs until Quit.

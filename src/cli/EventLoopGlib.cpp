@@ -56,6 +56,28 @@ void EventLoop::Cancel(TimerId timer) {
     impl_->timers.erase(timer);
 }
 
+void EventLoop::After(unsigned milliseconds, std::function<void()> once) {
+    struct Once {
+        Impl* impl;
+        TimerId id;
+    };
+    const TimerId id = impl_->next++;
+    impl_->timers[id] = std::make_unique<std::function<void()>>(std::move(once));
+    // The call is taken out of the loop's books before it runs, which may end the loop.
+    impl_->sources[id] = g_timeout_add_full(
+        G_PRIORITY_DEFAULT, milliseconds,
+        [](gpointer data) {
+            const Once& timer = *static_cast<Once*>(data);
+            const std::unique_ptr<std::function<void()>> call =
+                std::move(timer.impl->timers[timer.id]);
+            timer.impl->timers.erase(timer.id);
+            timer.impl->sources.erase(timer.id);
+            (*call)();
+            return gboolean{G_SOURCE_REMOVE};
+        },
+        new Once{impl_.get(), id}, [](gpointer data) { delete static_cast<Once*>(data); });
+}
+
 void EventLoop::OnStopRequest(std::function<void()> stop) {
     impl_->stop = std::move(stop);
 }

@@ -33,6 +33,7 @@ struct EventLoop::Impl {
         std::chrono::milliseconds interval;
         Clock::time_point due;
         std::function<void()> tick;
+        bool once = false;
     };
     std::map<TimerId, Timer> timers;
     TimerId next = 1;
@@ -58,6 +59,10 @@ void EventLoop::Cancel(TimerId timer) {
     impl_->timers.erase(timer);
 }
 
+void EventLoop::After(unsigned milliseconds, std::function<void()> once) {
+    impl_->timers[Every(milliseconds, std::move(once))].once = true;
+}
+
 void EventLoop::OnStopRequest(std::function<void()> stop) {
     impl_->stop = std::move(stop);
 }
@@ -76,6 +81,7 @@ void EventLoop::Run() {
             if (found == impl_->timers.end() || impl_->quit) continue;
             found->second.due = now + found->second.interval;
             const std::function<void()> tick = found->second.tick;
+            if (found->second.once) impl_->timers.erase(found);
             tick();
         }
         if (impl_->quit) break;

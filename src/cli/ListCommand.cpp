@@ -2,22 +2,46 @@
 #include <string>
 
 #include "cli/Commands.h"
+#include "cli/JsonObject.h"
 #include "platform/DriveRoot.h"
 #include "platform/RemovableDrives.h"
+#include "platform/ShownText.h"
 
 namespace cli {
 
-// The entries of the window's drive list, each with what tells it apart and its folder where that
-// is not the drive's root itself (as on Windows).
-int RunList() {
-    const std::vector<platform::ListedDrive> drives = platform::ListRemovableDrives();
-    for (const platform::ListedDrive& drive : drives) {
-        const std::string root = platform::DriveRootOf(drive.letter);
-        std::string line = platform::DriveEntryText(root, drive.description);
-        if (drive.folder != root) line += "  " + drive.folder;
-        std::printf("%s\n", line.c_str());
+namespace {
+
+using platform::copyprotocol::EscapeControls;
+
+// "E:\ (Removable Disk) TORVIX, 7.5 GB", a tab, and the folder where that is not the drive's root
+// itself (as on Windows); escaped, so that a tab or line break always separates fields and lines.
+std::string ListLine(const platform::ListedDrive& drive) {
+    const std::string root = platform::DriveRootOf(drive.letter);
+    std::string line = EscapeControls(platform::DriveEntryText(root, drive.description));
+    if (drive.folder != root) {
+        line += '\t';
+        line += EscapeControls(drive.folder);
     }
-    if (drives.empty()) std::printf("No removable drive.\n");
+    return line;
+}
+
+std::string JsonLine(const platform::ListedDrive& drive) {
+    const std::string root = platform::DriveRootOf(drive.letter);
+    return JsonObject()
+        .Text("drive", root)
+        .Text("entry", platform::DriveEntryText(root, drive.description))
+        .Text("folder", drive.folder)
+        .Line();
+}
+
+}  // namespace
+
+// The entries of the window's drive list, each with what tells it apart and its folder.
+int RunList(bool json) {
+    const std::vector<platform::ListedDrive> drives = platform::ListRemovableDrives();
+    for (const platform::ListedDrive& drive : drives)
+        std::printf("%s\n", (json ? JsonLine(drive) : ListLine(drive)).c_str());
+    if (drives.empty() && !json) std::fprintf(stderr, "No removable drive.\n");
     return kExitCompleted;
 }
 

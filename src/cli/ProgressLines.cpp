@@ -2,9 +2,14 @@
 
 #include <cstdio>
 
+#include "platform/ShownText.h"
+
 namespace cli {
 
 namespace {
+
+using platform::copyprotocol::EscapeControls;
+using platform::copyprotocol::OneLineMessage;
 
 constexpr std::size_t kBarWidth = 22;
 
@@ -19,9 +24,21 @@ std::string Percent(std::uint64_t done, std::uint64_t total) {
     return std::to_string(percent) + "%";
 }
 
-std::string FailureText(const TargetProgress& target) {
-    return target.FirstMessage() ? FitLine(*target.FirstMessage(), std::string::npos)
-                                 : "the copy process ended without a result";
+// What a target that ended shows: the completed text, the stop, or the message it failed with.
+std::string EndText(const TargetProgress& target, std::string_view completedText) {
+    switch (target.GetState()) {
+        case TargetProgress::State::Completed:
+            return std::string(completedText);
+        case TargetProgress::State::Stopped:
+            return kStoppedText;
+        default:
+            return target.FirstMessage() ? OneLineMessage(*target.FirstMessage())
+                                         : "the copy process ended without a result";
+    }
+}
+
+std::string ShownName(const TargetProgress& target) {
+    return EscapeControls(target.Name());
 }
 
 }  // namespace
@@ -56,18 +73,7 @@ std::string DurationText(double seconds) {
 std::string FitLine(std::string_view text, std::size_t width) {
     std::string line;
     std::size_t characters = 0;
-    bool blank = false;
     for (const char c : text) {
-        if (c == '\n' || c == '\r') {
-            blank = true;
-            continue;
-        }
-        if (blank && !line.empty()) {
-            if (characters == width) break;
-            line += ' ';
-            ++characters;
-        }
-        blank = false;
         const bool continuation = (static_cast<unsigned char>(c) & 0xC0) == 0x80;
         if (!continuation) {
             if (characters == width) break;
@@ -79,11 +85,10 @@ std::string FitLine(std::string_view text, std::size_t width) {
 }
 
 std::string LiveLine(const TargetProgress& target, std::string_view completedText) {
-    std::string line = target.Name() + "  ";
-    if (target.GetState() == TargetProgress::State::Completed)
-        return line + std::string(completedText);
-    if (target.GetState() == TargetProgress::State::Failed) return line + FailureText(target);
-    line += (target.File().empty() ? "..." : target.File()) + "  " +
+    std::string line = ShownName(target) + "  ";
+    if (target.GetState() != TargetProgress::State::Running)
+        return line + EndText(target, completedText);
+    line += (target.File().empty() ? "..." : EscapeControls(target.File())) + "  " +
             ProgressBarText(target.Done(), target.Total(), kBarWidth) + " " +
             Percent(target.Done(), target.Total());
     const double rate = target.Rate();
@@ -98,13 +103,21 @@ std::string LiveLine(const TargetProgress& target, std::string_view completedTex
 }
 
 std::string FileLine(const TargetProgress& target) {
-    return target.Name() + ": " + target.File();
+    return ShownName(target) + ": " + EscapeControls(target.File());
 }
 
 std::string ResultLine(const TargetProgress& target, std::string_view completedText) {
-    if (target.GetState() == TargetProgress::State::Completed)
-        return target.Name() + ": " + std::string(completedText);
-    return target.Name() + ": " + FailureText(target);
+    std::string line = ShownName(target) + ": " + EndText(target, completedText);
+    if (target.GetState() == TargetProgress::State::Failed && !target.Detail().empty())
+        line += "\n    " + OneLineMessage(target.Detail());
+    return line;
+}
+
+std::string EjectLine(const TargetProgress& target, const platform::EjectOutcome& outcome,
+                      std::string_view safeText) {
+    return ShownName(target) + ": " +
+           (outcome.removable ? std::string(safeText)
+                              : "not ejected: " + OneLineMessage(outcome.problem));
 }
 
 }  // namespace cli

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "cli/TargetProgress.h"
+#include "platform/Eject.h"
 
 namespace cli {
 
@@ -15,15 +16,25 @@ std::string ProgressBarText(std::uint64_t done, std::uint64_t total, std::size_t
 std::string RateText(double bytesPerSecond);
 // "0:07", "12:34", "1:02:03".
 std::string DurationText(double seconds);
-// The text cut to `width` characters (UTF-8 aware), line breaks turned into blanks.
+// A line of text cut to `width` characters (UTF-8 aware).
 std::string FitLine(std::string_view text, std::size_t width);
 
+// What a drive stopped at the user's request shows in place of its result.
+inline constexpr const char* kStoppedText = "Stopped before the copy was complete.";
+
+// The lines below show names from outside (targets, manifest names, messages naming them) with
+// their control characters escaped, on one line each.
 // The live line of a target: its name, the file being written, a bar, percent of the package's
 // bytes, speed and time left; once it has ended, its result.
 std::string LiveLine(const TargetProgress& target, std::string_view completedText);
 // "E:\ /media/stick: KERNEL.IMG", the plain line for each file.
 std::string FileLine(const TargetProgress& target);
-// "E:\ /media/stick: Copying was completed." or the message it failed with.
+// "E:\ /media/stick: Copying was completed.", the stop, or the message it failed with, followed on
+// a failure by a second, indented line with what more is known where there is something.
 std::string ResultLine(const TargetProgress& target, std::string_view completedText);
+// "E:\ /media/stick: " and `safeText` after the stick was ejected, or "not ejected: " and the
+// system's reason.
+std::string EjectLine(const TargetProgress& target, const platform::EjectOutcome& outcome,
+                      std::string_view safeText);
 
 }  // namespace cli

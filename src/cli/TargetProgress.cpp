@@ -24,22 +24,33 @@ void TargetProgress::Apply(const platform::copyprotocol::Event& event, Clock::ti
             while (samples_.size() > 2 && now - samples_[1].time >= kRateWindow)
                 samples_.pop_front();
             break;
+        case Kind::Verify:
+        case Kind::Verified:
+            break;
         case Kind::Message:
             if (!firstMessage_) firstMessage_ = event.text;
             break;
-        case Kind::Busy:
-            stickBusy_ = true;
+        case Kind::Failed:
+            reason_ = event.text;
+            break;
+        case Kind::Detail:
+            detail_ = event.text;
+            break;
+        case Kind::Stopped:
+            stopped_ = true;
             break;
         case Kind::End:
             ended_ = true;
-            state_ = event.code == IDOK ? State::Completed : State::Failed;
+            state_ = event.code == IDOK ? State::Completed
+                     : stopped_         ? State::Stopped
+                                        : State::Failed;
             if (state_ == State::Completed) done_ = total_;
             break;
     }
 }
 
-void TargetProgress::Finish() {
-    if (!ended_) state_ = State::Failed;
+void TargetProgress::Finish(bool stopAsked) {
+    if (!ended_) state_ = stopAsked ? State::Stopped : State::Failed;
 }
 
 double TargetProgress::Rate() const {

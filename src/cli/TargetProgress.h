@@ -16,15 +16,16 @@ using Clock = std::chrono::steady_clock;
 // One drive being written, as its copy process reports it.
 class TargetProgress {
 public:
-    enum class State { Running, Completed, Failed };
+    enum class State { Running, Completed, Failed, Stopped };
 
     TargetProgress(std::string name, Clock::time_point start) : name_(std::move(name)) {
         samples_.push_back({start, 0});
     }
 
     void Apply(const platform::copyprotocol::Event& event, Clock::time_point now);
-    // The process ended; a run that reported no end is a failure.
-    void Finish();
+    // The process ended; a run that reported no end stopped when it was asked to stop (and was
+    // ended by force), else failed.
+    void Finish(bool stopAsked);
 
     const std::string& Name() const { return name_; }
     const std::string& File() const { return file_; }
@@ -33,8 +34,10 @@ public:
     std::uint64_t Total() const { return total_; }
     // The first message the run showed: on a failure, what it failed with.
     const std::optional<std::string>& FirstMessage() const { return firstMessage_; }
-    // Whether the run failed because another run was writing the stick.
-    bool StickBusy() const { return stickBusy_; }
+    // Why it failed, one of the protocol's reason words; empty when it told none.
+    const std::string& Reason() const { return reason_; }
+    // What the copy knows more of its failure, in a sentence; empty when nothing.
+    const std::string& Detail() const { return detail_; }
     // Bytes per second over the last few seconds; 0 before there is a measure.
     double Rate() const;
 
@@ -48,10 +51,12 @@ private:
     std::string file_;
     State state_ = State::Running;
     bool ended_ = false;
+    bool stopped_ = false;
+    std::string reason_;
+    std::string detail_;
     std::uint64_t done_ = 0;
     std::uint64_t total_ = 0;
     std::optional<std::string> firstMessage_;
-    bool stickBusy_ = false;
     std::deque<Sample> samples_;
 };
 

@@ -19,8 +19,9 @@ int RunWatch(const CopySettings& settings) {
             stderr);
         return kExitFailed;
     }
-    if (!screen.IsLive()) screen.Print("Waiting for sticks; Ctrl+C ends.");
+    if (!screen.IsLive() || settings.json) runner.Notice("Waiting for sticks; Ctrl+C ends.");
     runner.Run();
+    runner.PrintTally();
     return runner.ExitStatus();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/CopyProtocol.h"
 
 #include <charconv>
+#include <utility>
 
 namespace platform::copyprotocol {
 
@@ -56,12 +57,28 @@ std::string BytesLine(std::uint64_t done, std::uint64_t total) {
     return "bytes " + std::to_string(done) + " " + std::to_string(total);
 }
 
-std::string MessageLine(unsigned type, std::string_view text) {
-    return "message " + std::to_string(type) + " " + Escape(text);
+std::string VerifyLine(std::string_view name) {
+    return "verify " + Escape(name);
 }
 
-std::string BusyLine() {
-    return "busy";
+std::string VerifiedLine(std::string_view name) {
+    return "verified " + Escape(name);
+}
+
+std::string FailedLine(std::string_view reason) {
+    return "failed " + Escape(reason);
+}
+
+std::string DetailLine(std::string_view text) {
+    return "detail " + Escape(text);
+}
+
+std::string StoppedLine() {
+    return "stopped -";
+}
+
+std::string MessageLine(unsigned type, std::string_view text) {
+    return "message " + std::to_string(type) + " " + Escape(text);
 }
 
 std::string EndLine(long code) {
@@ -69,14 +86,22 @@ std::string EndLine(long code) {
 }
 
 std::optional<Event> ParseLine(std::string_view line) {
-    if (line == BusyLine()) return Event{Event::Kind::Busy, {}};
     const auto space = line.find(' ');
     if (space == std::string_view::npos) return std::nullopt;
     const std::string_view word = line.substr(0, space);
     std::string_view rest = line.substr(space + 1);
     Event event{Event::Kind::File, {}};
-    if (word == "file") {
+    for (const auto& [named, kind] :
+         {std::pair{"file", Event::Kind::File}, std::pair{"verify", Event::Kind::Verify},
+          std::pair{"verified", Event::Kind::Verified}, std::pair{"failed", Event::Kind::Failed},
+          std::pair{"detail", Event::Kind::Detail}}) {
+        if (word != named) continue;
+        event.kind = kind;
         event.text = Unescape(rest);
+        return event;
+    }
+    if (word == "stopped") {
+        event.kind = Event::Kind::Stopped;
         return event;
     }
     if (word == "bytes") {

@@ -8,30 +8,47 @@
 namespace platform::copyprotocol {
 
 // What a copy process tells the program that started it, one line each on its standard output:
-//   file <name>            the copy run began writing the file of the package listed as <name>,
-//                          or its check before writing failed on that file (a message follows)
+//   file <name>            the copy run began writing the file of the package listed as <name>
 //   bytes <done> <total>   bytes of the package written so far, of the whole package's bytes
+//   verify <name>          the file listed as <name> is being read back from the stick
+//   verified <name>        it read back exactly as written
 //   message <type> <text>  the run showed a message box (MB_ flags, its text)
-//   busy                   the run failed because another run was writing the stick
+//   failed <reason>        the run failed; <reason> is one of the kReason words below
+//   detail <text>          what the terminal knows more of the failure (room, protection, cause)
+//   stopped -              the run stopped when asked to, before it was complete
 //   end <code>             the run ended: 1 (IDOK) after the last file, anything else a failure
 // Text fields escape `\` as `\\`, a line feed as `\n` and a carriage return as `\r`.
 struct Event {
-    enum class Kind { File, Bytes, Message, Busy, End };
+    enum class Kind { File, Bytes, Verify, Verified, Message, Failed, Detail, Stopped, End };
     Kind kind;
-    std::string text;  // File: the name; Message: the message's text
+    // File, Verify, Verified: the name; Message, Detail: its text; Failed: the reason
+    std::string text;
     std::uint64_t done = 0;
     std::uint64_t total = 0;
     long code = 0;  // Message: the MB_ flags; End: the end code
 };
 
-// What the terminal says of a drive whose run reported `busy`.
-inline constexpr const char* kStickBusyText = "another copy is writing this stick";
-
 std::string FileLine(std::string_view name);
 std::string BytesLine(std::uint64_t done, std::uint64_t total);
+std::string VerifyLine(std::string_view name);
+std::string VerifiedLine(std::string_view name);
 std::string MessageLine(unsigned type, std::string_view text);
-std::string BusyLine();
+std::string FailedLine(std::string_view reason);
+std::string DetailLine(std::string_view text);
+std::string StoppedLine();
 std::string EndLine(long code);
+
+// Why a run failed, as a word that stays the same in every language and release:
+inline constexpr const char* kReasonNotAccessible = "not-accessible";  // the target is not there
+inline constexpr const char* kReasonManifest = "manifest";  // the manifest is missing or broken
+inline constexpr const char* kReasonPackageFile = "package-file";  // a package file did not open
+inline constexpr const char* kReasonOpenDestination = "open-destination";  // no file on the stick
+inline constexpr const char* kReasonDiskFull = "disk-full";
+inline constexpr const char* kReasonWrite = "write";           // a write, flush or read-back failed
+inline constexpr const char* kReasonStickBusy = "stick-busy";  // another run is writing the stick
+
+// The detail of a run that failed because another run was writing the stick.
+inline constexpr const char* kStickBusyText = "Another copy is writing this stick.";
 
 // The event of one line (without its line feed); nullopt for a line that is none of the above.
 std::optional<Event> ParseLine(std::string_view line);

@@ -35,7 +35,9 @@ struct FileIdentity {
 // a regular file opens, never a folder, device, pipe or socket, and without waiting; a path
 // relative to the working folder never opens. A file to be written is reached through no link
 // (below the drive root on Linux, a reparse point on Windows) and is truncated only once it is
-// known to be a regular file.
+// known to be a regular file. A call that a signal interrupts (a stop request, its handler
+// installed without restart) fails and is not tried again, so that a medium that hangs cannot hold
+// a stopping program.
 class File {
 public:
     enum class Mode {

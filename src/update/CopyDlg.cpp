@@ -1,6 +1,7 @@
 #include "update/CopyDlg.h"
 
 #include <array>
+#include <cstdint>
 
 #include "platform/DriveFlush.h"
 #include "platform/DriveHold.h"
@@ -61,6 +62,10 @@ void CCopyDlg::OnTimer() {
     Post(WM_COMMAND, platform::CommandParam(ID_START_COPY, 0), 0);
 }
 
+void CCopyDlg::SetReport(CopyReport& report) {
+    m_pReport = &report;
+}
+
 void CCopyDlg::OnStartCopy() {
     const platform::WaitCursor wait;
     EnableWindow(false);
@@ -75,30 +80,33 @@ void CCopyDlg::OnStartCopy() {
         EndDialog(0);
         return;
     }
+    // Two listed names that are one file on the stick but two in the package: the manifest is
+    // broken, as if it could not be read.
+    if (const auto clash = FindStickClash(packageDir, names.data(), count)) {
+        ShowFilePlace(*this, *clash, count, names[*clash]);
+        ReportBrokenManifest();
+        EndDialog(0);
+        return;
+    }
+    std::array<std::uint64_t, MAX_UPDATE_FILES> sizes{};
+    std::uint64_t totalBytes = 0;
+    for (int i = 0; i < count; ++i)
+        totalBytes += sizes[i] = platform::QueryPath(packageDir + names[i]).size;
+    m_pReport->RunStarted(count, totalBytes);
     // The run holds the stick until it ends: no other run on the machine writes it meanwhile,
     // and every step below reaches the stick through the folder opened here.
     platform::DriveHold hold;
     const platform::DriveHold::Outcome held = hold.Take(m_strDestRoot);
     if (held != platform::DriveHold::Outcome::Held) {
-        m_bStickBusy = held == platform::DriveHold::Outcome::Busy;
-        ShowFilePlace(0, count, names[0]);
-        ReportCopyFailure(COPY_ERR_OPEN_DEST, names[0]);
-        EndDialog(0);
+        if (held == platform::DriveHold::Outcome::Busy) m_pReport->StickBusy();
+        FailBeforeWriting(COPY_ERR_OPEN_DEST, 0, count, names[0]);
         return;
     }
     // A run that is certain to fail fails before it writes anything. Its message comes with the
     // dialog standing where the run would have failed: on the file that fails, or on the first
     // file when the stick itself fails.
-    if (const auto clash = FindStickClash(packageDir, names.data(), count)) {
-        ShowFilePlace(*clash, count, names[*clash]);
-        ReportBrokenManifest();
-        EndDialog(0);
-        return;
-    }
     if (const auto fault = CheckPackage(packageDir, m_strDestRoot, names.data(), count)) {
-        ShowFilePlace(fault->index, count, names[fault->index]);
-        ReportCopyFailure(fault->result, names[fault->index]);
-        EndDialog(0);
+        FailBeforeWriting(fault->result, fault->index, count, names[fault->index]);
         return;
     }
     // The stick holds a manifest only beside the whole package: the old one goes before any file
@@ -106,18 +114,18 @@ void CCopyDlg::OnStartCopy() {
     const std::string manifestDest = m_strDestRoot + names[0];
     const std::string pendingDest = m_strDestRoot + kPendingManifestName;
     if (!platform::RemoveFile(manifestDest) || !platform::FlushFolder(m_strDestRoot)) {
-        ShowFilePlace(0, count, names[0]);
-        ReportCopyFailure(COPY_ERR_FILE, names[0]);
-        EndDialog(0);
+        FailBeforeWriting(COPY_ERR_FILE, 0, count, names[0]);
         return;
     }
     bool pendingMade = false;
     for (int i = 0; i < count; ++i) {
-        ShowFilePlace(i, count, names[i]);
+        m_pReport->FileStarted(i, names[i], sizes[i]);
         const std::string source = packageDir + names[i];
         const std::string dest = i == 0 ? pendingDest : m_strDestRoot + names[i];
         bool made = false;
-        const int result = CopyAndVerify(source, dest, made);
+        const int result = m_pReport->StopRequested()
+                               ? COPY_STOPPED
+                               : CopyAndVerify(source, dest, names[i], *m_pReport, made);
         pendingMade = pendingMade || (i == 0 && made);
         if (result != COPY_OK) {
             AbandonRun(result, names[i], pendingMade, false);
@@ -133,26 +141,33 @@ void CCopyDlg::OnStartCopy() {
         return;
     }
     platform::FlushDrive(m_strDestRoot);
+    m_pReport->RunCompleted();
     EnableWindow(true);
     EndDialog(IDOK);
 }
 
+void CCopyDlg::FailBeforeWriting(int result, int index, int count, const std::string& name) {
+    ShowFilePlace(*this, index, count, name);
+    m_pReport->RunFailed(result, name);
+    ReportCopyFailure(result, name);
+    EndDialog(0);
+}
+
 // The files written before stay; no manifest of this run does, under either name. Only names
 // this run made are removed: a stale verup.tmp it never opened, or a manifest it did not name, is
-// someone else's.
+// someone else's. A stopped run shows no message: the front-end that asked for the stop says so.
 void CCopyDlg::AbandonRun(int result, const std::string& name, bool pendingMade,
                           bool manifestNamed) {
     if (pendingMade) platform::RemoveFile(m_strDestRoot + kPendingManifestName);
     if (manifestNamed) platform::RemoveFile(m_strDestRoot + kManifestName);
     platform::FlushFolder(m_strDestRoot);
-    ReportCopyFailure(result, name);
+    if (result == COPY_STOPPED) {
+        m_pReport->RunStopped();
+    } else {
+        m_pReport->RunFailed(result, name);
+        ReportCopyFailure(result, name);
+    }
     EndDialog(0);
-}
-
-// The bar reaches (i + 1) * 100 / count as file i starts, 100 as the last one does.
-void CCopyDlg::ShowFilePlace(int index, int count, const std::string& name) {
-    Progress(IDC_PROGRESS).SetPos((index + 1) * 100 / count);
-    SetItemText(IDC_FILE_NAME, name);
 }
 
 void CCopyDlg::ReportBrokenManifest() {

@@ -5,6 +5,7 @@
 
 #include "lang/LanguageTable.h"
 #include "platform/Dialog.h"
+#include "update/CopyDialogView.h"
 
 namespace update {
 
@@ -33,14 +34,14 @@ public:
 
     void SetSourceDir(std::string dir);  // application directory, ending with a backslash
     void SetDestRoot(std::string root);  // drive root such as E:\ (three characters)
+    // Where the run reports what it does and learns whether to stop; by default the dialog's own
+    // label and bar. The report must outlive the run.
+    void SetReport(CopyReport& report);
 
     // Reads the manifest at `manifestPath` into names[1], names[2], ... (names[0] holds
     // the manifest's name already). Returns the slots in use, or 0 after showing why the manifest
     // could not be read.
     int ReadUpdateList(std::string manifestPath, std::string* names);
-
-    // After the dialog: whether its run failed because another run was writing the stick.
-    bool StickWasBusy() const { return m_bStickBusy; }
 
 protected:
     bool OnInitDialog() override;
@@ -49,8 +50,6 @@ protected:
 private:
     void OnTimer();
     void OnStartCopy();
-    // Shows the dialog as the run stands on file `index` of `count`: the bar and the name.
-    void ShowFilePlace(int index, int count, const std::string& name);
     // Shows the message for a manifest that lists what cannot be copied.
     void ReportBrokenManifest();
     // Shows the message for a failed file of the run, by its name as listed.
@@ -58,11 +57,15 @@ private:
     // Ends a run that failed after writing: removes the manifest names it made (verup.tmp
     // written, verup.inf named), reports the failure, ends with 0.
     void AbandonRun(int result, const std::string& name, bool pendingMade, bool manifestNamed);
+    // Reports a failure found before anything was written, with the dialog standing on file
+    // `index` of `count`, and ends with 0.
+    void FailBeforeWriting(int result, int index, int count, const std::string& name);
 
     std::string m_strSourceDir;
     std::string m_strDestRoot;
     std::string m_strFileName;  // the label's text when the dialog starts
-    bool m_bStickBusy = false;
+    CopyDialogView m_view{*this};
+    CopyReport* m_pReport = &m_view;
 
 public:
     lang::LanguageId m_nLanguage = lang::LNG_EN;  // selects the caption; assigned by the creator

@@ -7,6 +7,7 @@
 #include "platform/File.h"
 #include "platform/MessageQueue.h"
 #include "platform/WaitCursor.h"
+#include "update/CopyReport.h"
 #include "update/VerifyCopiedFile.h"
 
 namespace update {
@@ -20,15 +21,19 @@ void PumpWaitingMessages() {
 
 namespace {
 
+bool Stopping(CopyReport* report) {
+    return report != nullptr && report->StopRequested();
+}
+
 int CopyResultOf(const platform::FileError& error) {
     return error.Cause() == platform::FileErrorCause::DiskFull ? COPY_ERR_DISK_FULL : COPY_ERR_FILE;
 }
 
 }  // namespace
 
-int CopyUpdateFile(std::string source, std::string dest) {
+int CopyUpdateFile(std::string source, std::string dest, CopyReport* report) {
     platform::File to;
-    const int result = CopyUpdateFileInto(source, dest, to);
+    const int result = CopyUpdateFileInto(source, dest, to, report);
     return result == COPY_OK ? CloseCopiedFile(to) : result;
 }
 
@@ -41,7 +46,8 @@ int CloseCopiedFile(platform::File& to) {
     return COPY_OK;
 }
 
-int CopyUpdateFileInto(const std::string& source, const std::string& dest, platform::File& to) {
+int CopyUpdateFileInto(const std::string& source, const std::string& dest, platform::File& to,
+                       CopyReport* report) {
     platform::File from;
     if (!from.Open(source, platform::File::Mode::Read)) return COPY_ERR_OPEN_SOURCE;
     // One spare byte beyond the block, zeroed and never written. The whole buffer is zeroed before
@@ -49,7 +55,8 @@ int CopyUpdateFileInto(const std::string& source, const std::string& dest, platf
     // bytes of the block before it, and the cost is lost in the system calls.
     const std::unique_ptr<char[]> buffer(new (std::nothrow) char[COPY_BLOCK_SIZE + 1]);
     if (!buffer) return COPY_ERR_NO_BUFFER;
-    if (!to.Open(dest, platform::File::Mode::CreateWrite)) return COPY_ERR_OPEN_DEST;
+    if (!to.Open(dest, platform::File::Mode::CreateWrite))
+        return Stopping(report) ? COPY_STOPPED : COPY_ERR_OPEN_DEST;
 
     // On a failure the source closes with its object, the destination with the caller's.
     try {
@@ -59,20 +66,30 @@ int CopyUpdateFileInto(const std::string& source, const std::string& dest, platf
             std::memset(buffer.get(), 0, COPY_BLOCK_SIZE + 1);
             count = from.Read(buffer.get(), COPY_BLOCK_SIZE);
             to.Write(buffer.get(), count);
+            if (report != nullptr) report->BytesWritten(count);
+            if (Stopping(report)) return COPY_STOPPED;
         } while (count == COPY_BLOCK_SIZE);
         from.Close();
         to.Flush();
     } catch (const platform::FileError& error) {
+        if (Stopping(report)) return COPY_STOPPED;
+        if (report != nullptr) report->FileFailed(error.what());
         return CopyResultOf(error);
     }
     return COPY_OK;
 }
 
-int CopyAndVerify(const std::string& source, const std::string& dest, bool& made) {
+int CopyAndVerify(const std::string& source, const std::string& dest, const std::string& listedName,
+                  CopyReport& report, bool& made) {
     platform::File written;
-    int result = CopyUpdateFileInto(source, dest, written);
+    int result = CopyUpdateFileInto(source, dest, written, &report);
     made = written.IsOpen();
-    if (result == COPY_OK && !VerifyCopiedFile(source, written)) result = COPY_ERR_FILE;
+    if (result == COPY_OK) {
+        report.ReadBackStarted(listedName);
+        const bool same = VerifyCopiedFile(source, written);
+        report.ReadBackDone(listedName, same);
+        if (!same) result = Stopping(&report) ? COPY_STOPPED : COPY_ERR_FILE;
+    }
     return result == COPY_OK ? CloseCopiedFile(written) : result;
 }
 

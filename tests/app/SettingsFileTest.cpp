@@ -72,7 +72,7 @@ TEST(SettingsWrite, NeverRewritesAFileInAnotherEncoding) {
 }
 
 // Whatever stands at the settings path: nothing blocks, nothing but a regular file of at most
-// 1 MiB is read, and nothing of it is changed.
+// 1 MiB (reached through no link) is read, and nothing of it is changed.
 TEST(SettingsFile, SpecialAndOversizedEntriesReadAsUnreadableAndStayAsTheyWere) {
     const HangGuard guard(20);
     const std::string value = "[LANGUAGE]\nSLCT_LANG=3\n";
@@ -92,6 +92,12 @@ TEST(SettingsFile, SpecialAndOversizedEntriesReadAsUnreadableAndStayAsTheyWere) 
         {"folder", [](const std::filesystem::path& at) { std::filesystem::create_directory(at); }},
         {"link to a device",
          [](const std::filesystem::path& at) { std::filesystem::create_symlink("/dev/zero", at); }},
+        // A write would change the file the link leads to, someone else's perhaps.
+        {"link to a settings file",
+         [&](const std::filesystem::path& at) {
+             std::ofstream(at.string() + ".target") << value;
+             std::filesystem::create_symlink(at.string() + ".target", at);
+         }},
         {"one byte beyond 1 MiB",
          [&](const std::filesystem::path& at) {
              std::ofstream(at, std::ios::binary) << value << limit.substr(value.size() - 1);
@@ -109,6 +115,9 @@ TEST(SettingsFile, SpecialAndOversizedEntriesReadAsUnreadableAndStayAsTheyWere) 
         EXPECT_EQ(std::filesystem::symlink_status(at).type(), type);
         if (size != 0) {
             EXPECT_EQ(std::filesystem::file_size(at), size);
+        }
+        if (std::filesystem::exists(at.string() + ".target")) {
+            EXPECT_EQ(dir.Read("q.ini.target"), value);
         }
     }
     // Exactly 1 MiB is still a settings file.

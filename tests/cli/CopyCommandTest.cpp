@@ -2,7 +2,9 @@
 // that fails (full, write-protected, pulled, interrupted) fails on its own, the others complete.
 
 #include <gtest/gtest.h>
+
 #include <unistd.h>
+#include <algorithm>
 
 #include <chrono>
 #include <filesystem>
@@ -26,12 +28,19 @@ std::string Root(char letter, const fs::path& folder) {
     return std::string{letter, ':', '\\', ' '} + folder.string();
 }
 
-// The line of the results that begins with the drive's name.
-std::string ResultOf(const RunningProgram& program, const std::string& name, std::size_t results) {
+// The last line of the results (the last `results` lines) that begins with the drive's name, or
+// with `below`, the indented line below it.
+std::string ResultOf(const RunningProgram& program, const std::string& name, std::size_t results,
+                     bool below = false) {
     const auto& lines = program.Lines();
-    for (std::size_t i = lines.size() >= results ? lines.size() - results : 0; i < lines.size();
-         ++i)
-        if (lines[i].starts_with(name + ": ")) return lines[i].substr(name.size() + 2);
+    // From the end: a file line of the drive may come just before the results.
+    for (std::size_t i = lines.size();
+         i-- > (lines.size() >= results ? lines.size() - results : 0);) {
+        if (!lines[i].starts_with(name + ": ")) continue;
+        if (!below) return lines[i].substr(name.size() + 2);
+        return i + 1 < lines.size() && lines[i + 1].starts_with("    ") ? lines[i + 1].substr(4)
+                                                                        : "(no line below)";
+    }
     return "(no result line)";
 }
 
@@ -56,13 +65,21 @@ TEST(CopyCommand, FullWriteProtectedAndPulledSticksFailWhileTheOthersComplete) {
     pulledMount.Pull();
     EXPECT_EQ(program.Wait(), 1);
 
-    EXPECT_EQ(ResultOf(program, Root('E', ok), 5), "Kopieren abgeschlossen wurde.");
-    EXPECT_EQ(ResultOf(program, Root('I', second), 5), "Kopieren abgeschlossen wurde.");
+    // Five results, and below the full and the write-protected stick's what the terminal knows
+    // more, below the pulled one's perhaps the system's word on the write.
+    constexpr std::size_t kResultLines = 8;
+    EXPECT_EQ(ResultOf(program, Root('E', ok), kResultLines), "Kopieren abgeschlossen wurde.");
+    EXPECT_EQ(ResultOf(program, Root('I', second), kResultLines), "Kopieren abgeschlossen wurde.");
+    EXPECT_TRUE(ResultOf(program, Root('F', full), kResultLines)
+                    .starts_with("Disk full while accessing F:\\"));
+    EXPECT_TRUE(ResultOf(program, Root('F', full), kResultLines, true)
+                    .starts_with("The package takes 25.2 MB; the stick has "));
     EXPECT_TRUE(
-        ResultOf(program, Root('F', full), 5).starts_with("Disk full while accessing F:\\"));
-    EXPECT_TRUE(ResultOf(program, Root('G', protectedStick), 5).ends_with(" is failed."));
+        ResultOf(program, Root('G', protectedStick), kResultLines).ends_with(" is failed."));
+    EXPECT_EQ(ResultOf(program, Root('G', protectedStick), kResultLines, true),
+              "The stick is write-protected.");
     // The file being written when it was pulled, or the next one if the pull came between two.
-    const std::string pulledResult = ResultOf(program, Root('H', pulled), 5);
+    const std::string pulledResult = ResultOf(program, Root('H', pulled), kResultLines);
     EXPECT_TRUE(pulledResult == "Copying DATA2.BIN is failed." ||
                 pulledResult == "Copying DATA3.BIN is failed.")
         << pulledResult;
@@ -111,13 +128,14 @@ TEST(CopyCommand, InterruptEndsEveryCopyAfterItsCurrentBlock) {
     auto& [package, sticks, a, b, program] = copy;
     ASSERT_TRUE(program.WaitForLine(Root('E', a) + ": DATA1.BIN"));
     program.Signal(SIGINT);
-    EXPECT_EQ(program.Wait(), 1);
-    // Each failed, whether it was in a file or had not begun one.
-    for (const fs::path& stick : {a, b})
-        EXPECT_NE(ResultOf(program, Root(stick == a ? 'E' : 'F', stick), 2),
-                  "Copying was completed.");
-    EXPECT_FALSE(package.IsCopiedTo(a));
-    EXPECT_FALSE(package.IsCopiedTo(b));
+    EXPECT_EQ(program.Wait(), 130);
+    // Each stopped, whether it was in a file or had not begun one, and holds no manifest.
+    for (const fs::path& stick : {a, b}) {
+        EXPECT_EQ(ResultOf(program, Root(stick == a ? 'E' : 'F', stick), 2),
+                  "Stopped before the copy was complete.");
+        EXPECT_FALSE(fs::exists(stick / "verup.inf"));
+        EXPECT_FALSE(fs::exists(stick / "verup.tmp"));
+    }
 }
 
 // Only removable drives' roots, or folders named as drives, are written without --any-folder: any
@@ -179,7 +197,9 @@ TEST(CopyCommand, SecondCopyOntoAStickBeingWrittenFailsAtOnce) {
     EXPECT_EQ(second.Wait(), 1);
     ASSERT_FALSE(second.Lines().empty());
     EXPECT_EQ(ResultOf(second, Root('E', stick), 2), "Copying verup.inf is failed.");
-    EXPECT_EQ(second.Lines().back(), Root('E', stick) + ": another copy is writing this stick");
+    const std::vector<std::string> lines = second.Lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "    Another copy is writing this stick."),
+              lines.end());
     EXPECT_EQ(first.Wait(), 0);
     EXPECT_TRUE(package.IsCopiedTo(stick));
 }

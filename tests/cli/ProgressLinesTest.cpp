@@ -41,14 +41,11 @@ TEST(ProgressLines, SpeedAndTimeLeftOnlyOnceMeasuredOverASecond) {
         << cli::LiveLine(target, "done");
 }
 
-TEST(ProgressLines, FitLineCutsWholeCharactersAndJoinsLines) {
+TEST(ProgressLines, FitLineCutsWholeCharacters) {
     const std::vector<std::tuple<std::string, std::size_t, std::string>> cases = {
-        {"E:\\ is not accessible.\n\nThe device is not ready.", 100,
-         "E:\\ is not accessible. The device is not ready."},
         {"abcdef", 4, "abcd"},
         {"Копирование завершено.", 4, "Копи"},  // two bytes a character
-        {"ab\r\ncd", 3, "ab "},
-        {"ab\n", 10, "ab"},
+        {"abc", 10, "abc"},
         {"", 5, ""},
     };
     for (const auto& [text, width, expected] : cases) EXPECT_EQ(FitLine(text, width), expected);

@@ -49,6 +49,7 @@ TEST(WatchCommand, WritesEachStickThatArrivesAndReportsOnePulledMidRun) {
 
     watch.Signal(SIGINT);
     EXPECT_EQ(watch.Wait(), 1);
+    EXPECT_EQ(watch.Lines().back(), "Sticks written: 2 completed, 1 failed, 0 stopped.");
 }
 
 TEST(WatchCommand, InterruptWithEveryStickCompletedExitsWithZero) {

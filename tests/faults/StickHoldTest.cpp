@@ -147,7 +147,7 @@ TEST_F(StickHoldTest, TerminalCopyOntoTheStickTheWindowWritesFailsAtOnce) {
     EXPECT_EQ(terminal.status, 1);
     EXPECT_NE(terminal.output.find("Copying verup.inf is failed."), std::string::npos)
         << terminal.output;
-    EXPECT_NE(terminal.output.find("another copy is writing this stick"), std::string::npos)
+    EXPECT_NE(terminal.output.find("Another copy is writing this stick."), std::string::npos)
         << terminal.output;
     EXPECT_FALSE(fs::exists(Stick() / "other.bin"));
     EXPECT_EQ(OnStick("verup.inf"), app_.Read("PROG/verup.inf"));

@@ -2,12 +2,15 @@
 // every write through unchanged, but returns one byte of a chosen file with a bit flipped on every
 // read, as a worn stick that accepts the data and gives back other bytes.
 //
-//   flipfs SOURCE MOUNT --flip NAME [--at OFFSET] [--fifo-after-close NAME2] [FUSE options]
+//   flipfs SOURCE MOUNT [--flip NAME [--at OFFSET]] [--fifo-after-close NAME2]
+//          [--hang NAME3 --in open|write] [FUSE options]
 //
-// Files named NAME (in any folder) read back with the byte at OFFSET (0 unless given) changed.
+// Files named by --flip (in any folder) read back with the byte at OFFSET (0 unless given)
+// changed. Reads and writes bypass the page cache, so that each read back reaches this server.
 // A file named NAME2 becomes a FIFO once it is closed, as a stick whose entry changes under the
 // program: whoever opens it again by its name meets the FIFO.
-// Reads and writes bypass the page cache, so that each read back reaches this server.
+// With --hang, opening (or creating) or writing files named NAME3 never ends, as on a medium that
+// stopped answering, unless the caller's call is interrupted by a signal: it then fails with EINTR.
 
 #define FUSE_USE_VERSION 31
 
@@ -33,15 +36,24 @@ int source = -1;  // the mirrored folder
 std::string flipName;
 off_t flipAt = 0;
 std::string fifoName;  // becomes a FIFO when closed
+std::string hangName;
+bool hangInWrite = false;  // else in open
 
 // A path of the mount as a path relative to the mirrored folder.
 std::string Relative(const char* path) {
     return path[1] == '\0' ? "." : path + 1;
 }
 
-bool Named(const char* path, const std::string& name) {
-    const std::string_view whole(path);
-    return whole.substr(whole.rfind('/') + 1) == name;
+bool Named(const char* path, std::string_view wanted) {
+    const std::string_view name(path);
+    return !wanted.empty() && name.substr(name.rfind('/') + 1) == wanted;
+}
+
+// Waits until the kernel passes on a signal of the caller (the mount runs multi-threaded, so that
+// the interrupt is heard while this request waits).
+int HangUntilInterrupted() {
+    while (fuse_interrupted() == 0) ::usleep(10'000);
+    return -EINTR;
 }
 
 int Result(int returned) {
@@ -81,6 +93,7 @@ int ReadDir(const char* path, void* buffer, fuse_fill_dir_t fill, off_t, fuse_fi
 }
 
 int OpenAs(const char* path, int flags, mode_t mode, fuse_file_info* file) {
+    if (!hangInWrite && Named(path, hangName)) return HangUntilInterrupted();
     const int fd = ::openat(source, Relative(path).c_str(), flags | O_CLOEXEC, mode);
     if (fd < 0) return -errno;
     file->fh = static_cast<std::uint64_t>(fd);
@@ -104,7 +117,9 @@ int Read(const char* path, char* buffer, std::size_t size, off_t offset, fuse_fi
     return static_cast<int>(read);
 }
 
-int Write(const char*, const char* buffer, std::size_t size, off_t offset, fuse_file_info* file) {
+int Write(const char* path, const char* buffer, std::size_t size, off_t offset,
+          fuse_file_info* file) {
+    if (hangInWrite && Named(path, hangName)) return HangUntilInterrupted();
     const ssize_t written = ::pwrite(static_cast<int>(file->fh), buffer, size, offset);
     return written < 0 ? -errno : static_cast<int>(written);
 }
@@ -167,7 +182,7 @@ const fuse_operations operations = [] {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // SOURCE and MOUNT come first; --flip and --at are ours, the rest goes to FUSE.
+    // SOURCE and MOUNT come first; --flip, --at, --hang and --in are ours, the rest goes to FUSE.
     std::vector<char*> fuseArgs{argv[0]};
     for (int i = 3; i < argc; ++i) {
         const std::string_view arg(argv[i]);
@@ -177,15 +192,20 @@ int main(int argc, char** argv) {
             flipAt = std::strtoll(argv[++i], nullptr, 10);
         } else if (arg == "--fifo-after-close" && i + 1 < argc) {
             fifoName = argv[++i];
+        } else if (arg == "--hang" && i + 1 < argc) {
+            hangName = argv[++i];
+        } else if (arg == "--in" && i + 1 < argc) {
+            hangInWrite = std::string_view(argv[++i]) == "write";
         } else {
             fuseArgs.push_back(argv[i]);
         }
     }
-    if (argc < 3 || flipName.empty()) {
-        std::fprintf(stderr,
-                     "usage: %s SOURCE MOUNT --flip NAME [--at OFFSET] [--fifo-after-close NAME2] "
-                     "[FUSE options]\n",
-                     argv[0]);
+    if (argc < 3 || (flipName.empty() && hangName.empty())) {
+        std::fprintf(
+            stderr,
+            "usage: %s SOURCE MOUNT [--flip NAME [--at OFFSET]] [--fifo-after-close NAME2] "
+            "[--hang NAME3 --in open|write] [FUSE options]\n",
+            argv[0]);
         return 2;
     }
     source = ::open(argv[1], O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -354,10 +354,11 @@ exec {keys}>&-
 output=$(console_text "$work/ctrl-c.txt")
 grep -qF 'Stopping: each copy ends after the block it is writing.' <<<"$output" ||
   fail "no stopping line: $output"
-grep -qE '^E:\\: Copying PART[2-8]\.BIN is failed\.$' <<<"$output" || fail "no failed line for E: in: $output"
-[[ $console_status -eq 1 ]] || fail "Ctrl+C: exit status $console_status, not 1, after: $output"
+grep -qE '^E:\\: Stopped before the copy was complete\.$' <<<"$output" ||
+  fail "no stopped line for E: in: $output"
+[[ $console_status -eq 130 ]] || fail "Ctrl+C: exit status $console_status, not 130, after: $output"
 [[ ! -e $work/term-e/verup.inf && ! -e $work/term-e/verup.tmp ]] || fail "a manifest is left on E:"
-echo "ok: Ctrl+C stopped the copy, which failed with no manifest on E:"
+echo "ok: Ctrl+C stopped the copy, with no manifest on E:"
 
 step "in the terminal: a copy onto a drive being written fails at once; Quintrel.com killed ends its copy"
 rm -rf "$work/term-e"
@@ -368,7 +369,7 @@ for _ in $(seq 300); do [[ -e $work/term-e/PART1.BIN ]] && break; sleep 0.1; don
 second_status=0
 second=$(cd "$app" && timeout 60 wine Quintrel.com --language 0 copy 'E:\' 2>&1) || second_status=$?
 [[ $second_status -eq 1 ]] || fail "second copy onto the drive being written: status $second_status: $second"
-grep -qF 'E:\: another copy is writing this stick' <<<"$second" || fail "no busy line in: $second"
+grep -qF '    Another copy is writing this stick.' <<<"$second" || fail "no busy detail in: $second"
 [[ -e $work/term-e/PART1.BIN && ! -e $work/term-e/verup.inf ]] || fail "the second copy wrote E:"
 # The copy process runs the package beside the program in this test's app-big (any character
 # stands for a separator, / here and \ in Wine's path).

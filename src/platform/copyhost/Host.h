@@ -5,11 +5,8 @@
 namespace copyhost {
 
 using SignalHandler = void (*)(int);
-// The system's own signals: the stop request of its parent, and writes to a parent gone.
+// The system's own signals and stop requests: `interrupt` for each request to stop; writes to a
+// parent gone fail quietly.
 void InstallHostSignalHandlers(SignalHandler interrupt);
-
-// Called before each file and now and then during one: where a pulled stick leaves its folder
-// behind, the target's drive letter is given up then, so that nothing more is written there.
-void CheckTargetDrive();
 
 }  // namespace copyhost

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/DriveMap.h"
+#include "platform/copyhost/CopyHost.h"
 #include "platform/copyhost/DriveGuard.h"
 #include "platform/copyhost/Host.h"
 
@@ -12,7 +13,14 @@ namespace {
 DriveGuard guard;
 }  // namespace
 
-void InstallHostSignalHandlers(SignalHandler) {
+// Without SA_RESTART: a call blocked on a medium that hangs returns EINTR and the run stops.
+void InstallHostSignalHandlers(SignalHandler interrupt) {
+    struct sigaction action {};
+    action.sa_handler = interrupt;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
     std::signal(SIGPIPE, SIG_IGN);  // reports to a parent gone fail quietly; the run goes on
 }
 

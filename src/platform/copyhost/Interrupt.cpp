@@ -1,5 +1,4 @@
 #include <atomic>
-#include <csignal>
 
 #include "platform/copyhost/CopyHost.h"
 #include "platform/copyhost/Host.h"
@@ -11,15 +10,12 @@ namespace {
 std::atomic<bool> interrupted{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
 
-extern "C" void OnInterrupt(int signal) {
+extern "C" void OnInterrupt(int) {
     interrupted = true;
-    std::signal(signal, OnInterrupt);  // where a handler is reset once it has run
 }
 }  // namespace
 
 void InstallSignalHandlers() {
-    std::signal(SIGINT, OnInterrupt);
-    std::signal(SIGTERM, OnInterrupt);
     InstallHostSignalHandlers(OnInterrupt);
 }
 

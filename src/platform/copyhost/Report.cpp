@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/CopyProtocol.h"
+#include "platform/ShownText.h"
 #include "platform/SystemValues.h"
 #include "platform/copyhost/RunState.h"
 
@@ -25,26 +26,26 @@ void SetReportMode(ReportMode mode) {
     GetState().mode = mode;
 }
 
-void SetPackageSizes(const std::vector<std::pair<std::string, std::uint64_t>>& sizes) {
-    GetState().meter.SetSizes(sizes);
+void ReportLine(const std::string& line) {
+    if (GetState().mode == ReportMode::Lines) WriteLine(stdout, line);
 }
 
 int ShowMessage(std::string_view text, std::string_view caption, unsigned type) {
     if (GetState().mode == ReportMode::Lines) {
         WriteLine(stdout, protocol::MessageLine(type, text));
     } else {
-        WriteLine(stderr, caption.empty() ? std::string(text)
-                                          : std::string(caption) + ": " + std::string(text));
+        const std::string shown = protocol::OneLineMessage(text);
+        WriteLine(stderr, caption.empty() ? shown : std::string(caption) + ": " + shown);
     }
     // Nobody is there to retry: Retry/Cancel is answered Cancel.
     return (type & MB_TYPEMASK) == MB_RETRYCANCEL ? IDCANCEL : IDOK;
 }
 
-void ReportStickBusy() {
+void ReportDetail(const std::string& text) {
     if (GetState().mode == ReportMode::Lines) {
-        WriteLine(stdout, protocol::BusyLine());
+        WriteLine(stdout, protocol::DetailLine(text));
     } else {
-        WriteLine(stderr, protocol::kStickBusyText);
+        WriteLine(stderr, protocol::OneLineMessage(text));
     }
 }
 

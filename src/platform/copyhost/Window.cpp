@@ -5,9 +5,7 @@
 #include <map>
 #include <thread>
 
-#include "platform/File.h"
 #include "platform/MessageQueue.h"
-#include "platform/ResourceIds.h"
 #include "platform/UnshownWindow.h"
 #include "platform/copyhost/RunState.h"
 
@@ -47,41 +45,31 @@ public:
         return ShowMessage(text, caption, type);
     }
 
-protected:
-    void TextSet(int id, std::string_view text) override {
-        // The copy dialog's label names the file being copied.
-        if (TheDialog().TemplateId() == IDD_COPY_DIALOG && id == IDC_FILE_NAME && !text.empty())
-            GetState().meter.FileStarted(std::string(text));
-    }
-
 private:
     // One turn of the modal loop: a waiting message, else the next timer once it is due. A dialog
     // that waits for input has nobody to give it: the terminal answers Cancel.
+    // A stop request before the run begins ends the dialog with 0; once begun, the run stops
+    // itself.
     void RunOneTurn() {
-        try {
-            if (Interrupted()) {
-                End(0);
-                return;
-            }
-            if (platform::DispatchOneWaitingMessage()) return;
-            if (timers_.empty()) {
-                End(IDCANCEL);
-                return;
-            }
-            auto next = timers_.begin();
-            for (auto it = timers_.begin(); it != timers_.end(); ++it)
-                if (it->second.due < next->second.due) next = it;
-            const Clock::time_point due = next->second.due;
-            if (Clock::now() < due) {
-                std::this_thread::sleep_until(due);
-                return;  // a signal may have come meanwhile
-            }
-            next->second.due = due + next->second.interval;
-            TheDialog().Dispatch(WM_TIMER, next->first, 0);
-        } catch (const platform::FileError&) {
-            // The run was interrupted where no copy caught it: it ends as a failure.
+        if (Interrupted()) {
             End(0);
+            return;
         }
+        if (platform::DispatchOneWaitingMessage()) return;
+        if (timers_.empty()) {
+            End(IDCANCEL);
+            return;
+        }
+        auto next = timers_.begin();
+        for (auto it = timers_.begin(); it != timers_.end(); ++it)
+            if (it->second.due < next->second.due) next = it;
+        const Clock::time_point due = next->second.due;
+        if (Clock::now() < due) {
+            std::this_thread::sleep_until(due);
+            return;  // a signal may have come meanwhile
+        }
+        next->second.due = due + next->second.interval;
+        TheDialog().Dispatch(WM_TIMER, next->first, 0);
     }
 
     std::map<std::uintptr_t, Timer> timers_;

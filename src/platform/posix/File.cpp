@@ -147,13 +147,11 @@ void KeepBuffer(File::Handle& handle) {
     }
 }
 
-// One read of at most `count` bytes; 0 at the end of the file.
+// One read of at most `count` bytes; 0 at the end of the file. An interrupted read fails.
 std::size_t ReadOnce(int fd, char* bytes, std::size_t count) {
-    for (;;) {
-        const ssize_t n = ::read(fd, bytes, count);
-        if (n >= 0) return static_cast<std::size_t>(n);
-        if (errno != EINTR) Raise("read");
-    }
+    const ssize_t n = ::read(fd, bytes, count);
+    if (n < 0) Raise("read");
+    return static_cast<std::size_t>(n);
 }
 
 // Hands the gathered bytes to the system, then asks it to start writing them to the device without
@@ -166,7 +164,6 @@ void WriteGathered(File::Handle& handle) {
     std::size_t done = 0;
     while (done < count) {
         const ssize_t n = ::write(handle.fd, bytes + done, count - done);
-        if (n < 0 && errno == EINTR) continue;
         if (n < 0) Raise("write");
         if (n == 0) throw FileError(FileErrorCause::DiskFull, "write: nothing stored");
         done += static_cast<std::size_t>(n);

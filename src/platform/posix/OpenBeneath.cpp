@@ -59,8 +59,9 @@ int OpenBeneathInKernel(int folder, std::string_view below, int flags, mode_t mo
     how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
     for (;;) {
         const long fd = ::syscall(SYS_openat2, folder, path.c_str(), &how, sizeof how);
-        // EAGAIN: a rename or mount raced with the lookup; the kernel asks for another try.
-        if (fd < 0 && (errno == EAGAIN || errno == EINTR)) continue;
+        // EAGAIN: a rename or mount raced with the lookup; the kernel asks for another try. EINTR
+        // is a stop request, which an open blocked on a hung medium must not outlast.
+        if (fd < 0 && errno == EAGAIN) continue;
         return static_cast<int>(fd);
     }
 }

@@ -49,10 +49,11 @@ bool Lock(int fd, int operation) {
 // An open settings file, locked; closed (and so unlocked) when it goes.
 class SettingsFile {
 public:
-    // Opens without waiting (a FIFO or a device must not hold the program) and keeps the file only
+    // Opens without waiting (a FIFO or a device must not hold the program) and through no link
+    // (which could lead a write to a file of someone else's choosing), and keeps the file only
     // when it is a regular file of at most kMaxSettingsSize bytes.
     SettingsFile(const std::string& native, int flags) {
-        fd_ = ::open(native.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+        fd_ = ::open(native.c_str(), flags | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd_ < 0) return;
         struct stat info {};
         const bool usable = ::fstat(fd_, &info) == 0 && S_ISREG(info.st_mode) &&

@@ -107,7 +107,6 @@ std::size_t UncachedFile::ReadBlock() {
             return static_cast<std::size_t>(n);
         }
         const int error = errno;
-        if (error == EINTR) continue;
         if (error != EINVAL || !handle_->direct) Raise("read", error);
         // The file opened with O_DIRECT, yet its file system does not read that way (a FUSE
         // server may pass the flag on to a file of its own): read it through the cache, emptied

@@ -3,50 +3,16 @@
 // is a drive's folder, or on Windows a drive root such as E:\.
 
 #include <CLI/CLI.hpp>
-#include <array>
-#include <utility>
-#include <vector>
 
+#include "ChildReport.h"
+
+#include "platform/CopyProtocol.h"
 #include "platform/DriveRoot.h"
-#include "platform/File.h"
 #include "platform/FileSystem.h"
 #include "platform/SystemValues.h"
 #include "platform/copyhost/CopyHost.h"
 #include "ui/WritingMessages.h"
 #include "update/CopyDlg.h"
-#include "update/Manifest.h"
-
-namespace {
-
-// The size of each file the manifest lists, by its listed name, the manifest's own included, in
-// the order the run copies them. Files that do not open count nothing here; the run reports them.
-std::vector<std::pair<std::string, std::uint64_t>> PackageSizes(const std::string& packageDir) {
-    std::array<std::string, update::MAX_UPDATE_FILES> names;
-    names[0] = update::kManifestName;
-    int count = 1;
-    platform::File manifest;
-    if (manifest.Open(packageDir + update::kManifestName, platform::File::Mode::Read)) {
-        try {
-            const update::ManifestReading reading =
-                update::ReadManifestRecords(manifest, names.data());
-            if (reading.status == update::ManifestStatus::Complete) count = reading.count;
-        } catch (const platform::FileError&) {
-        }
-    }
-    manifest.Close();
-    std::vector<std::pair<std::string, std::uint64_t>> sizes;
-    for (int i = 0; i < count; ++i) {
-        platform::File file;
-        if (!file.Open(packageDir + names[i], platform::File::Mode::Read)) continue;
-        try {
-            sizes.emplace_back(names[i], file.GetLength());
-        } catch (const platform::FileError&) {
-        }
-    }
-    return sizes;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Copies the update package onto one drive, as the window's Copy command does."};
@@ -72,28 +38,40 @@ int main(int argc, char** argv) {
     copyhost::SetReportMode(reportLines ? copyhost::ReportMode::Lines : copyhost::ReportMode::Text);
     const std::string root = copyhost::DriveRootFor(target, letter[0]);
     if (!package.ends_with('/')) package += '/';
-    copyhost::SetPackageSizes(PackageSizes(package + "PROG\\"));
+    namespace protocol = platform::copyprotocol;
 
     // As the window's Copy command: the root must be there, then the copy dialog runs. A target
     // on Windows may be a folder on a drive, which must be there as well.
     if (!platform::IsRootAccessible(root) || !platform::QueryPath(root).folder) {
         copyhost::ShowMessage(platform::RootNotAccessibleText(root), ui::kWritingCaption,
                               MB_RETRYCANCEL | MB_ICONERROR);
+        copyhost::ReportLine(protocol::FailedLine(protocol::kReasonNotAccessible));
         copyhost::ReportEnd(0);
         return 1;
     }
+    ChildReport report(root);
     update::CCopyDlg copy;
     copy.SetSourceDir(package);
     copy.SetDestRoot(root);
+    copy.SetReport(report);
     copy.m_nLanguage = language;
     const std::intptr_t result = copy.DoModal();
-    if (copy.StickWasBusy()) copyhost::ReportStickBusy();
+    using Outcome = ChildReport::Outcome;
+    // A dialog that ended without a run was stopped before it began, or could not read the
+    // manifest (the reader showed why).
+    Outcome outcome = report.GetOutcome();
+    if (outcome == Outcome::None && result != IDOK) {
+        outcome = copyhost::Interrupted() ? Outcome::Stopped : Outcome::Failed;
+        copyhost::ReportLine(outcome == Outcome::Stopped
+                                 ? protocol::StoppedLine()
+                                 : protocol::FailedLine(protocol::kReasonManifest));
+    }
     if (result == IDOK) {
         copyhost::ShowMessage(lang::LocalText(lang::TXT_COPY_DONE, language), "",
                               MB_OK | MB_ICONINFORMATION);
-    } else {
+    } else if (outcome != Outcome::Stopped) {
         copyhost::ShowMessage(ui::kWritingFailedText, ui::kWritingCaption, MB_OK | MB_ICONERROR);
     }
     copyhost::ReportEnd(static_cast<long>(result));
-    return result == IDOK ? 0 : 1;
+    return result == IDOK ? 0 : outcome == Outcome::Stopped ? 130 : 1;
 }

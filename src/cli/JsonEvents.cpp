@@ -1,0 +1,51 @@
+#include "cli/JsonEvents.h"
+
+#include "cli/JsonObject.h"
+#include "cli/ProgressLines.h"
+
+namespace cli {
+
+namespace {
+
+// The ending's message and code; none while the drive is being written.
+void AddEnd(JsonObject& object, const TargetProgress& target, std::string_view completedText) {
+    switch (target.GetState()) {
+        case TargetProgress::State::Running:
+            return;
+        case TargetProgress::State::Completed:
+            object.Text("message", completedText).Text("code", "completed");
+            return;
+        case TargetProgress::State::Stopped:
+            object.Text("message", kStoppedText).Text("code", "stopped");
+            return;
+        case TargetProgress::State::Failed:
+            object.Text("message", target.FirstMessage().value_or(""))
+                .Text("code", target.Reason().empty() ? "no-result" : target.Reason());
+            if (!target.Detail().empty()) object.Text("detail", target.Detail());
+            return;
+    }
+}
+
+}  // namespace
+
+std::string JsonEventLine(std::string_view drive, std::string_view folder,
+                          const TargetProgress& target, std::string_view event,
+                          std::string_view file, std::string_view completedText) {
+    JsonObject object;
+    object.Text("target", folder).Text("drive", drive).Text("event", event);
+    if (!file.empty()) object.Text("file", file);
+    object.Number("bytes", target.Done()).Number("total", target.Total());
+    AddEnd(object, target, completedText);
+    return object.Line();
+}
+
+std::string JsonEjectLine(std::string_view drive, std::string_view folder, bool removable,
+                          std::string_view problem) {
+    JsonObject object;
+    object.Text("target", folder).Text("drive", drive).Text("event", "ejected");
+    object.Flag("removable", removable);
+    if (!removable) object.Text("detail", problem);
+    return object.Line();
+}
+
+}  // namespace cli

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "cli/TargetProgress.h"
+
+namespace cli {
+
+// The JSON line of one event of a drive being written (--json):
+//   {"target":FOLDER,"drive":"E:\\","event":EVENT,["file":NAME,]"bytes":N,"total":N
+//    [,"message":TEXT,"code":CODE[,"detail":TEXT]]}
+// EVENT is started, file, progress, verified, done, failed or stopped; "file" names the file of a
+// file or verified event; the three ends carry the message in the chosen language and a code that
+// stays the same in every language: completed, stopped, or why the copy failed, with a sentence
+// of what more is known of a failure where there is one.
+std::string JsonEventLine(std::string_view drive, std::string_view folder,
+                          const TargetProgress& target, std::string_view event,
+                          std::string_view file, std::string_view completedText);
+
+// The JSON line of a stick ejected after its complete copy:
+//   {"target":FOLDER,"drive":"E:\\","event":"ejected","removable":true|false[,"detail":TEXT]}
+// with the system's reason as the detail when it is not safe to pull.
+std::string JsonEjectLine(std::string_view drive, std::string_view folder, bool removable,
+                          std::string_view problem);
+
+}  // namespace cli

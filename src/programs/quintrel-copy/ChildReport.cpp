@@ -1,0 +1,99 @@
+#include "ChildReport.h"
+
+#include <cstdio>
+
+#include "platform/CopyProtocol.h"
+#include "platform/FileSystem.h"
+#include "platform/copyhost/CopyHost.h"
+#include "update/CopyUpdateFile.h"
+
+namespace protocol = platform::copyprotocol;
+
+namespace {
+
+const char* ReasonOf(int result) {
+    switch (result) {
+        case update::COPY_ERR_OPEN_SOURCE:
+            return protocol::kReasonPackageFile;
+        case update::COPY_ERR_OPEN_DEST:
+            return protocol::kReasonOpenDestination;
+        case update::COPY_ERR_DISK_FULL:
+            return protocol::kReasonDiskFull;
+        default:
+            return protocol::kReasonWrite;
+    }
+}
+
+// "25.2 MB" (decimal megabytes).
+std::string Megabytes(std::uint64_t bytes) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes) / 1e6);
+    return text;
+}
+
+}  // namespace
+
+void ChildReport::RunStarted(int, std::uint64_t totalBytes) {
+    total_ = totalBytes;
+}
+
+void ChildReport::FileStarted(int, const std::string& name, std::uint64_t) {
+    copyhost::ReportLine(protocol::FileLine(name));
+    ReportBytes();
+    // The copier opens the file next: a stick pulled since the last check must not get it.
+    copyhost::CheckTargetDrive();
+}
+
+void ChildReport::BytesWritten(std::size_t bytes) {
+    done_ += bytes;
+    constexpr auto kInterval = std::chrono::milliseconds(100);
+    if (std::chrono::steady_clock::now() - lastReport_ < kInterval) return;
+    copyhost::CheckTargetDrive();
+    ReportBytes();
+}
+
+void ChildReport::ReadBackStarted(const std::string& name) {
+    ReportBytes();
+    copyhost::ReportLine(protocol::VerifyLine(name));
+}
+
+void ChildReport::ReadBackDone(const std::string& name, bool same) {
+    if (same) copyhost::ReportLine(protocol::VerifiedLine(name));
+}
+
+void ChildReport::RunCompleted() {
+    outcome_ = Outcome::Completed;
+}
+
+void ChildReport::RunFailed(int result, const std::string&) {
+    outcome_ = Outcome::Failed;
+    copyhost::ReportLine(
+        protocol::FailedLine(stickBusy_ ? protocol::kReasonStickBusy : ReasonOf(result)));
+    if (const std::string detail = Detail(result); !detail.empty()) copyhost::ReportDetail(detail);
+}
+
+std::string ChildReport::Detail(int result) const {
+    if (stickBusy_) return protocol::kStickBusyText;
+    const std::optional<platform::VolumeStatus> volume = platform::QueryVolume(root_);
+    if (volume && !volume->writable) return "The stick is write-protected.";
+    if (result == update::COPY_ERR_DISK_FULL && volume && volume->freeBytes) {
+        return "The package takes " + Megabytes(total_) + "; the stick has " +
+               Megabytes(*volume->freeBytes) + " free.";
+    }
+    if (!systemText_.empty()) return "The system says: " + systemText_;
+    return {};
+}
+
+void ChildReport::RunStopped() {
+    outcome_ = Outcome::Stopped;
+    copyhost::ReportLine(protocol::StoppedLine());
+}
+
+bool ChildReport::StopRequested() {
+    return copyhost::Interrupted();
+}
+
+void ChildReport::ReportBytes() {
+    lastReport_ = std::chrono::steady_clock::now();
+    copyhost::ReportLine(protocol::BytesLine(done_, total_));
+}

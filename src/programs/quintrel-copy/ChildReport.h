@@ -1,0 +1,48 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+#include "update/CopyReport.h"
+
+// The copy run of quintrel-copy as the parent program hears of it: protocol lines with the bytes
+// really written (at most every 100 ms, and at each file's start and end), the read-back, and how
+// the run ended. A stop is asked for by Ctrl+C, SIGINT or SIGTERM, or on Windows by the parent's
+// stop event; a stick pulled meanwhile loses its drive letter before the next file.
+class ChildReport final : public update::CopyReport {
+public:
+    enum class Outcome { None, Completed, Failed, Stopped };
+
+    // `root`: the drive root the run writes to, looked at when a failure is told.
+    explicit ChildReport(std::string root) : root_(std::move(root)) {}
+
+    void RunStarted(int count, std::uint64_t totalBytes) override;
+    void FileStarted(int index, const std::string& name, std::uint64_t size) override;
+    void BytesWritten(std::size_t bytes) override;
+    void FileFailed(const std::string& systemText) override { systemText_ = systemText; }
+    void ReadBackStarted(const std::string& name) override;
+    void ReadBackDone(const std::string& name, bool same) override;
+    void RunCompleted() override;
+    void StickBusy() override { stickBusy_ = true; }
+    void RunFailed(int result, const std::string& name) override;
+    void RunStopped() override;
+    bool StopRequested() override;
+
+    Outcome GetOutcome() const { return outcome_; }
+
+private:
+    void ReportBytes();
+    // One sentence the message of a failure does not say: a stick that another run holds or that is
+    // write-protected, the room on a full one, the system's word on a failed write; empty when
+    // there is nothing more.
+    std::string Detail(int result) const;
+
+    std::string root_;
+    std::string systemText_;
+    bool stickBusy_ = false;
+    std::uint64_t total_ = 0;
+    std::uint64_t done_ = 0;  // bytes written so far, as the copier reported them
+    Outcome outcome_ = Outcome::None;
+    std::chrono::steady_clock::time_point lastReport_{};
+};

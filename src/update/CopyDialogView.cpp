@@ -1,0 +1,16 @@
+#include "update/CopyDialogView.h"
+
+#include "platform/ResourceIds.h"
+
+namespace update {
+
+void ShowFilePlace(platform::Dialog& dialog, int index, int count, const std::string& name) {
+    dialog.Progress(IDC_PROGRESS).SetPos((index + 1) * 100 / count);
+    dialog.SetItemText(IDC_FILE_NAME, name);
+}
+
+void CopyDialogView::FileStarted(int index, const std::string& name, std::uint64_t) {
+    ShowFilePlace(dialog_, index, count_, name);
+}
+
+}  // namespace update

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/Dialog.h"
+#include "update/CopyReport.h"
+
+namespace update {
+
+// Shows the dialog as a run stands on file `index` of `count`: the bar at (index + 1) * 100 /
+// count, so 100 when the last file begins, and the file's name in the label.
+void ShowFilePlace(platform::Dialog& dialog, int index, int count, const std::string& name);
+
+// What the copy dialog shows of its run: the name of the file being copied and a bar at the share
+// of files started, both set once per file. It never asks the run to stop.
+class CopyDialogView final : public CopyReport {
+public:
+    explicit CopyDialogView(platform::Dialog& dialog) : dialog_(dialog) {}
+
+    void RunStarted(int count, std::uint64_t) override { count_ = count; }
+    void FileStarted(int index, const std::string& name, std::uint64_t) override;
+    void BytesWritten(std::size_t) override {}
+    void FileFailed(const std::string&) override {}
+    void ReadBackStarted(const std::string&) override {}
+    void ReadBackDone(const std::string&, bool) override {}
+    void RunCompleted() override {}
+    void StickBusy() override {}
+    void RunFailed(int, const std::string&) override {}
+    void RunStopped() override {}
+    bool StopRequested() override { return false; }
+
+private:
+    platform::Dialog& dialog_;
+    int count_ = 1;
+};
+
+}  // namespace update

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace update {
+
+// What a copy run tells the front-end that shows it, as it goes, and how the front-end asks it to
+// stop. The run calls these on its own thread, in this order: RunStarted once; for each file
+// FileStarted, BytesWritten after each block (FileFailed if one fails), ReadBackStarted and
+// ReadBackDone; then exactly one of RunCompleted, RunFailed and RunStopped (StickBusy just before
+// RunFailed when that is why). A run that cannot read its manifest ends without any.
+class CopyReport {
+public:
+    virtual ~CopyReport() = default;
+
+    // The package is about to be written: `count` files of `totalBytes` bytes in all.
+    virtual void RunStarted(int count, std::uint64_t totalBytes) = 0;
+    // File `index` (0 is the manifest) listed as `name`, of `size` bytes, begins.
+    virtual void FileStarted(int index, const std::string& name, std::uint64_t size) = 0;
+    // One more block of the current file is written.
+    virtual void BytesWritten(std::size_t bytes) = 0;
+    // A read, write or flush of the current file failed; `systemText` is the system's word on it.
+    virtual void FileFailed(const std::string& systemText) = 0;
+    virtual void ReadBackStarted(const std::string& name) = 0;
+    // `same`: the stick gave back exactly what was written.
+    virtual void ReadBackDone(const std::string& name, bool same) = 0;
+    virtual void RunCompleted() = 0;
+    // `result` is the COPY_ code the file listed as `name` failed with; its message is shown.
+    virtual void RunFailed(int result, const std::string& name) = 0;
+    // The run cannot write the stick because another run holds it.
+    virtual void StickBusy() = 0;
+    // The run ended early because StopRequested said so; no manifest of it is on the stick.
+    virtual void RunStopped() = 0;
+
+    // Polled after every block and before every file: true ends the run there.
+    virtual bool StopRequested() = 0;
+};
+
+}  // namespace update

@@ -1,0 +1,126 @@
+// What the terminal commands write, for people and for scripts: names from a manifest or a folder
+// never reach the terminal raw (on a terminal or in a pipe), --json writes one object a line of a
+// fixed shape, and `list` gives fields a script can split.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <regex>
+
+#include "cli/RunningProgram.h"
+#include "support/ManifestBuilder.h"
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Sets a title, clears the screen and starts a line that reads like another drive's result.
+const std::string kHostile = "x\x1b]0;pwned\x07\x1b[2J\nSTICK2 - Copying was completed.\r.BIN";
+
+// A package listing one file with a hostile name.
+struct HostilePackage {
+    HostilePackage() {
+        ManifestBuilder manifest;
+        manifest.Name(2, kHostile + '\0');
+        dir.Write("PROG/verup.inf", manifest.Bytes());
+        dir.Write("PROG/" + kHostile, payload);
+    }
+    TempDir dir;
+    // Large enough to be seen being written in a live line, redrawn every 200 ms, now that the
+    // blocks reach the stick a megabyte at a time.
+    const std::string payload = std::string(96 << 20, 'p');
+};
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+TEST(ScriptOutput, HostileNamesNeverReachTheTerminalRaw) {
+    const HostilePackage package;
+    TempDir sticks;
+    const fs::path stick = sticks.Path() / "s";
+    fs::create_directory(stick);
+    const std::string copy = std::string(QUINTREL_PROGRAM) + " copy --any-folder --package " +
+                             package.dir.Path().string() + " " + stick.string();
+    const bool haveScript = fs::exists("/usr/bin/script");
+    for (const bool terminal : {false, true}) {
+        if (terminal && !haveScript) continue;
+        SCOPED_TRACE(terminal ? "on a terminal" : "in a pipe");
+        fs::remove_all(stick);
+        fs::create_directory(stick);
+        RunningProgram program =
+            terminal ? RunningProgram({"/usr/bin/script", "-qec", copy, "/dev/null"})
+                     : RunningProgram({"/bin/sh", "-c", copy});
+        EXPECT_EQ(program.Wait(), 0);
+        const std::string output = Joined(program.Lines());
+        for (const std::string raw : {"\x1b]", "\x1b[2J", "\x07"})
+            EXPECT_EQ(output.find(raw), std::string::npos) << output;
+        // Each line, past the redrawing that the program itself sends (and a terminal's line
+        // end), is the drive's own.
+        const std::regex own(R"(\r?(\x1b\[\d*[AJ])*)" + ("E:\\\\ " + stick.string()) +
+                             R"([: ].*\r?)");
+        for (const std::string& line : program.Lines())
+            EXPECT_TRUE(std::regex_match(line, own)) << "a line of its own: " << line;
+        EXPECT_NE(output.find("x\\x1b]0;pwned\\x07\\x1b[2J\\nSTICK2"), std::string::npos) << output;
+        EXPECT_EQ(TempDir::ReadFile(stick / kHostile), package.payload);
+    }
+}
+
+TEST(ScriptOutput, JsonWritesOneObjectALineForEachEvent) {
+    const HostilePackage package;
+    TempDir sticks;
+    const fs::path ok = sticks.Path() / "ok", missing = sticks.Path() / "missing";
+    fs::create_directory(ok);
+    RunningProgram program({QUINTREL_PROGRAM, "--json", "copy", "--any-folder", "--package",
+                            package.dir.Path().string(), ok.string(), missing.string()});
+    EXPECT_EQ(program.Wait(), 1);
+    const std::string text = R"x("(?:[^"\\\x00-\x1f]|\\["\\/bfnrtu])*")x";
+    const std::regex shape(R"x(\{"target":)x" + text + R"x(,"drive":"[E-Z]:\\\\","event":")x" +
+                           R"x((started|file|progress|verified|done|failed|stopped)")x" +
+                           R"x((,"file":)x" + text + R"x()?,"bytes":\d+,"total":\d+)x" +
+                           R"x((,"message":)x" + text + R"x(,"code":"[a-z-]+")?\})x");
+    std::map<std::string, std::vector<std::string>> events;  // by drive
+    for (const std::string& line : program.Lines()) {
+        std::smatch match;
+        ASSERT_TRUE(std::regex_match(line, match, shape)) << line;
+        events[line.substr(line.find("\"drive\":") + 9, 4)].push_back(match[1]);
+    }
+    const std::vector<std::string> okEvents = events["E:\\\\"];
+    ASSERT_GE(okEvents.size(), 6u);
+    EXPECT_EQ(okEvents.front(), "started");
+    EXPECT_EQ(okEvents.back(), "done");
+    EXPECT_EQ(std::count(okEvents.begin(), okEvents.end(), "file"), 2);
+    EXPECT_EQ(std::count(okEvents.begin(), okEvents.end(), "verified"), 2);
+    EXPECT_EQ(events["F:\\\\"], (std::vector<std::string>{"started", "failed"}));
+    const std::string output = Joined(program.Lines());
+    EXPECT_NE(output.find(R"("file":"x\u001b]0;pwned\u0007\u001b[2J\u000aSTICK2)"),
+              std::string::npos);
+    EXPECT_NE(output.find(R"("event":"done","bytes":)"), std::string::npos);
+    EXPECT_NE(output.find(R"("message":"Copying was completed.","code":"completed"})"),
+              std::string::npos);
+    EXPECT_NE(output.find(R"("code":"not-accessible"})"), std::string::npos) << output;
+}
+
+TEST(ScriptOutput, ListSplitsIntoFieldsByTabsWithNamesEscaped) {
+    TempDir drives;
+    const fs::path odd = drives.Path() / "two words\tand\na line";
+    fs::create_directory(odd);
+    const std::vector<std::string> environment = {"QUINTREL_DRIVE_FOLDERS=" + odd.string()};
+    RunningProgram list({QUINTREL_PROGRAM, "list"}, environment);
+    EXPECT_EQ(list.Wait(), 0);
+    const std::string escaped = drives.Path().string() + "/two words\\tand\\na line";
+    ASSERT_EQ(list.Lines().size(), 1u) << Joined(list.Lines());
+    EXPECT_EQ(list.Lines()[0], "E:\\ (Removable Disk) " + escaped + "\t" + escaped);
+
+    RunningProgram json({QUINTREL_PROGRAM, "--json", "list"}, environment);
+    EXPECT_EQ(json.Wait(), 0);
+    const std::string folder = drives.Path().string() + "/two words\\u0009and\\u000aa line";
+    EXPECT_EQ(Joined(json.Lines()), R"({"drive":"E:\\","entry":"E:\\ (Removable Disk) )" + folder +
+                                        R"(","folder":")" + folder + "\"}\n");
+}
+
+}  // namespace
