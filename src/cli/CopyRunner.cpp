@@ -1,5 +1,6 @@
 #include "cli/CopyRunner.h"
 
+#include <chrono>
 #include <cstdio>
 
 #include "cli/Arguments.h"
@@ -14,6 +15,8 @@ constexpr unsigned kRedrawMs = 200;
 // A copy asked to stop has this long to end by itself before it is ended by force, so that the
 // program ends within two seconds of Ctrl+C whatever its sticks do.
 constexpr unsigned kStopGraceMs = 1500;
+// How often ejects running on their threads are looked at.
+constexpr unsigned kEjectPollMs = 50;
 }  // namespace
 
 CopyRunner::CopyRunner(EventLoop& loop, CopySettings settings, Mode mode, Screen& screen)
@@ -145,12 +148,38 @@ void CopyRunner::Stop() {
 void CopyRunner::Ended(Job& job) {
     job.ended = true;
     job.progress->Finish(stopping_);
-    const TargetProgress::State state = job.progress->GetState();
-    // Only a complete copy is ejected: a failed one is to be written again.
-    if (settings_.eject && state == TargetProgress::State::Completed)
-        job.ejected = platform::EjectDrive(job.folder);
+    // Only a complete copy is ejected: a failed one is to be written again. The eject waits for
+    // the system, so it runs on a thread of its own while the other drives' lines go on.
+    if (settings_.eject && job.progress->GetState() == TargetProgress::State::Completed) {
+        job.ejecting = std::async(std::launch::async, platform::EjectDrive, job.folder);
+        if (!ejectPoll_) ejectPoll_ = loop_.Every(kEjectPollMs, [this] { CollectEjects(); });
+        Redraw();
+        return;
+    }
+    Finished(job);
+}
+
+void CopyRunner::CollectEjects() {
+    bool waiting = false;
+    for (const auto& job : jobs_) {
+        if (!job->ejecting.valid()) continue;
+        if (job->ejecting.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            waiting = true;
+            continue;
+        }
+        job->ejected = job->ejecting.get();
+        Finished(*job);
+    }
+    if (!waiting && ejectPoll_) {
+        loop_.Cancel(*ejectPoll_);
+        ejectPoll_.reset();
+    }
+}
+
+void CopyRunner::Finished(Job& job) {
     if (RunningCount() == 0) awake_.reset();
     if (settings_.json) {
+        const TargetProgress::State state = job.progress->GetState();
         PrintJson(job, state == TargetProgress::State::Completed ? "done"
                        : state == TargetProgress::State::Stopped ? "stopped"
                                                                  : "failed");
@@ -168,7 +197,7 @@ void CopyRunner::Redraw() {
     if (!Live()) return;
     std::vector<std::string> lines;
     for (const auto& job : jobs_)
-        if (mode_ == Mode::Copy || !job->ended)
+        if (mode_ == Mode::Copy || !job->ended || job->ejecting.valid())
             lines.push_back(LiveLine(*job->progress, CompletedText()));
     if (mode_ == Mode::Watch && !stopping_ && lines.empty())
         lines.push_back("Waiting for sticks; Ctrl+C ends.");
@@ -182,7 +211,7 @@ void CopyRunner::QuitWhenDone() {
 
 std::size_t CopyRunner::RunningCount() const {
     std::size_t running = 0;
-    for (const auto& job : jobs_) running += job->ended ? 0 : 1;
+    for (const auto& job : jobs_) running += job->ended && !job->ejecting.valid() ? 0 : 1;
     return running;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,12 +60,17 @@ private:
         std::string drive;   // its root, such as E:\, as the messages name it
         std::string folder;  // where it is written
         bool ended = false;
+        std::future<platform::EjectOutcome> ejecting;   // while its eject runs
         std::optional<platform::EjectOutcome> ejected;  // when it was ejected, or tried to be
     };
     bool Live() const;
     void PrintJson(const Job& job, std::string_view event, std::string_view file = {});
     void Stop();
     void Ended(Job& job);
+    // Takes in the ejects that have come to an end.
+    void CollectEjects();
+    // The drive is done with, its eject included: its result is told.
+    void Finished(Job& job);
     void Redraw();
     void PrintResult(const Job& job);
     void QuitWhenDone();
@@ -80,6 +86,7 @@ private:
     bool stopping_ = false;
     // Held while any copy runs: the system does not sleep in the middle of a run.
     std::optional<platform::KeepAwake> awake_;
+    std::optional<EventLoop::TimerId> ejectPoll_;
 };
 
 }  // namespace cli

@@ -102,6 +102,33 @@ TEST(SystemServices, EjectAfterACompleteCopySaysWhichSticksCanBeRemoved) {
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "poweroff " + busy.string()), 0);
 }
 
+// An eject waits for the system; meanwhile a stick that arrives is written at once.
+TEST(SystemServices, AStickBeingEjectedHoldsUpNoOther) {
+    const PackageFixture package(2, 1000);
+    TempDir sticks;
+    const fs::path a = sticks.Path() / "a", b = sticks.Path() / "b";
+    StandInSystemBus bus({a.string() + "=slow"});
+    ASSERT_TRUE(bus.Ready());
+    RunningProgram watch(
+        {QUINTREL_PROGRAM, "watch", "--eject", "--package", package.Folder()},
+        {"QUINTREL_DRIVE_FOLDERS=" + a.string() + ":" + b.string(), bus.Environment()});
+    ASSERT_TRUE(watch.WaitForLine("Waiting for sticks"));
+    fs::create_directory(a);
+    std::optional<std::string> call;
+    while ((call = bus.NextCall()) && *call != "unmounting " + a.string()) {
+    }
+    ASSERT_TRUE(call) << "the eject of a never began";
+    fs::create_directory(b);
+    // b is written while a's eject still waits for the system: its files come before a's end,
+    // which is told once the eject is over.
+    ASSERT_TRUE(watch.WaitForLine("F:\\ " + b.string() + ": DATA1.BIN"));
+    ASSERT_TRUE(watch.WaitForLine("E:\\ " + a.string() + ": The drive can now be removed safely."));
+    watch.Signal(SIGINT);
+    EXPECT_EQ(watch.Wait(), 0);
+    EXPECT_TRUE(package.IsCopiedTo(a));
+    EXPECT_TRUE(package.IsCopiedTo(b));
+}
+
 // A copy that fails is not ejected: the stick is to be written again.
 TEST(SystemServices, FailedCopyIsNotEjected) {
     const PackageFixture package(1, 1000);

@@ -1,16 +1,19 @@
 #!/usr/bin/python3
 """Stand-ins for the system's logind and UDisks2 on a private bus, for the terminal's tests.
 
-Usage: system_bus_standin.py ADDRESS [MOUNT[=busy] ...]
+Usage: system_bus_standin.py ADDRESS [MOUNT[=busy|=slow] ...]
 
 Each MOUNT is a folder that the stand-in UDisks2 reports as the mount point of a file system on a
-removable drive of its own; "=busy" makes its unmount fail as a busy file system does. Prints
-"ready" once both names are owned, then one line per call: "inhibit WHAT MODE", "released" when
-the inhibitor's descriptor is closed, "unmount MOUNT", "poweroff MOUNT".
+removable drive of its own; "=busy" makes its unmount fail as a busy file system does, "=slow"
+makes it take four seconds, as a stick with much to write back does (the stand-in answers nothing
+else meanwhile). Prints "ready" once both names are owned, then one line per call: "inhibit WHAT
+MODE", "released" when the inhibitor's descriptor is closed, "unmounting MOUNT" as a slow unmount
+begins, "unmount MOUNT", "poweroff MOUNT".
 """
 
 import os
 import sys
+import time
 
 import dbus
 import dbus.mainloop.glib
@@ -46,14 +49,17 @@ class UnmountBusy(dbus.DBusException):
 
 
 class Block(dbus.service.Object):
-    def __init__(self, bus, path, mount, busy):
+    def __init__(self, bus, path, mount, kind):
         super().__init__(bus, path)
-        self.mount, self.busy = mount, busy
+        self.mount, self.kind = mount, kind
 
     @dbus.service.method(UDISKS + ".Filesystem", in_signature="a{sv}")
     def Unmount(self, options):
-        if self.busy:
+        if self.kind == "busy":
             raise UnmountBusy(f"Error unmounting {self.mount}: target is busy")
+        if self.kind == "slow":
+            say(f"unmounting {self.mount}")
+            time.sleep(4)
         say(f"unmount {self.mount}")
 
 
@@ -72,10 +78,10 @@ class Manager(dbus.service.Object):
         super().__init__(bus, "/org/freedesktop/UDisks2")
         self.objects = {}
         self.keep = []
-        for index, (mount, busy) in enumerate(mounts):
+        for index, (mount, kind) in enumerate(mounts):
             block = f"/org/freedesktop/UDisks2/block_devices/sd{chr(ord('b') + index)}1"
             drive = f"/org/freedesktop/UDisks2/drives/Stick_{index}"
-            self.keep += [Block(bus, block, mount, busy), Drive(bus, drive, mount)]
+            self.keep += [Block(bus, block, mount, kind), Drive(bus, drive, mount)]
             point = dbus.Array([dbus.Byte(b) for b in os.fsencode(mount) + b"\0"], signature="y")
             self.objects[dbus.ObjectPath(block)] = {
                 UDISKS + ".Block": {"Drive": dbus.ObjectPath(drive)},
@@ -93,7 +99,7 @@ class Manager(dbus.service.Object):
 def main():
     dbus.mainloop.glib.DBusGMainLoop(set_as_default=True)
     bus = dbus.bus.BusConnection(sys.argv[1])
-    mounts = [(arg.removesuffix("=busy"), arg.endswith("=busy")) for arg in sys.argv[2:]]
+    mounts = [(arg.partition("=")[0], arg.partition("=")[2]) for arg in sys.argv[2:]]
     names = [dbus.service.BusName(name, bus) for name in ("org.freedesktop.login1", UDISKS)]
     services = [Login(bus, "/org/freedesktop/login1"), Manager(bus, mounts)]
     say("ready")
