@@ -2,6 +2,7 @@
 
 #include "cli/Commands.h"
 #include "platform/RemovableDrives.h"
+#include "platform/ShownText.h"
 
 namespace cli {
 
@@ -10,9 +11,14 @@ int RunWatch(const CopySettings& settings) {
     EventLoop loop;
     Screen screen(stdout);
     CopyRunner runner(loop, settings, CopyRunner::Mode::Watch, screen);
-    const platform::DriveArrivals arrivals([&runner](char letter, const std::string& folder) {
-        if (!runner.Stopping()) runner.Start(DriveName(letter, folder), letter, folder);
-    });
+    const platform::DriveArrivals arrivals(
+        [&runner](char letter, const std::string& folder) {
+            if (!runner.Stopping()) runner.Start(DriveName(letter, folder), letter, folder);
+        },
+        [&runner](const std::string& folder, const std::string& why) {
+            runner.Notice("quintrel: " + platform::copyprotocol::EscapeControls(folder) +
+                          " is not written: " + why + ".");
+        });
     if (!arrivals.Hearing()) {
         std::fputs(
             "quintrel: cannot watch for sticks: no window could be made to hear them arrive\n",

@@ -52,6 +52,30 @@ TEST(WatchCommand, WritesEachStickThatArrivesAndReportsOnePulledMidRun) {
     EXPECT_EQ(watch.Lines().back(), "Sticks written: 2 completed, 1 failed, 0 stopped.");
 }
 
+// Sticks present at the start keep their letters; one more than the letters E to Z can name is
+// not written, and watch says so.
+TEST(WatchCommand, AStickBeyondTheLastLetterIsToldNotWritten) {
+    const PackageFixture package(1, 1000);
+    TempDir sticks;
+    std::string folders;
+    for (char letter = 'E'; letter <= 'Z'; ++letter) {
+        const fs::path present = sticks.Path() / std::string(1, letter);
+        fs::create_directory(present);
+        folders += present.string() + ":";
+    }
+    const fs::path late = sticks.Path() / "late";
+    RunningProgram watch({QUINTREL_PROGRAM, "watch", "--package", package.Folder()},
+                         {"QUINTREL_DRIVE_FOLDERS=" + folders + late.string()});
+    ASSERT_TRUE(watch.WaitForLine("Waiting for sticks"));
+    fs::create_directory(late);
+    EXPECT_TRUE(watch.WaitForLine("quintrel: " + late.string() +
+                                  " is not written: every drive letter from E: to Z: is taken by "
+                                  "another stick."));
+    watch.Signal(SIGINT);
+    EXPECT_EQ(watch.Wait(), 0);
+    EXPECT_TRUE(fs::is_empty(late));
+}
+
 TEST(WatchCommand, InterruptWithEveryStickCompletedExitsWithZero) {
     const PackageFixture package(1, 1000);
     TempDir sticks;

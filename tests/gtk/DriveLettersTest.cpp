@@ -22,12 +22,15 @@ protected:
 
     platform::DriveMap map_;
     std::vector<Event> events_;
-    gio::DriveLetters letters_{map_, [this](unsigned event, char letter) {
-                                   // The map has changed already when the windows hear of it.
-                                   EXPECT_EQ(map_.Folder(letter).has_value(),
-                                             event == DBT_DEVICEARRIVAL);
-                                   events_.push_back({event, letter});
-                               }};
+    std::vector<std::string> unlettered_;
+    gio::DriveLetters letters_{
+        map_,
+        [this](unsigned event, char letter) {
+            // The map has changed already when the windows hear of it.
+            EXPECT_EQ(map_.Folder(letter).has_value(), event == DBT_DEVICEARRIVAL);
+            events_.push_back({event, letter});
+        },
+        [this](const std::string& folder) { unlettered_.push_back(folder); }};
 };
 
 TEST_F(DriveLettersTest, ArrivalsTakeTheLowestFreeLetterAndAFreedLetterIsReused) {
@@ -53,12 +56,14 @@ TEST_F(DriveLettersTest, NonRemovableUnknownAndRepeatedMountsChangeNothing) {
     EXPECT_EQ(map_.Mask(), 1u << 4);
 }
 
-TEST_F(DriveLettersTest, NoLetterLeftMeansNoArrival) {
+TEST_F(DriveLettersTest, NoLetterLeftMeansNoArrivalButSaysSo) {
     for (char letter = 'E'; letter <= 'Z'; ++letter)
         map_.Map(letter, std::string("/taken/") + letter);
     letters_.Arrived("/media/late");
+    letters_.Arrived("/taken/F");
     EXPECT_TRUE(events_.empty());
     EXPECT_FALSE(map_.LetterOf("/media/late"));
+    EXPECT_EQ(unlettered_, std::vector<std::string>{"/media/late"});
 }
 
 }  // namespace

@@ -11,7 +11,10 @@ void DriveLetters::MountAdded(const MountDescription& mount) {
 void DriveLetters::Arrived(const std::string& folder) {
     if (map_.LetterOf(folder)) return;
     const auto letter = map_.LowestFreeLetter();
-    if (!letter) return;
+    if (!letter) {
+        if (unlettered_) unlettered_(folder);
+        return;
+    }
     map_.Map(*letter, folder);
     notify_(DBT_DEVICEARRIVAL, *letter);
 }

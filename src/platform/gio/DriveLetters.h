@@ -15,12 +15,15 @@ namespace gio {
 class DriveLetters {
 public:
     using Notify = std::function<void(unsigned event, char letter)>;
-    DriveLetters(platform::DriveMap& map, Notify notify) : map_(map), notify_(std::move(notify)) {}
+    // A removable folder that arrived when no letter was free for it.
+    using Unlettered = std::function<void(const std::string& folder)>;
+    DriveLetters(platform::DriveMap& map, Notify notify, Unlettered unlettered = {})
+        : map_(map), notify_(std::move(notify)), unlettered_(std::move(unlettered)) {}
 
     // A mount appeared; only a removable one gets a letter.
     void MountAdded(const MountDescription& mount);
-    // A removable folder appeared (again); nothing happens when it already has a letter or none is
-    // free.
+    // A removable folder appeared (again); nothing happens when it already has a letter, and only
+    // the Unlettered report when none is free.
     void Arrived(const std::string& folder);
     // A folder went away; nothing happens when it had no letter.
     void Left(const std::string& folder);
@@ -28,6 +31,7 @@ public:
 private:
     platform::DriveMap& map_;
     Notify notify_;
+    Unlettered unlettered_;
 };
 
 }  // namespace gio

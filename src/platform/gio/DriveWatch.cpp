@@ -15,11 +15,15 @@ std::vector<std::string> FoldersFromEnvironment() {
 
 }  // namespace
 
-DriveWatch::DriveWatch(DriveLetters::Notify later)
-    : letters_(platform::DriveMap::Instance(),
-               [this, later = std::move(later)](unsigned event, char letter) {
-                   if (started_) later(event, letter);
-               }),
+DriveWatch::DriveWatch(DriveLetters::Notify later, DriveLetters::Unlettered unlettered)
+    : letters_(
+          platform::DriveMap::Instance(),
+          [this, later = std::move(later)](unsigned event, char letter) {
+              if (started_) later(event, letter);
+          },
+          [this, unlettered = std::move(unlettered)](const std::string& folder) {
+              if (started_ && unlettered) unlettered(folder);
+          }),
       folders_(letters_, FoldersFromEnvironment()),
       volumes_(letters_) {
     started_ = true;

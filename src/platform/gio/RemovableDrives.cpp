@@ -41,11 +41,15 @@ struct DriveArrivals::Impl {
 };
 
 // The watch reports in GLib's default main context, which the event loop runs.
-DriveArrivals::DriveArrivals(Arrived arrived)
-    : impl_(new Impl{gio::DriveWatch([arrived = std::move(arrived)](unsigned event, char letter) {
-          if (event != DBT_DEVICEARRIVAL) return;
-          if (const auto folder = DriveMap::Instance().Folder(letter)) arrived(letter, *folder);
-      })}) {}
+DriveArrivals::DriveArrivals(Arrived arrived, Passed passed)
+    : impl_(new Impl{gio::DriveWatch(
+          [arrived = std::move(arrived)](unsigned event, char letter) {
+              if (event != DBT_DEVICEARRIVAL) return;
+              if (const auto folder = DriveMap::Instance().Folder(letter)) arrived(letter, *folder);
+          },
+          [passed = std::move(passed)](const std::string& folder) {
+              passed(folder, "every drive letter from E: to Z: is taken by another stick");
+          })}) {}
 
 DriveArrivals::~DriveArrivals() = default;
 

@@ -63,6 +63,7 @@ std::vector<std::string> DriveRoots() {
 // hears them. An arrival is acted on once the announcement has returned, from the loop.
 struct DriveArrivals::Impl {
     Arrived arrived;
+    Passed passed;
     std::uint32_t known = RemovableMask();  // present and not yet reported gone
     std::uint32_t announced = 0;            // arrivals not yet acted on
     HWND window = nullptr;
@@ -86,8 +87,14 @@ struct DriveArrivals::Impl {
         const std::uint32_t added = announced & RemovableMask() & ~known;
         announced = 0;
         known |= added;
-        for (char letter = 'E'; letter <= 'Z'; ++letter)
-            if ((added & (1u << (letter - 'A'))) != 0) arrived(letter, DriveRootOf(letter));
+        for (char letter = 'A'; letter <= 'Z'; ++letter) {
+            if ((added & (1u << (letter - 'A'))) == 0) continue;
+            if (letter < 'E') {
+                passed(DriveRootOf(letter), "only drives E: to Z: are written");
+            } else {
+                arrived(letter, DriveRootOf(letter));
+            }
+        }
     }
 
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -105,7 +112,8 @@ struct DriveArrivals::Impl {
 };
 
 // The loop delivers the window's messages.
-DriveArrivals::DriveArrivals(Arrived arrived) : impl_(new Impl{std::move(arrived)}) {
+DriveArrivals::DriveArrivals(Arrived arrived, Passed passed)
+    : impl_(new Impl{std::move(arrived), std::move(passed)}) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = Impl::Procedure;
