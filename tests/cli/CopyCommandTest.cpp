@@ -114,7 +114,7 @@ fs::path MadeFolder(const fs::path& folder) {
 
 // `quintrel copy` of four files of 64 MiB onto two empty folders, E: and F:, which takes seconds.
 struct TwoSticksBeingWritten {
-    const PackageFixture package{4, 64 * kMiB};
+    const PackageFixture package{4, BytesThatTakeAWhile(64 * kMiB)};
     TempDir sticks;
     const fs::path a = MadeFolder(sticks.Path() / "a");
     const fs::path b = MadeFolder(sticks.Path() / "b");
@@ -183,7 +183,7 @@ TEST(CopyCommand, TargetsThatAreNoDrivesAreRefusedUnlessAllowed) {
 TEST(CopyCommand, SecondCopyOntoAStickBeingWrittenFailsAtOnce) {
     // Large enough that the first copy is still writing when the second starts: the blocks reach
     // the system a megabyte at a time, so a small package is written before a program starts.
-    const PackageFixture package(4, 64 * kMiB);
+    const PackageFixture package(4, BytesThatTakeAWhile(64 * kMiB));
     const PackageFixture other(1, 1000);
     TempDir sticks;
     const fs::path stick = sticks.Path() / "stick";

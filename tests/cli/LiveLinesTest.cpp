@@ -13,7 +13,7 @@ namespace {
 TEST(LiveLines, ATerminalGetsLinesRedrawnInPlaceAndTheResults) {
     if (!std::filesystem::exists("/usr/bin/script")) GTEST_SKIP() << "needs script (util-linux)";
     // Large enough that a redraw (every 200 ms) catches a stick in the middle of a file.
-    const PackageFixture package(4, 24 * 1024 * 1024);
+    const PackageFixture package(4, BytesThatTakeAWhile(24 * 1024 * 1024));
     TempDir sticks;
     const auto a = sticks.Path() / "a", b = sticks.Path() / "b";
     std::filesystem::create_directory(a);

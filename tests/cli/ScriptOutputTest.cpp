@@ -11,6 +11,7 @@
 #include "cli/RunningProgram.h"
 #include "support/ManifestBuilder.h"
 #include "support/TempDir.h"
+#include "support/TestPackage.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ struct HostilePackage {
     TempDir dir;
     // Large enough to be seen being written in a live line, redrawn every 200 ms, now that the
     // blocks reach the stick a megabyte at a time.
-    const std::string payload = std::string(96 << 20, 'p');
+    const std::string payload = std::string(BytesThatTakeAWhile(96 << 20), 'p');
 };
 
 std::string Joined(const std::vector<std::string>& lines) {

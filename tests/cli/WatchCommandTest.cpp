@@ -21,7 +21,7 @@ void RemoveWhileWritten(const fs::path& folder) {
 TEST(WatchCommand, WritesEachStickThatArrivesAndReportsOnePulledMidRun) {
     // Files large enough to be pulled in the middle of: the blocks reach the system a megabyte at a
     // time, so a small file is written before the test can pull its stick.
-    const PackageFixture package(4, 64 * 1024 * 1024);
+    const PackageFixture package(4, BytesThatTakeAWhile(64 * 1024 * 1024));
     TempDir sticks;
     const fs::path a = sticks.Path() / "a", b = sticks.Path() / "b", early = sticks.Path() / "c";
     fs::create_directory(early);
