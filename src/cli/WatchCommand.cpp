@@ -1,13 +1,14 @@
 #include <cstdio>
 
 #include "cli/Commands.h"
+#include "platform/EventLoop.h"
 #include "platform/RemovableDrives.h"
 
 namespace cli {
 
 // Sticks present at the start are left alone; each one that arrives later is written at once.
 int RunWatch(const CopySettings& settings) {
-    EventLoop loop;
+    platform::EventLoop loop;
     Screen screen(stdout);
     CopyRunner runner(loop, settings, CopyRunner::Mode::Watch, screen);
     const platform::DriveArrivals arrivals([&runner](char letter, const std::string& folder) {
