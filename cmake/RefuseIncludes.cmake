@@ -29,22 +29,21 @@ function(find_includes folders pattern result)
   set(${result} "${found}" PARENT_SCOPE)
 endfunction()
 
-set(refusals)
+set(refusals "")
 find_includes("${FOLDERS}" "\"\\.\\./" climbing)
 if(climbing)
   list(JOIN climbing "\n  " listed)
-  list(APPEND refusals
-       "An include climbs out of its folder; name it from an include root instead:\n  ${listed}")
+  string(APPEND refusals
+         "An include climbs out of its folder; name it from an include root instead:\n  ${listed}\n")
 endif()
 find_includes("${LAYER_ONLY}" "${system_header}" system)
 if(system)
   list(JOIN system "\n  " listed)
-  list(APPEND refusals
-       "A system's or toolkit's header where only the layer may be seen; reach the system through platform/*.h instead:\n  ${listed}")
+  string(APPEND refusals "A header of GTK, GLib/GIO or Win32 where only the layer may be seen; "
+                         "reach the system through platform/*.h instead:\n  ${listed}\n")
 endif()
 if(refusals)
-  list(JOIN refusals "\n" told)
-  message(FATAL_ERROR "${told}")
+  message(FATAL_ERROR "${refusals}")
 endif()
 if(STAMP)
   file(TOUCH ${STAMP})
