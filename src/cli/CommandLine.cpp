@@ -2,8 +2,8 @@
 
 #include "app/QuintrelApp.h"
 #include "cli/Commands.h"
-#include "cli/CopyChild.h"
 #include "platform/AppPath.h"
+#include "platform/CopyProcess.h"
 
 namespace cli {
 
@@ -28,7 +28,7 @@ int RunCommandLine(int argc, const char* const* argv) {
     }
     const Arguments& arguments = *parsed.arguments;
     CopySettings settings;
-    settings.copyProgram = ProgramFolder() + kCopyProgramFile;
+    settings.copyProgram = ProgramFolder() + platform::kCopyProgramFile;
     settings.packageDir = arguments.packageDir.value_or(ProgramFolder());
     settings.language = arguments.language.value_or(app::StoredLanguage());
     settings.eject = arguments.eject;

@@ -36,4 +36,12 @@ allows any other folder.)",
   Quintrel watch --eject --package D:\Update)",  true,
 };
 
+const CommandLineStyle& NativeCommandLineStyle() {
+#ifdef _WIN32
+    return kWindowsStyle;
+#else
+    return kPosixStyle;
+#endif
+}
+
 }  // namespace cli

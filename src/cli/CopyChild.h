@@ -1,41 +1,39 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "cli/EventLoop.h"
-#include "platform/CopyProtocol.h"
+#include "cli/ReportReader.h"
+#include "platform/CopyProcess.h"
+#include "platform/EventLoop.h"
 
 namespace cli {
 
-// The file name of quintrel-copy, which lies beside the program that starts it.
-extern const char* const kCopyProgramFile;
-
-// One quintrel-copy process, started with `argv`, whose report lines are read from its standard
-// output while `loop` runs. `onEvent` gets each report; `onEnd` is called once, after the process
-// has ended and everything it wrote has been read; from the constructor already when the process
-// cannot be started.
+// One quintrel-copy process whose report lines are read while `loop` runs. `onEvent` gets each
+// report; `onEnd` is called once, after the process has ended and every report it wrote has been
+// handed on; from the constructor already when the process cannot be started.
 class CopyChild {
 public:
-    using OnEvent = std::function<void(const platform::copyprotocol::Event&)>;
-    CopyChild(EventLoop& loop, const std::vector<std::string>& argv, OnEvent onEvent,
-              std::function<void()> onEnd);
-    ~CopyChild();
+    using OnEvent = ReportReader::OnEvent;
+    CopyChild(platform::EventLoop& loop, const std::vector<std::string>& argv, OnEvent onEvent,
+              std::function<void()> onEnd)
+        : reader_(std::move(onEvent)),
+          process_(
+              loop, argv, [this](const char* data, std::size_t size) { reader_.Feed(data, size); },
+              std::move(onEnd)) {}
+    // The process hands its output to this object's reader.
     CopyChild(const CopyChild&) = delete;
     CopyChild& operator=(const CopyChild&) = delete;
 
     // Asks the process to stop after the block it is writing.
-    void Interrupt();
-    // Ends the process at once: for a copy that did not stop when asked (a call that its medium
-    // holds and no signal interrupts). The stick then holds no manifest of its run.
-    void Kill();
-
-    struct Impl;
+    void Interrupt() { process_.Interrupt(); }
+    // Ends the process at once, for a copy that did not stop when asked.
+    void Kill() { process_.Kill(); }
 
 private:
-    std::unique_ptr<Impl> impl_;
+    ReportReader reader_;
+    platform::CopyProcess process_;
 };
 
 }  // namespace cli

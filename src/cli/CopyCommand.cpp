@@ -3,6 +3,7 @@
 #include "cli/Commands.h"
 #include "cli/Targets.h"
 #include "platform/DriveRoot.h"
+#include "platform/EventLoop.h"
 #include "platform/RemovableDrives.h"
 
 namespace cli {
@@ -24,7 +25,7 @@ int RunCopy(const Arguments& arguments, const CopySettings& settings) {
                          program, outside->c_str(), program);
             return kExitUsage;
         }
-    EventLoop loop;
+    platform::EventLoop loop;
     Screen screen(stdout);
     CopyRunner runner(loop, settings, CopyRunner::Mode::Copy, screen);
     char letter = 'E';

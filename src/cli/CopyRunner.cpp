@@ -19,7 +19,7 @@ constexpr unsigned kStopGraceMs = 1500;
 constexpr unsigned kEjectPollMs = 50;
 }  // namespace
 
-CopyRunner::CopyRunner(EventLoop& loop, CopySettings settings, Mode mode, Screen& screen)
+CopyRunner::CopyRunner(platform::EventLoop& loop, CopySettings settings, Mode mode, Screen& screen)
     : settings_(std::move(settings)), mode_(mode), screen_(screen), loop_(loop) {
     loop_.OnStopRequest([this] { Stop(); });
     if (Live()) loop_.Every(kRedrawMs, [this] { Redraw(); });

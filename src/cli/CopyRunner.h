@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "cli/CopyChild.h"
-#include "cli/EventLoop.h"
 #include "cli/Screen.h"
 #include "cli/TargetProgress.h"
 #include "lang/LanguageTable.h"
 #include "platform/Eject.h"
+#include "platform/EventLoop.h"
 #include "platform/KeepAwake.h"
 
 namespace cli {
@@ -33,7 +33,7 @@ public:
         Copy,   // a fixed set of drives: the results are printed together at the end
         Watch,  // drives come and go: each result is printed when it is there
     };
-    CopyRunner(EventLoop& loop, CopySettings settings, Mode mode, Screen& screen);
+    CopyRunner(platform::EventLoop& loop, CopySettings settings, Mode mode, Screen& screen);
     ~CopyRunner();
     CopyRunner(const CopyRunner&) = delete;
     CopyRunner& operator=(const CopyRunner&) = delete;
@@ -80,13 +80,13 @@ private:
     CopySettings settings_;
     Mode mode_;
     Screen& screen_;
-    EventLoop& loop_;
+    platform::EventLoop& loop_;
     bool running_ = false;
     std::vector<std::unique_ptr<Job>> jobs_;
     bool stopping_ = false;
     // Held while any copy runs: the system does not sleep in the middle of a run.
     std::optional<platform::KeepAwake> awake_;
-    std::optional<EventLoop::TimerId> ejectPoll_;
+    std::optional<platform::EventLoop::TimerId> ejectPoll_;
 };
 
 }  // namespace cli

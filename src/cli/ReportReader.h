@@ -1,20 +1,22 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
-#include "cli/CopyChild.h"
+#include "platform/CopyProtocol.h"
 
 namespace cli {
 
 // Cuts a copy process's output into lines and hands each report it holds on.
 class ReportReader {
 public:
-    explicit ReportReader(CopyChild::OnEvent onEvent) : onEvent_(std::move(onEvent)) {}
+    using OnEvent = std::function<void(const platform::copyprotocol::Event&)>;
+    explicit ReportReader(OnEvent onEvent) : onEvent_(std::move(onEvent)) {}
     void Feed(const char* data, std::size_t size);
 
 private:
-    CopyChild::OnEvent onEvent_;
+    OnEvent onEvent_;
     std::string pending_;
 };
 

@@ -1,11 +1,11 @@
 #include "cli/Screen.h"
 
-#include "cli/Console.h"
 #include "cli/ProgressLines.h"
+#include "platform/Console.h"
 
 namespace cli {
 
-Screen::Screen(std::FILE* out) : out_(out), live_(IsLiveTerminal(out)) {}
+Screen::Screen(std::FILE* out) : out_(out), live_(platform::IsLiveTerminal(out)) {}
 
 void Screen::Print(const std::string& line) {
     EraseBlock();
@@ -24,7 +24,7 @@ void Screen::ShowLive(std::vector<std::string> lines) {
 
 // A live line never wraps, so that moving up by the lines drawn reaches the block's top.
 std::size_t Screen::Width() const {
-    const std::size_t columns = TerminalColumns(out_);
+    const std::size_t columns = platform::TerminalColumns(out_);
     return columns > 1 ? columns - 1 : 1;
 }
 

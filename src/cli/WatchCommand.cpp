@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "cli/Commands.h"
+#include "platform/EventLoop.h"
 #include "platform/RemovableDrives.h"
 #include "platform/ShownText.h"
 
@@ -8,7 +9,7 @@ namespace cli {
 
 // Sticks present at the start are left alone; each one that arrives later is written at once.
 int RunWatch(const CopySettings& settings) {
-    EventLoop loop;
+    platform::EventLoop loop;
     Screen screen(stdout);
     CopyRunner runner(loop, settings, CopyRunner::Mode::Watch, screen);
     const platform::DriveArrivals arrivals(

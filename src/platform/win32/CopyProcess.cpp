@@ -6,11 +6,11 @@
 
 #include <algorithm>
 
-#include "cli/CopyChild.h"
-#include "cli/ReportReader.h"
+#include "platform/CopyProcess.h"
+#include "platform/CopyProtocol.h"
 #include "platform/Wide.h"
 
-namespace cli {
+namespace platform {
 
 const char* const kCopyProgramFile = "quintrel-copy.exe";
 
@@ -22,7 +22,7 @@ constexpr unsigned kPollMs = 20;
 std::wstring Quoted(const std::string& argument) {
     std::wstring quoted = L"\"";
     std::size_t backslashes = 0;
-    for (const wchar_t c : platform::Widen(argument)) {
+    for (const wchar_t c : Widen(argument)) {
         if (c == L'\\') {
             ++backslashes;
             continue;
@@ -44,9 +44,9 @@ bool HasConsole() {
 
 }  // namespace
 
-struct CopyChild::Impl {
+struct CopyProcess::Impl {
     EventLoop& loop;
-    ReportReader reader;
+    OnOutput onOutput;
     std::function<void()> onEnd;
     PROCESS_INFORMATION process{};
     HANDLE output = nullptr;
@@ -63,7 +63,7 @@ struct CopyChild::Impl {
             if (!ReadFile(output, buffer, std::min<DWORD>(available, sizeof buffer), &count,
                           nullptr))
                 return;
-            reader.Feed(buffer, count);
+            onOutput(buffer, count);
         }
     }
 
@@ -103,9 +103,9 @@ HANDLE CopyJob() {
 
 }  // namespace
 
-CopyChild::CopyChild(EventLoop& loop, const std::vector<std::string>& argv, OnEvent onEvent,
-                     std::function<void()> onEnd)
-    : impl_(new Impl{loop, ReportReader(std::move(onEvent)), std::move(onEnd)}) {
+CopyProcess::CopyProcess(EventLoop& loop, const std::vector<std::string>& argv, OnOutput onOutput,
+                         std::function<void()> onEnd)
+    : impl_(new Impl{loop, std::move(onOutput), std::move(onEnd)}) {
     std::wstring commandLine;
     for (const std::string& argument : argv)
         commandLine += (commandLine.empty() ? L"" : L" ") + Quoted(argument);
@@ -122,7 +122,7 @@ CopyChild::CopyChild(EventLoop& loop, const std::vector<std::string>& argv, OnEv
         startup.hStdOutput = write;
         startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
         const BOOL started = CreateProcessW(
-            platform::Widen(argv.front()).c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+            Widen(argv.front()).c_str(), commandLine.data(), nullptr, nullptr, TRUE,
             // It shares this program's console, if there is one; without a console to share,
             // the console program is not given a window of its own.
             CREATE_SUSPENDED | CREATE_NEW_PROCESS_GROUP | (HasConsole() ? 0 : CREATE_NO_WINDOW),
@@ -138,8 +138,7 @@ CopyChild::CopyChild(EventLoop& loop, const std::vector<std::string>& argv, OnEv
             // The stop event is there before the process runs and looks for it.
             impl_->stop = CreateEventW(
                 nullptr, TRUE, FALSE,
-                platform::Widen(platform::copyprotocol::StopEventName(impl_->process.dwProcessId))
-                    .c_str());
+                Widen(copyprotocol::StopEventName(impl_->process.dwProcessId)).c_str());
             ResumeThread(impl_->process.hThread);
             CloseHandle(impl_->process.hThread);
             impl_->poll = loop.Every(kPollMs, [impl = impl_.get()] { impl->Poll(); });
@@ -149,20 +148,20 @@ CopyChild::CopyChild(EventLoop& loop, const std::vector<std::string>& argv, OnEv
     impl_->End();
 }
 
-CopyChild::~CopyChild() {
+CopyProcess::~CopyProcess() {
     if (impl_->poll != 0) impl_->loop.Cancel(impl_->poll);
     if (impl_->process.hProcess != nullptr) CloseHandle(impl_->process.hProcess);
     if (impl_->stop != nullptr) CloseHandle(impl_->stop);
     if (impl_->output != nullptr) CloseHandle(impl_->output);
 }
 
-void CopyChild::Interrupt() {
+void CopyProcess::Interrupt() {
     if (!impl_->ended && impl_->stop != nullptr) SetEvent(impl_->stop);
 }
 
-void CopyChild::Kill() {
+void CopyProcess::Kill() {
     if (!impl_->ended && impl_->process.hProcess != nullptr)
         TerminateProcess(impl_->process.hProcess, 1);
 }
 
-}  // namespace cli
+}  // namespace platform

@@ -8,9 +8,9 @@
 #include <chrono>
 #include <map>
 
-#include "cli/EventLoop.h"
+#include "platform/EventLoop.h"
 
-namespace cli {
+namespace platform {
 
 namespace {
 
@@ -97,4 +97,4 @@ void EventLoop::Quit() {
     impl_->quit = true;
 }
 
-}  // namespace cli
+}  // namespace platform

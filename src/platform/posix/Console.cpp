@@ -1,10 +1,9 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include "cli/CommandLineStyle.h"
-#include "cli/Console.h"
+#include "platform/Console.h"
 
-namespace cli {
+namespace platform {
 
 bool IsLiveTerminal(std::FILE* stream) {
     return ::isatty(::fileno(stream)) != 0;
@@ -16,8 +15,4 @@ std::size_t TerminalColumns(std::FILE* stream) {
     return 80;
 }
 
-const CommandLineStyle& NativeCommandLineStyle() {
-    return kPosixStyle;
-}
-
-}  // namespace cli
+}  // namespace platform

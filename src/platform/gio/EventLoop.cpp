@@ -7,9 +7,9 @@
 
 #include <map>
 
-#include "cli/EventLoop.h"
+#include "platform/EventLoop.h"
 
-namespace cli {
+namespace platform {
 
 struct EventLoop::Impl {
     GMainLoop* loop = g_main_loop_new(nullptr, FALSE);
@@ -90,4 +90,4 @@ void EventLoop::Quit() {
     g_main_loop_quit(impl_->loop);
 }
 
-}  // namespace cli
+}  // namespace platform

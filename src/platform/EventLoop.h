@@ -3,10 +3,10 @@
 #include <functional>
 #include <memory>
 
-namespace cli {
+namespace platform {
 
-// The front-end's one thread of events: timers, the request to stop (Ctrl+C, SIGINT, SIGTERM) and,
-// on systems where the loop watches them itself, the copy processes' output.
+// The command line's one thread of events: timers, the request to stop (Ctrl+C, SIGINT, SIGTERM)
+// and, on systems where the loop watches them itself, the copy processes' output.
 class EventLoop {
 public:
     EventLoop();
@@ -32,4 +32,4 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-}  // namespace cli
+}  // namespace platform

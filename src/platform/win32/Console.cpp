@@ -1,10 +1,9 @@
 #include <io.h>
 #include <windows.h>
 
-#include "cli/CommandLineStyle.h"
-#include "cli/Console.h"
+#include "platform/Console.h"
 
-namespace cli {
+namespace platform {
 
 namespace {
 
@@ -29,8 +28,4 @@ std::size_t TerminalColumns(std::FILE* stream) {
     return 80;
 }
 
-const CommandLineStyle& NativeCommandLineStyle() {
-    return kWindowsStyle;
-}
-
-}  // namespace cli
+}  // namespace platform

@@ -1,6 +1,6 @@
 // Copy processes on POSIX systems, watched in GLib's default main context.
 
-#include "cli/CopyChild.h"
+#include "platform/CopyProcess.h"
 
 #include <fcntl.h>
 #include <glib-unix.h>
@@ -12,9 +12,7 @@
 #include <cerrno>
 #include <cstdint>
 
-#include "cli/ReportReader.h"
-
-namespace cli {
+namespace platform {
 
 const char* const kCopyProgramFile = "quintrel-copy";
 
@@ -30,8 +28,8 @@ void DieWithParent(gpointer parent) {
 
 }  // namespace
 
-struct CopyChild::Impl {
-    ReportReader reader;
+struct CopyProcess::Impl {
+    OnOutput onOutput;
     std::function<void()> onEnd;
     GPid pid = 0;
     int output = -1;
@@ -71,7 +69,7 @@ struct CopyChild::Impl {
         const ssize_t count = ::read(output, buffer, sizeof buffer);
         if (count < 0) return (errno == EINTR || errno == EAGAIN) && !exited;
         if (count == 0) return false;
-        reader.Feed(buffer, static_cast<std::size_t>(count));
+        onOutput(buffer, static_cast<std::size_t>(count));
         return true;
     }
 
@@ -87,9 +85,9 @@ struct CopyChild::Impl {
     }
 };
 
-CopyChild::CopyChild(EventLoop&, const std::vector<std::string>& argv, OnEvent onEvent,
-                     std::function<void()> onEnd)
-    : impl_(std::make_unique<Impl>(Impl{ReportReader(std::move(onEvent)), std::move(onEnd)})) {
+CopyProcess::CopyProcess(EventLoop&, const std::vector<std::string>& argv, OnOutput onOutput,
+                         std::function<void()> onEnd)
+    : impl_(std::make_unique<Impl>(Impl{std::move(onOutput), std::move(onEnd)})) {
     std::vector<gchar*> args;
     for (const std::string& arg : argv) args.push_back(const_cast<gchar*>(arg.c_str()));
     args.push_back(nullptr);
@@ -111,18 +109,18 @@ CopyChild::CopyChild(EventLoop&, const std::vector<std::string>& argv, OnEvent o
     impl_->exitSource = g_child_watch_add(impl_->pid, Impl::OnExited, impl_.get());
 }
 
-CopyChild::~CopyChild() {
+CopyProcess::~CopyProcess() {
     if (impl_->readSource != 0) g_source_remove(impl_->readSource);
     if (impl_->exitSource != 0) g_source_remove(impl_->exitSource);
     impl_->CloseOutput();
 }
 
-void CopyChild::Interrupt() {
+void CopyProcess::Interrupt() {
     if (!impl_->exited && impl_->pid > 0) ::kill(impl_->pid, SIGINT);
 }
 
-void CopyChild::Kill() {
+void CopyProcess::Kill() {
     if (!impl_->exited && impl_->pid > 0) ::kill(impl_->pid, SIGKILL);
 }
 
-}  // namespace cli
+}  // namespace platform

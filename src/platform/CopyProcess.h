@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/EventLoop.h"
+
+namespace platform {
+
+// The file name of quintrel-copy, which lies beside the program that starts it.
+extern const char* const kCopyProgramFile;
+
+// One quintrel-copy process, started with `argv`, whose standard output is handed on as it comes
+// while `loop` runs. `onEnd` is called once, after the process has ended and everything it wrote
+// has been handed on; from the constructor already when the process cannot be started. The process
+// dies with this program, however this program ends.
+class CopyProcess {
+public:
+    using OnOutput = std::function<void(const char* data, std::size_t size)>;
+    CopyProcess(EventLoop& loop, const std::vector<std::string>& argv, OnOutput onOutput,
+                std::function<void()> onEnd);
+    ~CopyProcess();
+    CopyProcess(const CopyProcess&) = delete;
+    CopyProcess& operator=(const CopyProcess&) = delete;
+
+    // Asks the process to stop after the block it is writing (SIGINT; its stop event on Windows).
+    void Interrupt();
+    // Ends the process at once: for a copy that did not stop when asked (a call that its medium
+    // holds and no signal interrupts). The stick then holds no manifest of its run.
+    void Kill();
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform
