@@ -1,4 +1,5 @@
-// Copy processes on POSIX systems, watched in GLib's default main context.
+// Copy processes on Linux (they die with this program through PR_SET_PDEATHSIG), watched in
+// GLib's default main context.
 
 #include "platform/CopyProcess.h"
 
