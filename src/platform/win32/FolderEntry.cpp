@@ -1,7 +1,5 @@
 #include "platform/win32/FolderEntry.h"
 
-#include <winternl.h>
-
 #include "platform/Wide.h"
 #include "platform/win32/HeldFolders.h"
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <windows.h>
+// After windows.h, which it needs: NtCreateFile's dispositions and options, which Open takes.
+#include <winternl.h>
 
 #include <string>
 
