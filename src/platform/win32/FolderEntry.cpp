@@ -69,9 +69,11 @@ HANDLE FolderEntry::Open(ACCESS_MASK access, ULONG share, ULONG disposition, ULO
     InitializeObjectAttributes(&attributes, &name, OBJ_CASE_INSENSITIVE, folder_, nullptr);
     IO_STATUS_BLOCK status{};
     HANDLE entry = nullptr;
-    const NTSTATUS result = NtCreateFile(
-        &entry, access | SYNCHRONIZE, &attributes, &status, nullptr, FILE_ATTRIBUTE_NORMAL, share,
-        disposition, options | FILE_OPEN_REPARSE_POINT | FILE_SYNCHRONOUS_IO_NONALERT, nullptr, 0);
+    // Reading attributes is what the check asks of the handle.
+    const NTSTATUS result =
+        NtCreateFile(&entry, access | FILE_READ_ATTRIBUTES | SYNCHRONIZE, &attributes, &status,
+                     nullptr, FILE_ATTRIBUTE_NORMAL, share, disposition,
+                     options | FILE_OPEN_REPARSE_POINT | FILE_SYNCHRONOUS_IO_NONALERT, nullptr, 0);
     if (!NT_SUCCESS(result)) {
         SetLastError(RtlNtStatusToDosError(result));
         return INVALID_HANDLE_VALUE;
