@@ -8,7 +8,7 @@ namespace platform {
 // (on Windows its volume) opened once, and a lock that every copy run of the program on the
 // machine takes, so that one drive is written by one run at a time. While the drive is held, its
 // files, names and flushes go through what was opened here, never again through the path that
-// led to it.
+// led to it alone (on Windows, each handle opened by path on the drive is checked against it).
 class DriveHold {
 public:
     enum class Outcome {

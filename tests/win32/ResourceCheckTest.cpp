@@ -201,7 +201,7 @@ void ExpectSystemProgramForTheArchitecture(const PeImage& program) {
     EXPECT_EQ(program.Machine(), Setting("QUINTREL_EXE_ARCH") == "x86" ? 0x014C : 0x8664);
     const std::set<std::string> system = {"kernel32.dll", "user32.dll",  "gdi32.dll",
                                           "comctl32.dll", "shell32.dll", "msvcrt.dll",
-                                          "advapi32.dll", "ole32.dll"};
+                                          "advapi32.dll", "ole32.dll",   "ntdll.dll"};
     const std::vector<std::string> imported = program.ImportedLibraries();
     EXPECT_FALSE(imported.empty());
     for (const std::string& library : imported)

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Tests under Wine: the Windows platform's files and settings file on real files, then end to end
+# Tests under Wine: the Windows platform's files and settings file on real files, a held drive whose
+# letter is remapped in the middle of a run, then end to end
 # the real Quintrel.exe: the main window's texts and language switch, the About box, the drive list
 # following volume notifications, the Instructions command, a complete copy to a removable drive E:,
 # a failing copy and a full stick, checked through the program's windows (by the test driver, a
@@ -136,6 +137,24 @@ lay_out_app() {
 step "the platform's files, settings file and executable path"
 mkdir -p "$work/layer"
 timeout 60 wine "$build/tests/win32/Win32LayerCheck.exe" "Z:${work//\//\\}\\layer" || fail "platform checks"
+
+step "a held drive whose letter is remapped mid-run: each step refused, the other folder untouched"
+map_drive e "$work/held-stick"
+mkdir -p "$work/held-other"
+for name in verup.tmp verup.inf PART.BIN; do printf '%s' "$name" >"$work/held-other/$name"; done
+timeout 60 wine "$build/tests/win32/Win32LayerCheck.exe" --remapped 'E:\' >"$work/remap.txt" 2>&1 &
+check_pid=$!
+for _ in $(seq 300); do grep -q '^remap' "$work/remap.txt" && break; sleep 0.1; done
+# What map_drive does, without the registry: the letter now leads to the other folder.
+ln -sfn "$work/held-other" "$WINEPREFIX/dosdevices/e:"
+status=0
+wait "$check_pid" || status=$?
+tr -d '\r' <"$work/remap.txt"
+[[ $status -eq 0 ]] || fail "checks of the remapped drive"
+[[ $(ls "$work/held-stick" | tr '\n' ' ') == 'NEW.BIN PART.BIN ' &&
+  $(cat "$work/held-stick/PART.BIN") == 'held and still held' ]] ||
+  fail "the held stick holds: $(ls "$work/held-stick")"
+echo "ok: the held stick holds what the run wrote on it"
 
 step "a complete copy, starting in German"
 app=$work/app

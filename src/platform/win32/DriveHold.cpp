@@ -6,15 +6,16 @@
 #include <string>
 
 #include "platform/Wide.h"
+#include "platform/win32/HeldFolders.h"
 
 namespace platform {
 
 // The lock is a mutex named after the volume, in the namespace of the whole machine, so that runs
-// in every session see it; the target folder is held open without delete sharing, so that it
-// cannot be renamed or removed under the run.
+// in every session see it; the target folder is held open (win32/HeldFolders), and every step the
+// run takes on it is checked against that open folder.
 struct DriveHold::Handle {
     HANDLE mutex;
-    HANDLE folder;
+    std::string root;
 };
 
 namespace {
@@ -47,7 +48,7 @@ std::wstring VolumeKey(const std::wstring& root) {
 
 DriveHold::~DriveHold() {
     if (handle_ == nullptr) return;
-    CloseHandle(handle_->folder);
+    win32::ReleaseFolder(handle_->root);
     ReleaseMutex(handle_->mutex);
     CloseHandle(handle_->mutex);
     delete handle_;
@@ -67,16 +68,16 @@ DriveHold::Outcome DriveHold::Take(const std::string& root) {
         CloseHandle(mutex);
         return Outcome::Busy;
     }
-    const HANDLE folder =
-        CreateFileW(wideRoot.c_str(), FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (folder == INVALID_HANDLE_VALUE) {
-        ReleaseMutex(mutex);
-        CloseHandle(mutex);
-        return Outcome::Unreachable;
+    // A second run of this process on the volume: the mutex, which its thread may own already,
+    // does not tell.
+    const win32::HoldResult held = win32::HoldFolder(root, key);
+    if (held == win32::HoldResult::Held) {
+        handle_ = new Handle{mutex, root};
+        return Outcome::Held;
     }
-    handle_ = new Handle{mutex, folder};
-    return Outcome::Held;
+    ReleaseMutex(mutex);
+    CloseHandle(mutex);
+    return held == win32::HoldResult::Busy ? Outcome::Busy : Outcome::Unreachable;
 }
 
 }  // namespace platform

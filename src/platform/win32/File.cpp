@@ -7,6 +7,7 @@
 
 #include "platform/Wide.h"
 #include "platform/win32/FileHandle.h"
+#include "platform/win32/FolderEntry.h"
 #include "platform/win32/ReparsePoints.h"
 
 namespace platform {
@@ -81,15 +82,16 @@ bool File::Open(const std::string& path, Mode mode) {
     // shared with readers only, so that several programs copy one package at once while nobody
     // writes it. A file to be written (on the stick) is reached through no
     // reparse point, opened as it is and truncated only once it is known to be a plain file on a
-    // disk; a file to be read (the package) may be reached through links but must be one too.
+    // disk; a file to be read (the package) may be reached through links but must be one too. On
+    // a drive that a copy run holds, a file to be written is made in its folder only once that
+    // folder is known to be on the held drive (win32/FolderEntry).
     if (mode == Mode::CreateWrite && win32::HasReparsePointFolder(path)) return false;
-    const std::wstring wide = platform::Widen(path);
     const HANDLE file =
         mode == Mode::Read
-            ? CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                          FILE_ATTRIBUTE_NORMAL, nullptr)
-            : CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
-                          FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+            ? CreateFileW(platform::Widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)
+            : win32::FolderEntry(path).Open(GENERIC_WRITE, FILE_SHARE_READ, FILE_OPEN_IF,
+                                            FILE_NON_DIRECTORY_FILE);
     if (file == INVALID_HANDLE_VALUE) return false;
     if (!IsPlainDiskFile(file) || (mode == Mode::CreateWrite && !TruncateIfFilled(file))) {
         CloseHandle(file);

@@ -1,33 +1,77 @@
 #include <windows.h>
+// After windows.h, which it needs.
+#include <winternl.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <vector>
 
 #include "platform/FileSystem.h"
 
 #include "platform/Wide.h"
+#include "platform/win32/FolderEntry.h"
+#include "platform/win32/HeldFolders.h"
 #include "platform/win32/ReparsePoints.h"
 
 namespace platform {
 
+// Removing and renaming open the file in its folder, following no link, each handle checked
+// against a drive that a copy run holds (win32/FolderEntry); the change goes through that handle.
+namespace {
+constexpr ULONG kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+}  // namespace
+
 bool RemoveFile(const std::string& path) {
-    if (DeleteFileW(platform::Widen(path).c_str())) return true;
-    const DWORD error = GetLastError();
-    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+    const HANDLE file =
+        win32::FolderEntry(path).Open(DELETE, kShareAll, FILE_OPEN, FILE_NON_DIRECTORY_FILE);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+    }
+    FILE_DISPOSITION_INFO disposition{TRUE};
+    const bool removed = SetFileInformationByHandle(file, FileDispositionInfo, &disposition,
+                                                    sizeof disposition) != 0;
+    CloseHandle(file);
+    return removed;
 }
 
 bool RenameFile(const std::string& from, const std::string& to) {
-    return MoveFileExW(platform::Widen(from).c_str(), platform::Widen(to).c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    // Opened to be written through, as a move with write-through is. The new name is given
+    // relative to its folder's open handle: the system reads no path for it. (Through
+    // SetFileInformationByHandle, Wine would read a bare name against the working folder.)
+    const win32::FolderEntry target(to);
+    if (target.Folder() == nullptr) return false;
+    const HANDLE file =
+        win32::FolderEntry(from).Open(DELETE, kShareAll, FILE_OPEN, FILE_WRITE_THROUGH);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    const ULONG nameBytes = static_cast<ULONG>(target.Name().size() * sizeof(wchar_t));
+    std::vector<std::byte> buffer(sizeof(FILE_RENAME_INFORMATION) + nameBytes);
+    auto* rename = reinterpret_cast<FILE_RENAME_INFORMATION*>(buffer.data());
+    rename->ReplaceIfExists = TRUE;
+    rename->RootDirectory = target.Folder();
+    rename->FileNameLength = nameBytes;
+    std::memcpy(rename->FileName, target.Name().data(), nameBytes);
+    IO_STATUS_BLOCK status{};
+    const NTSTATUS renamed = NtSetInformationFile(
+        file, &status, rename, static_cast<ULONG>(buffer.size()), FileRenameInformation);
+    CloseHandle(file);
+    return NT_SUCCESS(renamed);
 }
 
 bool FlushFolder(const std::string& folder) {
     // A folder opens only for backup semantics; flushing it writes out its entries. Some file
     // systems cannot flush a folder (FAT drivers, FUSE servers under Wine): there the renames are
-    // written through and each file is flushed on its own, which is all the system offers.
+    // written through and each file is flushed on its own, which is all the system offers. On a
+    // drive that a copy run holds, a folder reached elsewhere is not flushed, and the step fails.
     const HANDLE handle = CreateFileW(platform::Widen(folder).c_str(), GENERIC_READ | GENERIC_WRITE,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_ACCESS_DENIED;
+    if (!win32::IsInHeldFolder(handle, folder)) {
+        CloseHandle(handle);
+        return false;
+    }
     const bool flushed = FlushFileBuffers(handle) != 0;
     const DWORD error = GetLastError();
     CloseHandle(handle);

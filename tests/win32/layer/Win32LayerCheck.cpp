@@ -1,15 +1,19 @@
 // Checks of the Windows platform's files, folders and volumes, the uncached reader, settings file,
 // executable path and the accessible names of controls against the contracts
 // of the layer, run under Wine on real files. usage: Win32LayerCheck FOLDER (an empty folder, in
-// the program's path shape). Prints each failed check and exits with 1 when any failed.
+// the program's path shape), or Win32LayerCheck --remapped ROOT (a held drive whose letter is
+// remapped meanwhile, see CheckRemappedDrive). Prints each check and exits with 1 when any failed.
 
 #include <windows.h>
 // After windows.h, which it needs.
 #include <oleacc.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/AppPath.h"
@@ -209,6 +213,87 @@ void CheckDriveHold(const std::string& folder) {
     Check(TakeElsewhere(root) == Outcome::Held, "the drive given back is held again");
 }
 
+// What the file at `path` holds, read by path; "(none)" when it cannot be read.
+std::string ContentsOf(const std::string& path) {
+    platform::File file;
+    if (!file.Open(path, platform::File::Mode::Read)) return "(none)";
+    std::string bytes(file.GetLength(), '\0');
+    bytes.resize(file.Read(bytes.data(), bytes.size()));
+    return bytes;
+}
+
+// The names in the folder `root`, sorted, separated by blanks.
+std::string NamesIn(const std::string& root) {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = FindFirstFileW(platform::Widen(root + "*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return "(none)";
+    do {
+        const std::string name = platform::Narrow(found.cFileName);
+        if (name != "." && name != "..") names.push_back(name);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    std::sort(names.begin(), names.end());
+    std::string list;
+    for (const std::string& name : names) list += (list.empty() ? "" : " ") + name;
+    return list;
+}
+
+// A held drive whose letter comes to lead to another folder in the middle of the run (subst or
+// DefineDosDevice on Windows; under Wine the test script relinks the letter in the prefix when this
+// prints "remap"). The other folder holds verup.tmp, verup.inf and PART.BIN, each holding its own
+// name. Every step that changes the drive succeeds on the held drive and is refused once the letter
+// leads elsewhere, leaving the other folder as it was; a file opened before is still written and
+// read back on the held drive.
+void CheckRemappedDrive(const std::string& root) {
+    using platform::File;
+    platform::DriveHold hold;
+    Check(hold.Take(root) == platform::DriveHold::Outcome::Held, "the drive is held");
+    const auto create = [&](const char* name) {
+        File file;
+        if (!file.Open(root + name, File::Mode::CreateWrite)) return false;
+        file.Write("held", 4);
+        return true;
+    };
+    // A run's steps in its order.
+    const std::vector<std::pair<std::string, std::function<bool()>>> steps = {
+        {"creating a new file", [&] { return create("NEW.BIN"); }},
+        {"creating verup.tmp", [&] { return create("verup.tmp"); }},
+        {"renaming verup.tmp to verup.inf",
+         [&] { return platform::RenameFile(root + "verup.tmp", root + "verup.inf"); }},
+        {"removing verup.inf", [&] { return platform::RemoveFile(root + "verup.inf"); }},
+        {"flushing the folder", [&] { return platform::FlushFolder(root); }},
+    };
+    for (const auto& [name, step] : steps) Check(step(), name + " on the held drive");
+    File written;
+    Check(written.Open(root + "PART.BIN", File::Mode::CreateWrite),
+          "a file opens on the held drive");
+    written.Write("held and ", 9);
+
+    std::printf("remap\n");
+    std::fflush(stdout);
+    // The letter leads to the other folder once verup.inf, removed from the held drive, is there.
+    for (int wait = 0; wait < 300 && !platform::QueryPath(root + "verup.inf").exists; ++wait) {
+        Sleep(100);
+    }
+    const std::string before = "PART.BIN verup.inf verup.tmp";
+    Check(NamesIn(root) == before, "the letter leads to the other folder");
+
+    for (const auto& [name, step] : steps) Check(!step(), name + " is refused once it does");
+    written.Write("still held", 10);
+    written.Flush();
+    platform::UncachedFile readBack;
+    Check(readBack.Open(written) && readBack.ReadBlock() == 19 &&
+              std::string(reinterpret_cast<const char*>(readBack.Data()), 19) ==
+                  "held and still held",
+          "the file opened before is written and read back on the held drive");
+    Check(NamesIn(root) == before, "the other folder holds no new name");
+    for (const char* name : {"PART.BIN", "verup.inf", "verup.tmp"}) {
+        Check(ContentsOf(root + name) == name, std::string("the other folder's ") + name +
+                                                   " is as it was: " + ContentsOf(root + name));
+    }
+}
+
 void CheckProfile(const std::string& folder) {
     const std::string path = folder + "settings.ini";
     Check(platform::ReadProfileInt(path, "LANGUAGE", "SLCT_LANG", 0) == 0,
@@ -287,8 +372,12 @@ void CheckAccessibleName() {
 }
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--remapped") {
+        CheckRemappedDrive(argv[2]);
+        return failures == 0 ? 0 : 1;
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: Win32LayerCheck FOLDER\n");
+        std::fprintf(stderr, "usage: Win32LayerCheck FOLDER | Win32LayerCheck --remapped ROOT\n");
         return 2;
     }
     std::string folder = argv[1];
