@@ -254,6 +254,9 @@ drive exit
 wait_program_end
 [[ -z $(ls -A "$work/full-stick") ]] || fail "the full stick holds: $(ls "$work/full-stick")"
 echo "ok: the run knew the package does not fit and wrote nothing"
+timeout 60 wine "$build/tests/win32/Win32LayerCheck.exe" --fill 'E:\' >"$work/fill.txt" 2>&1 ||
+  fail "writes gathered onto a full drive: $(cat "$work/fill.txt")"
+echo "ok: writes gathered onto the full drive fail the file as a full disk"
 
 step "in the terminal: quintrel copy onto E: and F: at once from a batch file, list, a usage error"
 map_drive e "$work/term-e"

@@ -3,6 +3,7 @@
 #include "platform/File.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "platform/Wide.h"
@@ -43,6 +44,25 @@ std::uint64_t MovePointer(const File::Handle* handle, std::int64_t offset, DWORD
     return static_cast<std::uint64_t>(position.QuadPart);
 }
 
+// Hands `count` bytes to the system, all of them or a failure.
+void WriteAll(HANDLE file, const char* bytes, std::size_t count) {
+    std::size_t done = 0;
+    while (done < count) {
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(count - done, 1u << 30));
+        DWORD written = 0;
+        if (!WriteFile(file, bytes + done, chunk, &written, nullptr)) Raise("write");
+        if (written == 0) throw FileError(FileErrorCause::DiskFull, "write: nothing stored");
+        done += written;
+    }
+}
+
+// Writes what is gathered, before anything that needs the file as the caller sees it. A failure
+// drops those bytes, so that nothing retries them; the file's copy fails with it.
+void WriteGathered(File::Handle* handle) {
+    if (handle == nullptr || handle->filled == 0) return;
+    WriteAll(handle->file, handle->gathered.get(), std::exchange(handle->filled, 0));
+}
+
 // A drive path ("E:\\...") or a network path ("\\\\server\\..."): the program never opens a path
 // relative to the working folder.
 bool IsAbsolute(const std::string& path) {
@@ -69,9 +89,11 @@ bool TruncateIfFilled(HANDLE file) {
 }  // namespace
 
 File::~File() {
-    if (handle_ == nullptr) return;
-    CloseHandle(handle_->file);
-    delete handle_;
+    try {
+        Close();
+    } catch (const FileError&) {
+        // A file closed by its destructor reports nothing: its writer has given up on it.
+    }
 }
 
 bool File::Open(const std::string& path, Mode mode) {
@@ -97,7 +119,7 @@ bool File::Open(const std::string& path, Mode mode) {
         CloseHandle(file);
         return false;
     }
-    handle_ = new Handle{file};
+    handle_ = new Handle{file, mode == Mode::CreateWrite, nullptr, 0};
     return true;
 }
 
@@ -106,6 +128,7 @@ bool File::IsOpen() const {
 }
 
 std::size_t File::Read(void* buffer, std::size_t count) {
+    WriteGathered(handle_);
     auto* bytes = static_cast<char*>(buffer);
     std::size_t done = 0;
     while (done < count) {
@@ -119,29 +142,36 @@ std::size_t File::Read(void* buffer, std::size_t count) {
 }
 
 void File::Write(const void* buffer, std::size_t count) {
+    const HANDLE file = SystemHandle(handle_);
     const auto* bytes = static_cast<const char*>(buffer);
-    std::size_t done = 0;
-    while (done < count) {
-        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(count - done, 1u << 30));
-        DWORD written = 0;
-        if (!WriteFile(SystemHandle(handle_), bytes + done, chunk, &written, nullptr)) {
-            Raise("write");
-        }
-        if (written == 0) throw FileError(FileErrorCause::DiskFull, "write: nothing stored");
-        done += written;
+    if (!handle_->writing || (handle_->filled == 0 && count >= Handle::kPieceSize)) {
+        WriteAll(file, bytes, count);
+        return;
+    }
+    if (!handle_->gathered) handle_->gathered = std::make_unique<char[]>(Handle::kPieceSize);
+    while (count > 0) {
+        const std::size_t taken = std::min(count, Handle::kPieceSize - handle_->filled);
+        std::copy_n(bytes, taken, handle_->gathered.get() + handle_->filled);
+        handle_->filled += taken;
+        bytes += taken;
+        count -= taken;
+        if (handle_->filled == Handle::kPieceSize) WriteGathered(handle_);
     }
 }
 
 std::uint64_t File::Seek(std::int64_t offset, SeekFrom from) {
+    WriteGathered(handle_);
     return MovePointer(handle_, offset, from == SeekFrom::Begin ? FILE_BEGIN : FILE_CURRENT,
                        "seek");
 }
 
 std::uint64_t File::GetPosition() const {
+    WriteGathered(handle_);
     return MovePointer(handle_, 0, FILE_CURRENT, "position");
 }
 
 std::uint64_t File::GetLength() const {
+    WriteGathered(handle_);
     LARGE_INTEGER size{};
     if (!GetFileSizeEx(SystemHandle(handle_), &size)) Raise("length");
     return static_cast<std::uint64_t>(size.QuadPart);
@@ -156,15 +186,20 @@ FileIdentity File::Identity() const {
 }
 
 void File::Flush() {
+    WriteGathered(handle_);
     if (!FlushFileBuffers(SystemHandle(handle_))) Raise("flush");
 }
 
 void File::Close() {
     if (handle_ == nullptr) return;
-    Handle* closing = std::exchange(handle_, nullptr);
-    const BOOL closed = CloseHandle(closing->file);
-    delete closing;
-    if (!closed) Raise("close");
+    const std::unique_ptr<Handle> closing(std::exchange(handle_, nullptr));
+    try {
+        WriteGathered(closing.get());
+    } catch (const FileError&) {
+        CloseHandle(closing->file);
+        throw;
+    }
+    if (!CloseHandle(closing->file)) Raise("close");
 }
 
 }  // namespace platform

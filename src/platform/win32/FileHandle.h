@@ -2,14 +2,24 @@
 
 #include <windows.h>
 
+#include <cstddef>
+#include <memory>
+
 #include "platform/File.h"
 
 namespace platform {
 
 // An open file on Windows, shared by File and by UncachedFile, which reads a written file back
-// through it.
+// through it. Writes are gathered into pieces of up to kPieceSize bytes before they reach the
+// system: one WriteFile per 512-byte block costs several times the time of the write itself (a
+// round trip to the file system's server on a FUSE stick under Wine).
 struct File::Handle {
+    static constexpr std::size_t kPieceSize = std::size_t{1} << 20;
+
     HANDLE file;
+    bool writing;                      // opened to be written: only then are writes gathered
+    std::unique_ptr<char[]> gathered;  // made on the first write
+    std::size_t filled = 0;            // bytes gathered and not yet written
 };
 
 }  // namespace platform

@@ -1,8 +1,10 @@
 // Checks of the Windows platform's files, folders and volumes, the uncached reader, settings file,
 // executable path and the accessible names of controls against the contracts
 // of the layer, run under Wine on real files. usage: Win32LayerCheck FOLDER (an empty folder, in
-// the program's path shape), or Win32LayerCheck --remapped ROOT (a held drive whose letter is
-// remapped meanwhile, see CheckRemappedDrive). Prints each check and exits with 1 when any failed.
+// the program's path shape), Win32LayerCheck --remapped ROOT (a held drive whose letter is
+// remapped meanwhile, see CheckRemappedDrive), or Win32LayerCheck --fill ROOT (a small drive
+// written until it is full, see CheckFullDrive). Prints each check and exits with 1 when any
+// failed.
 
 #include <windows.h>
 // After windows.h, which it needs.
@@ -371,13 +373,44 @@ void CheckAccessibleName() {
     if (SUCCEEDED(apartment)) CoUninitialize();
 }
 
+// Writes are gathered before they reach the system; a drive that fills up meanwhile still fails
+// the file being written as a full disk, from the write that finds it or from the flush after, and
+// the written length never counts a byte the drive did not take.
+void CheckFullDrive(const std::string& root) {
+    using platform::File;
+    const std::string path = root + "fill.bin";
+    File file;
+    Check(file.Open(path, File::Mode::CreateWrite), "a file opens for writing on the small drive");
+    const std::string block(512, 'f');
+    std::uint64_t offered = 0;
+    std::string cause = "nothing";
+    for (int i = 0; i < 8192 && cause == "nothing"; ++i) {
+        cause = RaisedCause([&] { file.Write(block.data(), block.size()); });
+        if (cause == "nothing") offered += block.size();
+    }
+    if (cause == "nothing") cause = RaisedCause([&] { file.Flush(); });
+    Check(cause == "disk full", "the full drive fails the file as a full disk, not: " + cause);
+    file.Close();
+    const platform::PathStatus status = platform::QueryPath(path);
+    Check(status.exists && status.size < offered + block.size(),
+          "the file holds no more than the drive took (" + std::to_string(status.size) + " of " +
+              std::to_string(offered) + " bytes offered)");
+    platform::RemoveFile(path);
+}
+
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--remapped") {
         CheckRemappedDrive(argv[2]);
         return failures == 0 ? 0 : 1;
     }
+    if (argc == 3 && std::string(argv[1]) == "--fill") {
+        CheckFullDrive(argv[2]);
+        return failures == 0 ? 0 : 1;
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: Win32LayerCheck FOLDER | Win32LayerCheck --remapped ROOT\n");
+        std::fprintf(stderr,
+                     "usage: Win32LayerCheck FOLDER | Win32LayerCheck --remapped ROOT | "
+                     "Win32LayerCheck --fill ROOT\n");
         return 2;
     }
     std::string folder = argv[1];
