@@ -19,7 +19,7 @@ build: deps
 # The program and its runnable folder alone: no tests, fuzzers or Windows builds.
 run: deps-run
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUINTREL_TESTS=OFF
-	cmake --build $(BUILD) -j$(JOBS) --target quintrel quintrel-copy sample_package
+	cmake --build $(BUILD) -j$(JOBS) --target quintrel quintrel-cli quintrel-copy sample_package
 	tools/run.sh $(BUILD)
 
 # The .deb and the .tar.gz of the Linux program, in $(BUILD)/.

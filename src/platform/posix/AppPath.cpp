@@ -1,16 +1,11 @@
 #include "platform/AppPath.h"
 
-#include <unistd.h>
-
-#include <climits>
+#include "platform/posix/ExecutableFile.h"
 
 namespace platform {
 
 std::string ExecutablePath() {
-    char buffer[PATH_MAX];
-    const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer);
-    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof buffer) return {};
-    return std::string(buffer, static_cast<std::size_t>(length));
+    return posix::ExecutableFile();
 }
 
 }  // namespace platform

@@ -1,25 +1,55 @@
 #include "platform/posix/MountTable.h"
 
-#include <sstream>
+#include <algorithm>
 
 namespace platform::posix {
+
+namespace {
+
+// The fields of one line, as white space separates them. Plain string views rather than string
+// streams: the window program reads the table too, and streams would bring the C++ locale into it.
+class Fields {
+public:
+    explicit Fields(std::string_view line) : rest_(line) {}
+
+    // The next field; empty after the last.
+    std::string_view Next() {
+        constexpr std::string_view kSpace = " \t\r\v\f";
+        const std::size_t start = rest_.find_first_not_of(kSpace);
+        if (start == std::string_view::npos) return rest_ = {};
+        rest_.remove_prefix(start);
+        const std::size_t end = std::min(rest_.find_first_of(kSpace), rest_.size());
+        const std::string_view field = rest_.substr(0, end);
+        rest_.remove_prefix(end);
+        return field;
+    }
+
+private:
+    std::string_view rest_;
+};
+
+}  // namespace
 
 // A line: id parent major:minor root mount-point options [optional fields...] - type source
 // super-options.
 std::optional<MountEntry> FindMount(std::string_view mountInfo, unsigned major, unsigned minor) {
     const std::string wanted = std::to_string(major) + ":" + std::to_string(minor);
     std::optional<MountEntry> found;
-    std::istringstream lines{std::string(mountInfo)};
-    for (std::string line; std::getline(lines, line);) {
-        std::istringstream fields(line);
-        std::string id, parent, device;
-        fields >> id >> parent >> device;
-        if (device != wanted) continue;
-        std::string field;
-        while (fields >> field && field != "-") {
-        }
-        MountEntry entry;
-        if (field == "-" && fields >> entry.type >> entry.source) found = std::move(entry);
+    while (!mountInfo.empty()) {
+        const std::size_t end = std::min(mountInfo.find('\n'), mountInfo.size());
+        Fields fields(mountInfo.substr(0, end));
+        mountInfo.remove_prefix(std::min(end + 1, mountInfo.size()));
+        fields.Next();  // id
+        fields.Next();  // parent
+        if (fields.Next() != wanted) continue;
+        std::string_view field;
+        do {
+            field = fields.Next();
+        } while (!field.empty() && field != "-");
+        const std::string_view type = fields.Next();
+        const std::string_view source = fields.Next();
+        if (field == "-" && !source.empty())
+            found = MountEntry{std::string(type), std::string(source)};
     }
     return found;
 }
