@@ -48,26 +48,44 @@ TEST(ScriptOutput, HostileNamesNeverReachTheTerminalRaw) {
     const std::string copy = std::string(QUINTREL_PROGRAM) + " copy --any-folder --package " +
                              package.dir.Path().string() + " " + stick.string();
     const bool haveScript = fs::exists("/usr/bin/script");
+    // A copy that completes, and one that fails on the hostile file (a folder of its name is on
+    // the stick), whose result line names it: on a terminal the name shows in a live line only
+    // when a redraw finds the file being written, in the failure's result line always.
     for (const bool terminal : {false, true}) {
-        if (terminal && !haveScript) continue;
-        SCOPED_TRACE(terminal ? "on a terminal" : "in a pipe");
-        fs::remove_all(stick);
-        fs::create_directory(stick);
-        RunningProgram program =
-            terminal ? RunningProgram({"/usr/bin/script", "-qec", copy, "/dev/null"})
-                     : RunningProgram({"/bin/sh", "-c", copy});
-        EXPECT_EQ(program.Wait(), 0);
-        const std::string output = Joined(program.Lines());
-        for (const std::string raw : {"\x1b]", "\x1b[2J", "\x07"})
-            EXPECT_EQ(output.find(raw), std::string::npos) << output;
-        // Each line, past the redrawing that the program itself sends (and a terminal's line
-        // end), is the drive's own.
-        const std::regex own(R"(\r?(\x1b\[\d*[AJ])*)" + ("E:\\\\ " + stick.string()) +
-                             R"([: ].*\r?)");
-        for (const std::string& line : program.Lines())
-            EXPECT_TRUE(std::regex_match(line, own)) << "a line of its own: " << line;
-        EXPECT_NE(output.find("x\\x1b]0;pwned\\x07\\x1b[2J\\nSTICK2"), std::string::npos) << output;
-        EXPECT_EQ(TempDir::ReadFile(stick / kHostile), package.payload);
+        for (const bool blocked : {false, true}) {
+            if (terminal && !haveScript) continue;
+            SCOPED_TRACE(std::string(terminal ? "on a terminal" : "in a pipe") +
+                         (blocked ? ", the file blocked" : ""));
+            fs::remove_all(stick);
+            fs::create_directory(stick);
+            if (blocked) fs::create_directory(stick / kHostile);
+            RunningProgram program =
+                terminal ? RunningProgram({"/usr/bin/script", "-qec", copy, "/dev/null"})
+                         : RunningProgram({"/bin/sh", "-c", copy});
+            EXPECT_EQ(program.Wait(), blocked ? 1 : 0);
+            const std::string output = Joined(program.Lines());
+            for (const std::string raw : {"\x1b]", "\x1b[2J", "\x07"})
+                EXPECT_EQ(output.find(raw), std::string::npos) << output;
+            // Each line, past the redrawing that the program itself sends (and a terminal's line
+            // end), is the drive's own.
+            const std::regex own(R"(\r?(\x1b\[\d*[AJ])*)" + ("E:\\\\ " + stick.string()) +
+                                 R"([: ].*\r?)");
+            for (const std::string& line : program.Lines())
+                EXPECT_TRUE(std::regex_match(line, own)) << "a line of its own: " << line;
+            if (blocked) {
+                // In a message, the name's line feed is a blank like the message's own.
+                EXPECT_NE(output.find("Copying x\\x1b]0;pwned\\x07\\x1b[2J STICK2"),
+                          std::string::npos)
+                    << output;
+            } else {
+                if (!terminal) {
+                    EXPECT_NE(output.find("x\\x1b]0;pwned\\x07\\x1b[2J\\nSTICK2"),
+                              std::string::npos)
+                        << output;
+                }
+                EXPECT_EQ(TempDir::ReadFile(stick / kHostile), package.payload);
+            }
+        }
     }
 }
 
