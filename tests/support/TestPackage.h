@@ -34,13 +34,13 @@ inline PackageFiles SamplePackageFiles() {
 // An update package in a folder of its own: PROG/verup.inf listing DATA1.BIN, DATA2.BIN ..., each
 // of `fileSize` bytes of its own pattern.
 // Package bytes that a copy is still writing a while after it starts: `bytes` for an optimised
-// build of the programs, a sixteenth of it for a build without optimisation or with
+// build of the programs, a quarter of it for a build without optimisation or with
 // AddressSanitizer, where every block costs several times more.
 constexpr std::size_t BytesThatTakeAWhile(std::size_t bytes) {
 #if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__)
     return bytes;
 #else
-    return bytes / 16;
+    return bytes / 4;
 #endif
 }
 
