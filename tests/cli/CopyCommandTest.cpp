@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -178,32 +179,6 @@ TEST(CopyCommand, TargetsThatAreNoDrivesAreRefusedUnlessAllowed) {
     }
 }
 
-// One stick, one run: a second `quintrel copy` onto a stick that another is writing fails at once,
-// before writing anything, and says why; the first completes, its manifest on the stick.
-TEST(CopyCommand, SecondCopyOntoAStickBeingWrittenFailsAtOnce) {
-    // Large enough that the first copy is still writing when the second starts: the blocks reach
-    // the system a megabyte at a time, so a small package is written before a program starts.
-    const PackageFixture package(4, BytesThatTakeAWhile(64 * kMiB));
-    const PackageFixture other(1, 1000);
-    TempDir sticks;
-    const fs::path stick = sticks.Path() / "stick";
-    fs::create_directory(stick);
-    const std::vector<std::string> drives = {"QUINTREL_DRIVE_FOLDERS=" + stick.string()};
-    RunningProgram first({QUINTREL_PROGRAM, "copy", "--package", package.Folder(), stick.string()},
-                         drives);
-    ASSERT_TRUE(first.WaitForLine(Root('E', stick) + ": DATA1.BIN"));
-    RunningProgram second({QUINTREL_PROGRAM, "copy", "--package", other.Folder(), stick.string()},
-                          drives);
-    EXPECT_EQ(second.Wait(), 1);
-    ASSERT_FALSE(second.Lines().empty());
-    EXPECT_EQ(ResultOf(second, Root('E', stick), 2), "Copying verup.inf is failed.");
-    const std::vector<std::string> lines = second.Lines();
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "    Another copy is writing this stick."),
-              lines.end());
-    EXPECT_EQ(first.Wait(), 0);
-    EXPECT_TRUE(package.IsCopiedTo(stick));
-}
-
 // The processes whose parent is `parent`.
 std::vector<pid_t> ChildrenOf(pid_t parent) {
     std::vector<pid_t> children;
@@ -222,6 +197,36 @@ std::vector<pid_t> ChildrenOf(pid_t parent) {
             children.push_back(std::stoi(name));
     }
     return children;
+}
+
+// One stick, one run: a second `quintrel copy` onto a stick that another is writing fails at once,
+// before writing anything, and says why; the first completes, its manifest on the stick. The first
+// copy's process is held still meanwhile, so that it is writing the stick however fast it goes.
+TEST(CopyCommand, SecondCopyOntoAStickBeingWrittenFailsAtOnce) {
+    const PackageFixture package(4, 4 * kMiB);
+    const PackageFixture other(1, 1000);
+    TempDir sticks;
+    const fs::path stick = sticks.Path() / "stick";
+    fs::create_directory(stick);
+    const std::vector<std::string> drives = {"QUINTREL_DRIVE_FOLDERS=" + stick.string()};
+    RunningProgram first({QUINTREL_PROGRAM, "copy", "--package", package.Folder(), stick.string()},
+                         drives);
+    ASSERT_TRUE(first.WaitForLine(Root('E', stick) + ": verup.inf"));
+    const std::vector<pid_t> copies = ChildrenOf(first.Pid());
+    ASSERT_EQ(copies.size(), 1u);
+    ASSERT_EQ(::kill(copies[0], SIGSTOP), 0);
+    RunningProgram second({QUINTREL_PROGRAM, "copy", "--package", other.Folder(), stick.string()},
+                          drives);
+    const int secondStatus = second.Wait();
+    ::kill(copies[0], SIGCONT);
+    EXPECT_EQ(secondStatus, 1);
+    ASSERT_FALSE(second.Lines().empty());
+    EXPECT_EQ(ResultOf(second, Root('E', stick), 2), "Copying verup.inf is failed.");
+    const std::vector<std::string> lines = second.Lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "    Another copy is writing this stick."),
+              lines.end());
+    EXPECT_EQ(first.Wait(), 0);
+    EXPECT_TRUE(package.IsCopiedTo(stick));
 }
 
 // Whether the process has ended: gone, or a zombie waiting for whoever reaps it.
