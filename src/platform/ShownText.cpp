@@ -36,57 +36,67 @@ std::size_t DecodeOne(std::string_view text, std::uint32_t& point) {
     return length;
 }
 
+// How one kind of shown text writes a code point, given with its UTF-8 bytes.
+using PointEscape = void (*)(std::string& shown, std::uint32_t point, std::string_view bytes);
+
+// Appends `text` to `shown` one code point at a time, each as `escapePoint` writes it; a byte that
+// begins no valid UTF-8 sequence is written through `strayByteFormat`, and the walk goes on at the
+// next byte.
+void AppendEscaped(std::string& shown, std::string_view text, const char* strayByteFormat,
+                   PointEscape escapePoint) {
+    while (!text.empty()) {
+        std::uint32_t point = 0;
+        const std::size_t length = DecodeOne(text, point);
+        if (length == 0) {
+            shown += Hex(strayByteFormat, static_cast<unsigned char>(text.front()));
+            text.remove_prefix(1);
+            continue;
+        }
+        escapePoint(shown, point, text.substr(0, length));
+        text.remove_prefix(length);
+    }
+}
+
+void AppendForTerminal(std::string& shown, std::uint32_t point, std::string_view bytes) {
+    if (point == '\n') {
+        shown += "\\n";
+    } else if (point == '\r') {
+        shown += "\\r";
+    } else if (point == '\t') {
+        shown += "\\t";
+    } else if (point < 0x20 || point == 0x7F) {
+        shown += Hex("\\x%02x", point);
+    } else if (point >= 0x80 && point <= 0x9F) {
+        shown += Hex("\\u%04x", point);
+    } else {
+        shown += bytes;
+    }
+}
+
+void AppendForJson(std::string& json, std::uint32_t point, std::string_view bytes) {
+    if (point == '"' || point == '\\') {
+        json += '\\';
+        json += static_cast<char>(point);
+    } else if (point < 0x20 || (point >= 0x7F && point <= 0x9F)) {
+        json += Hex("\\u%04x", point);
+    } else {
+        json += bytes;
+    }
+}
+
 }  // namespace
 
 std::string EscapeControls(std::string_view text) {
     std::string shown;
     shown.reserve(text.size());
-    while (!text.empty()) {
-        std::uint32_t point = 0;
-        const std::size_t length = DecodeOne(text, point);
-        if (length == 0) {
-            shown += Hex("\\x%02x", static_cast<unsigned char>(text.front()));
-            text.remove_prefix(1);
-            continue;
-        }
-        if (point == '\n') {
-            shown += "\\n";
-        } else if (point == '\r') {
-            shown += "\\r";
-        } else if (point == '\t') {
-            shown += "\\t";
-        } else if (point < 0x20 || point == 0x7F) {
-            shown += Hex("\\x%02x", point);
-        } else if (point >= 0x80 && point <= 0x9F) {
-            shown += Hex("\\u%04x", point);
-        } else {
-            shown += text.substr(0, length);
-        }
-        text.remove_prefix(length);
-    }
+    AppendEscaped(shown, text, "\\x%02x", AppendForTerminal);
     return shown;
 }
 
 std::string JsonString(std::string_view text) {
     std::string json = "\"";
-    while (!text.empty()) {
-        std::uint32_t point = 0;
-        const std::size_t length = DecodeOne(text, point);
-        if (length == 0) {
-            json += Hex("\\\\x%02x", static_cast<unsigned char>(text.front()));
-            text.remove_prefix(1);
-            continue;
-        }
-        if (point == '"' || point == '\\') {
-            json += '\\';
-            json += static_cast<char>(point);
-        } else if (point < 0x20 || (point >= 0x7F && point <= 0x9F)) {
-            json += Hex("\\u%04x", point);
-        } else {
-            json += text.substr(0, length);
-        }
-        text.remove_prefix(length);
-    }
+    // The stray byte's backslash is itself escaped: JSON has no \x escape.
+    AppendEscaped(json, text, "\\\\x%02x", AppendForJson);
     return json + '"';
 }
 
