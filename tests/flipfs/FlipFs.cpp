@@ -12,32 +12,23 @@
 // With --hang, opening (or creating) or writing files named NAME3 never ends, as on a medium that
 // stopped answering, unless the caller's call is interrupted by a signal: it then fails with EINTR.
 
-#define FUSE_USE_VERSION 31
-
 #include <dirent.h>
 #include <fcntl.h>
-#include <fuse.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-namespace {
+#include "support/PassThroughFs.h"
 
-int source = -1;  // the mirrored folder
-std::string flipName;
-off_t flipAt = 0;
-std::string fifoName;  // becomes a FIFO when closed
-std::string hangName;
-bool hangInWrite = false;  // else in open
+namespace {
 
 // A path of the mount as a path relative to the mirrored folder.
 std::string Relative(const char* path) {
@@ -56,151 +47,155 @@ int HangUntilInterrupted() {
     return -EINTR;
 }
 
-int Result(int returned) {
-    return returned < 0 ? -errno : 0;
-}
+// What the medium does wrong, from the command line.
+struct Faults {
+    std::string flipName;
+    off_t flipAt = 0;
+    std::string fifoName;  // becomes a FIFO when closed
+    std::string hangName;
+    bool hangInWrite = false;  // else in open
+};
 
-void* Init(fuse_conn_info*, fuse_config* config) {
-    // Names and sizes are asked for each time, so that changes to the source folder show at once.
-    config->entry_timeout = 0;
-    config->attr_timeout = 0;
-    config->negative_timeout = 0;
-    config->hard_remove = 1;
-    config->direct_io = 1;
-    return nullptr;
-}
+class FlipFs : public PassThroughFs {
+public:
+    // Mirrors the folder open as `source`.
+    FlipFs(int source, Faults faults) : source_(source), faults_(std::move(faults)) {}
 
-int GetAttr(const char* path, struct stat* info, fuse_file_info* file) {
-    if (file != nullptr) return Result(::fstat(static_cast<int>(file->fh), info));
-    return Result(::fstatat(source, Relative(path).c_str(), info, AT_SYMLINK_NOFOLLOW));
-}
+    void Configure(fuse_config& config) override {
+        PassThroughFs::Configure(config);
+        // Names and sizes are asked for each time, so that changes to the source folder show at
+        // once.
+        config.entry_timeout = 0;
+        config.attr_timeout = 0;
+        config.negative_timeout = 0;
+        config.hard_remove = 1;
+    }
 
-int ReadDir(const char* path, void* buffer, fuse_fill_dir_t fill, off_t, fuse_file_info*,
-            fuse_readdir_flags) {
-    const int fd = ::openat(source, Relative(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return -errno;
-    DIR* folder = ::fdopendir(fd);
-    if (folder == nullptr) {
-        const int error = errno;
+    int GetAttr(const char* path, struct stat* info, fuse_file_info* file) override {
+        if (file != nullptr) return Status(::fstat(Descriptor(file), info));
+        return Status(::fstatat(source_, Relative(path).c_str(), info, AT_SYMLINK_NOFOLLOW));
+    }
+
+    int ReadDir(const char* path, void* buffer, fuse_fill_dir_t fill) override {
+        const int fd =
+            ::openat(source_, Relative(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) return -errno;
+        DIR* folder = ::fdopendir(fd);
+        if (folder == nullptr) {
+            const int error = errno;
+            ::close(fd);
+            return -error;
+        }
+        while (const dirent* entry = ::readdir(folder)) {
+            fill(buffer, entry->d_name, nullptr, 0, fuse_fill_dir_flags{});
+        }
+        ::closedir(folder);
+        return 0;
+    }
+
+    int Open(const char* path, fuse_file_info* file) override {
+        return OpenAs(path, file->flags, 0, file);
+    }
+
+    int Read(const char* path, char* buffer, std::size_t size, off_t offset,
+             fuse_file_info* file) override {
+        const int read = PassThroughFs::Read(path, buffer, size, offset, file);
+        const off_t at = faults_.flipAt;
+        if (Named(path, faults_.flipName) && offset <= at && at < offset + read)
+            buffer[at - offset] ^= 1;
+        return read;
+    }
+
+    int Write(const char* path, const char* buffer, std::size_t size, off_t offset,
+              fuse_file_info* file) override {
+        if (faults_.hangInWrite && Named(path, faults_.hangName)) return HangUntilInterrupted();
+        return PassThroughFs::Write(path, buffer, size, offset, file);
+    }
+
+private:
+    const int source_;
+    const Faults faults_;
+
+    static FlipFs& Self() { return static_cast<FlipFs&>(Current()); }
+
+    // Entries of the mirrored folder created, truncated, removed and renamed, its free room, and
+    // files closed.
+    void AddOperations(fuse_operations& ops) override {
+        ops.create = [](const char* path, mode_t mode, fuse_file_info* file) {
+            return Self().OpenAs(path, file->flags | O_CREAT, mode, file);
+        };
+        ops.truncate = [](const char* path, off_t size, fuse_file_info* file) {
+            return Self().Truncate(path, size, file);
+        };
+        ops.unlink = [](const char* path) { return Self().Unlink(path); };
+        ops.rename = [](const char* from, const char* to, unsigned int flags) {
+            return Self().Rename(from, to, flags);
+        };
+        ops.statfs = [](const char*, struct statvfs* info) { return Self().StatFs(info); };
+        ops.release = [](const char* path, fuse_file_info* file) {
+            return Self().Release(path, file);
+        };
+    }
+
+    int OpenAs(const char* path, int flags, mode_t mode, fuse_file_info* file) {
+        if (!faults_.hangInWrite && Named(path, faults_.hangName)) return HangUntilInterrupted();
+        const int fd = ::openat(source_, Relative(path).c_str(), flags | O_CLOEXEC, mode);
+        if (fd < 0) return -errno;
+        return Opened(file, fd);
+    }
+
+    int Truncate(const char* path, off_t size, fuse_file_info* file) {
+        if (file != nullptr) return Status(::ftruncate(Descriptor(file), size));
+        const int fd = ::openat(source_, Relative(path).c_str(), O_WRONLY | O_CLOEXEC);
+        if (fd < 0) return -errno;
+        const int result = Status(::ftruncate(fd, size));
         ::close(fd);
-        return -error;
+        return result;
     }
-    while (const dirent* entry = ::readdir(folder)) {
-        fill(buffer, entry->d_name, nullptr, 0, fuse_fill_dir_flags{});
+
+    int Unlink(const char* path) { return Status(::unlinkat(source_, Relative(path).c_str(), 0)); }
+
+    int Rename(const char* from, const char* to, unsigned int flags) {
+        if (flags != 0) return -EINVAL;
+        return Status(::renameat(source_, Relative(from).c_str(), source_, Relative(to).c_str()));
     }
-    ::closedir(folder);
-    return 0;
-}
 
-int OpenAs(const char* path, int flags, mode_t mode, fuse_file_info* file) {
-    if (!hangInWrite && Named(path, hangName)) return HangUntilInterrupted();
-    const int fd = ::openat(source, Relative(path).c_str(), flags | O_CLOEXEC, mode);
-    if (fd < 0) return -errno;
-    file->fh = static_cast<std::uint64_t>(fd);
-    file->direct_io = 1;
-    return 0;
-}
+    int StatFs(struct statvfs* info) { return Status(::fstatvfs(source_, info)); }
 
-int Open(const char* path, fuse_file_info* file) {
-    return OpenAs(path, file->flags, 0, file);
-}
-
-int Create(const char* path, mode_t mode, fuse_file_info* file) {
-    return OpenAs(path, file->flags | O_CREAT, mode, file);
-}
-
-int Read(const char* path, char* buffer, std::size_t size, off_t offset, fuse_file_info* file) {
-    const ssize_t read = ::pread(static_cast<int>(file->fh), buffer, size, offset);
-    if (read < 0) return -errno;
-    if (Named(path, flipName) && offset <= flipAt && flipAt < offset + read)
-        buffer[flipAt - offset] ^= 1;
-    return static_cast<int>(read);
-}
-
-int Write(const char* path, const char* buffer, std::size_t size, off_t offset,
-          fuse_file_info* file) {
-    if (hangInWrite && Named(path, hangName)) return HangUntilInterrupted();
-    const ssize_t written = ::pwrite(static_cast<int>(file->fh), buffer, size, offset);
-    return written < 0 ? -errno : static_cast<int>(written);
-}
-
-int Truncate(const char* path, off_t size, fuse_file_info* file) {
-    if (file != nullptr) return Result(::ftruncate(static_cast<int>(file->fh), size));
-    const int fd = ::openat(source, Relative(path).c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0) return -errno;
-    const int result = Result(::ftruncate(fd, size));
-    ::close(fd);
-    return result;
-}
-
-int Unlink(const char* path) {
-    return Result(::unlinkat(source, Relative(path).c_str(), 0));
-}
-
-int Rename(const char* from, const char* to, unsigned int flags) {
-    if (flags != 0) return -EINVAL;
-    return Result(::renameat(source, Relative(from).c_str(), source, Relative(to).c_str()));
-}
-
-int Fsync(const char*, int dataOnly, fuse_file_info* file) {
-    const int fd = static_cast<int>(file->fh);
-    return Result(dataOnly != 0 ? ::fdatasync(fd) : ::fsync(fd));
-}
-
-int StatFs(const char*, struct statvfs* info) {
-    return Result(::fstatvfs(source, info));
-}
-
-int Release(const char* path, fuse_file_info* file) {
-    const int result = Result(::close(static_cast<int>(file->fh)));
-    if (!fifoName.empty() && Named(path, fifoName)) {
-        const std::string name = Relative(path);
-        ::unlinkat(source, name.c_str(), 0);
-        ::mkfifoat(source, name.c_str(), 0644);
+    int Release(const char* path, fuse_file_info* file) {
+        const int result = Status(::close(Descriptor(file)));
+        if (!faults_.fifoName.empty() && Named(path, faults_.fifoName)) {
+            const std::string name = Relative(path);
+            ::unlinkat(source_, name.c_str(), 0);
+            ::mkfifoat(source_, name.c_str(), 0644);
+        }
+        return result;
     }
-    return result;
-}
-
-const fuse_operations operations = [] {
-    fuse_operations ops{};
-    ops.init = Init;
-    ops.getattr = GetAttr;
-    ops.readdir = ReadDir;
-    ops.open = Open;
-    ops.create = Create;
-    ops.read = Read;
-    ops.write = Write;
-    ops.truncate = Truncate;
-    ops.unlink = Unlink;
-    ops.rename = Rename;
-    ops.fsync = Fsync;
-    ops.statfs = StatFs;
-    ops.release = Release;
-    return ops;
-}();
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     // SOURCE and MOUNT come first; --flip, --at, --hang and --in are ours, the rest goes to FUSE.
+    Faults faults;
     std::vector<char*> fuseArgs{argv[0]};
     for (int i = 3; i < argc; ++i) {
         const std::string_view arg(argv[i]);
         if (arg == "--flip" && i + 1 < argc) {
-            flipName = argv[++i];
+            faults.flipName = argv[++i];
         } else if (arg == "--at" && i + 1 < argc) {
-            flipAt = std::strtoll(argv[++i], nullptr, 10);
+            faults.flipAt = std::strtoll(argv[++i], nullptr, 10);
         } else if (arg == "--fifo-after-close" && i + 1 < argc) {
-            fifoName = argv[++i];
+            faults.fifoName = argv[++i];
         } else if (arg == "--hang" && i + 1 < argc) {
-            hangName = argv[++i];
+            faults.hangName = argv[++i];
         } else if (arg == "--in" && i + 1 < argc) {
-            hangInWrite = std::string_view(argv[++i]) == "write";
+            faults.hangInWrite = std::string_view(argv[++i]) == "write";
         } else {
             fuseArgs.push_back(argv[i]);
         }
     }
-    if (argc < 3 || (flipName.empty() && hangName.empty())) {
+    if (argc < 3 || (faults.flipName.empty() && faults.hangName.empty())) {
         std::fprintf(
             stderr,
             "usage: %s SOURCE MOUNT [--flip NAME [--at OFFSET]] [--fifo-after-close NAME2] "
@@ -208,11 +203,12 @@ int main(int argc, char** argv) {
             argv[0]);
         return 2;
     }
-    source = ::open(argv[1], O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int source = ::open(argv[1], O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (source < 0) {
         std::perror(argv[1]);
         return 1;
     }
     fuseArgs.insert(fuseArgs.begin() + 1, argv[2]);
-    return fuse_main(static_cast<int>(fuseArgs.size()), fuseArgs.data(), &operations, nullptr);
+    FlipFs server(source, std::move(faults));
+    return server.Serve(std::move(fuseArgs));
 }
