@@ -2,6 +2,9 @@
 // window as it looks in English, built directly with GTK calls: a title bar with a menu button and
 // a close button, the labels with their texts, the two drop-down lists, the three buttons, and a
 // progress bar (which the program shows in its copy dialog), at the places the program puts them.
+// Given the icon's PNG files, it shows the same window whole: the icon in the title bar and its
+// menu button, and the drive list filled with the removable drives that GIO's volume monitor
+// lists, kept up to date as they come and go. Usage: plain_gtk_window [icon PNG files...]
 
 #include <gtk/gtk.h>
 
@@ -33,6 +36,45 @@ GtkWidget* List(const char* const* entries) {
     return list;
 }
 
+GList* LoadIcon(int count, char** files) {
+    GList* images = nullptr;
+    for (int i = 0; i < count; ++i) {
+        if (GdkPixbuf* image = gdk_pixbuf_new_from_file(files[i], nullptr))
+            images = g_list_append(images, image);
+    }
+    return images;
+}
+
+// The 16-pixel image of the icon for the menu button, from the image of that size.
+GtkWidget* MenuIcon(GList* images) {
+    for (GList* item = images; item != nullptr; item = item->next) {
+        if (gdk_pixbuf_get_width(GDK_PIXBUF(item->data)) == 16)
+            return gtk_image_new_from_pixbuf(GDK_PIXBUF(item->data));
+    }
+    return nullptr;
+}
+
+void FillDrives(GVolumeMonitor* monitor, GtkComboBoxText* list) {
+    gtk_combo_box_text_remove_all(list);
+    GList* mounts = g_volume_monitor_get_mounts(monitor);
+    for (GList* item = mounts; item != nullptr; item = item->next) {
+        GDrive* drive = g_mount_get_drive(G_MOUNT(item->data));
+        if (drive == nullptr) continue;
+        if (g_drive_is_removable(drive)) {
+            char* name = g_mount_get_name(G_MOUNT(item->data));
+            gtk_combo_box_text_append_text(list, name);
+            g_free(name);
+        }
+        g_object_unref(drive);
+    }
+    g_list_free_full(mounts, g_object_unref);
+    gtk_combo_box_set_active(GTK_COMBO_BOX(list), 0);
+}
+
+void OnMountsChanged(GVolumeMonitor* monitor, GMount*, gpointer list) {
+    FillDrives(monitor, GTK_COMBO_BOX_TEXT(list));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -40,7 +82,8 @@ int main(int argc, char** argv) {
     GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     GtkWidget* bar = gtk_header_bar_new();
     gtk_header_bar_set_title(GTK_HEADER_BAR(bar), "System Update for Torvix");
-    gtk_header_bar_pack_start(GTK_HEADER_BAR(bar), gtk_menu_button_new());
+    GtkWidget* menu = gtk_menu_button_new();
+    gtk_header_bar_pack_start(GTK_HEADER_BAR(bar), menu);
     gtk_header_bar_pack_end(GTK_HEADER_BAR(bar), gtk_button_new_from_icon_name(
                                                      "window-close-symbolic", GTK_ICON_SIZE_MENU));
     gtk_window_set_titlebar(GTK_WINDOW(window), bar);
@@ -51,7 +94,8 @@ int main(int argc, char** argv) {
     gtk_container_add(GTK_CONTAINER(window), fixed);
     Put(fixed, gtk_button_new_with_mnemonic("Instructions"), {380, 53, 176, 38});
     static const char* const kNoDrives[] = {nullptr};
-    Put(fixed, List(kNoDrives), {380, 189, 176, -1});
+    GtkWidget* drives = List(kNoDrives);
+    Put(fixed, drives, {380, 189, 176, -1});
     Put(fixed, gtk_button_new_with_mnemonic("Copy"), {380, 259, 176, 38});
     Put(fixed, gtk_button_new_with_mnemonic("Exit"), {450, 410, 100, 30});
     static const char* const kLanguages[] = {" English", " Française",  " Deutsch",
@@ -73,6 +117,15 @@ int main(int argc, char** argv) {
     GtkWidget* progress = gtk_progress_bar_new();
     gtk_widget_set_no_show_all(progress, TRUE);
     Put(fixed, progress, {42, 300, 320, 23});
+
+    if (GList* icon = LoadIcon(argc - 1, argv + 1)) {
+        gtk_window_set_icon_list(GTK_WINDOW(window), icon);
+        if (GtkWidget* image = MenuIcon(icon)) gtk_button_set_image(GTK_BUTTON(menu), image);
+        GVolumeMonitor* monitor = g_volume_monitor_get();
+        FillDrives(monitor, GTK_COMBO_BOX_TEXT(drives));
+        g_signal_connect(monitor, "mount-added", G_CALLBACK(OnMountsChanged), drives);
+        g_signal_connect(monitor, "mount-removed", G_CALLBACK(OnMountsChanged), drives);
+    }
 
     gtk_widget_show_all(window);
     gtk_main();

@@ -1,9 +1,10 @@
 // Times a GTK program from its start to its first drawn window (the first Expose of a top-level
-// window) on the X display in DISPLAY, with its peak memory, against two baseline programs measured
-// the same way: a plain GTK 3 program that shows the same window, built directly with GTK calls
-// (the baseline of the goals), and one that shows an empty window. The programs take turns, seven
+// window) on the X display in DISPLAY, with its peak memory, against baseline programs measured the
+// same way: a plain GTK 3 program that shows the same window, built directly with GTK calls, once
+// whole (the icon, and the drive list from GIO's volume monitor: the baseline of the goals) and
+// once with its controls alone; and one that shows an empty window. The programs take turns, seven
 // runs each after one unmeasured start; medians count, with the spread beside them. Usage:
-// startup_bench <empty window> <same window> <program> [its arguments...]
+// startup_bench <empty window> <same window> <program> <the icon's PNG files...>
 
 #include <X11/Xlib.h>
 #include <poll.h>
@@ -116,8 +117,9 @@ void PrintRow(const char* name, const Starts& starts, const Starts& base) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: %s <empty window> <same window> <program> [arguments...]\n",
+    if (argc < 5) {
+        std::fprintf(stderr,
+                     "usage: %s <empty window> <same window> <program> <the icon's PNG files...>\n",
                      argv[0]);
         return 2;
     }
@@ -126,11 +128,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no X display\n");
         return 1;
     }
-    std::vector<char*> program(argv + 3, argv + argc);
-    program.push_back(nullptr);
+    std::vector<char*> whole{argv[2]};
+    whole.insert(whole.end(), argv + 4, argv + argc);
+    whole.push_back(nullptr);
 
     const std::vector<std::vector<char*>> commands = {
-        {argv[1], nullptr}, {argv[2], nullptr}, program};
+        {argv[1], nullptr}, {argv[2], nullptr}, whole, {argv[3], nullptr}};
     constexpr int kRounds = 7;
     std::vector<Starts> starts(commands.size());
     // One unmeasured start each first: the first start of a session builds caches (fonts, icons).
@@ -149,10 +152,14 @@ int main(int argc, char** argv) {
         "fastest to slowest in brackets; ratios against the same window in plain GTK 3)\n",
         kRounds);
     std::printf("%-26s %-24s %8s %-24s %8s\n", "program", "seconds", "ratio", "peak KiB", "ratio");
-    PrintRow("empty GTK 3 window", starts[0], starts[1]);
-    PrintRow("same window, plain GTK 3", starts[1], starts[1]);
+    PrintRow("empty GTK 3 window", starts[0], starts[2]);
+    PrintRow("its controls, plain GTK 3", starts[1], starts[2]);
+    PrintRow("same window, plain GTK 3", starts[2], starts[2]);
     const std::string name = std::string(argv[3]).substr(std::string(argv[3]).rfind('/') + 1);
-    PrintRow(name.c_str(), starts[2], starts[1]);
+    PrintRow(name.c_str(), starts[3], starts[2]);
     std::printf("goals: start-up and peak memory each within 1.03x of the same window\n");
+    std::printf("against its controls alone: start-up %.3fx, peak memory %.3fx\n",
+                Median(starts[3].seconds) / Median(starts[1].seconds),
+                Median(starts[3].peakKiB) / Median(starts[1].peakKiB));
     return 0;
 }

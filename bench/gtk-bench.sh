@@ -13,6 +13,12 @@ fi
 if [[ -z ${DBUS_SESSION_BUS_ADDRESS:-} && ! -S ${XDG_RUNTIME_DIR:-/nonexistent}/bus ]]; then
   export DBUS_SESSION_BUS_ADDRESS=disabled:
 fi
-xvfb-run -a sh -c "'$build/bench/pump_bench_gtk' && \
-  '$build/bench/startup_bench' '$build/bench/minimal_gtk_window' '$build/bench/plain_gtk_window' \
-    '$build/Quintrel/quintrel'"
+# The icon's images that the program carries: those up to 128 pixels.
+icons=()
+for image in "$build"/icon/quintrel-*.png; do
+  size=${image##*-}
+  if ((${size%.png} <= 128)); then icons+=("$image"); fi
+done
+xvfb-run -a "$build/bench/pump_bench_gtk"
+xvfb-run -a "$build/bench/startup_bench" "$build/bench/minimal_gtk_window" \
+  "$build/bench/plain_gtk_window" "$build/Quintrel/quintrel" "${icons[@]}"

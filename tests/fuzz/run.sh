@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every fuzzer of a fuzz build on its seed corpus, for a bounded time (25 seconds each by
 # default) or a number of inputs; any crash, hang, leak or broken check fails the run and leaves
-# the input in <build>/fuzz-findings/. Prints each fuzzer's inputs and inputs per second.
+# the input in <build>/fuzz-findings/. Prints each fuzzer's inputs, its wall and CPU time, and its
+# inputs per second of each (the CPU figure is what a core of its own gives on a busy machine).
 # Usage: tests/fuzz/run.sh <fuzz build folder> [seconds per fuzzer | runs=<inputs per fuzzer>]
 set -euo pipefail
 build=$1
@@ -21,13 +22,21 @@ for fuzzer in manifest settings; do
   work=$build/fuzz-corpus/$fuzzer
   mkdir -p "$work"
   echo "Fuzzing the $fuzzer reader for $told"
-  if ! "$build/tests/fuzz/${fuzzer}_fuzz" "$bound" -timeout=10 -detect_leaks=1 \
+  log=$build/fuzz-$fuzzer.log
+  status=0
+  TIMEFORMAT='%R %U %S'
+  { time "$build/tests/fuzz/${fuzzer}_fuzz" "$bound" -timeout=10 -detect_leaks=1 \
       -max_len=4096 -print_final_stats=1 -artifact_prefix="$findings/$fuzzer-" \
-      "$work" "$build/fuzz-corpus/$fuzzer-seeds" >"$build/fuzz-$fuzzer.log" 2>&1; then
-    tail -n 40 "$build/fuzz-$fuzzer.log"
+      "$work" "$build/fuzz-corpus/$fuzzer-seeds" >"$log" 2>&1 || status=$?; } 2>"$log.time"
+  if ((status != 0)); then
+    tail -n 40 "$log"
     echo "The $fuzzer fuzzer found a failing input: $(ls "$findings"/"$fuzzer"-* 2>/dev/null)" >&2
     exit 1
   fi
-  grep -E '^stat::(number_of_executed_units|average_exec_per_sec)|^Done' \
-    "$build/fuzz-$fuzzer.log" || true
+  read -r wall user system <"$log.time"
+  inputs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+  awk -v n="${inputs:-0}" -v wall="$wall" -v cpu="$(awk -v u="$user" -v s="$system" \
+      'BEGIN { print u + s }')" -v load="$(cut -d' ' -f1-3 /proc/loadavg)" 'BEGIN {
+    printf "  %d inputs in %.1f s wall, %.1f s CPU: %.0f per wall second, %.0f per CPU second (load %s)\n",
+      n, wall, cpu, n / wall, n / cpu, load }'
 done
