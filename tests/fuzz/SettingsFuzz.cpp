@@ -22,17 +22,21 @@ void Require(bool holds, const char* what) {
 
 // Whatever differs between the two texts, once their common start and end are set aside, lies in
 // one line of the old text. Lines end with a line feed; a carriage return elsewhere than before one
-// is text of its line.
-bool ChangesOneLineAtMost(const std::string& before, const std::string& after) {
+// is text of its line. The check is the fuzzer's own, not code under test: left out of the
+// coverage that steers the fuzzer and of the sanitizers' checks, it costs a plain byte loop.
+__attribute__((no_sanitize("coverage", "address"))) bool ChangesOneLineAtMost(
+    std::string_view before, std::string_view after) {
+    // Plain pointers: the string view's operator[] would be instrumented code of its own.
+    const char* const old = before.data();
+    const char* const now = after.data();
     const std::size_t limit = std::min(before.size(), after.size());
     std::size_t head = 0;
-    while (head < limit && before[head] == after[head]) ++head;
+    while (head < limit && old[head] == now[head]) ++head;
     std::size_t tail = 0;
-    while (tail < limit - head &&
-           before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+    while (tail < limit - head && old[before.size() - 1 - tail] == now[after.size() - 1 - tail])
         ++tail;
-    const std::string removed = before.substr(head, before.size() - head - tail);
-    return removed.find('\n') == std::string::npos;
+    const std::string_view removed = before.substr(head, before.size() - head - tail);
+    return removed.find('\n') == std::string_view::npos;
 }
 
 }  // namespace
@@ -47,7 +51,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!after) return 0;
     Require(ProfileIntIn(*after, "LANGUAGE", "SLCT_LANG", 0) == value,
             "the written value reads back");
-    Require(ChangesOneLineAtMost(std::string(before), *after),
-            "no byte outside the value's line changes");
+    Require(ChangesOneLineAtMost(before, *after), "no byte outside the value's line changes");
     return 0;
 }
