@@ -36,13 +36,10 @@ FileErrorCause CauseOf(int error) {
     throw FileError(CauseOf(error), std::string(operation) + ": " + std::strerror(error));
 }
 
-// The system is asked for data in pieces of this size, whatever sizes the caller reads in: a file
-// system served by a process (FUSE) then pays one round trip per piece.
+// The system is asked for data in pieces of this size, whatever sizes the caller reads and writes
+// in: a file system served by a process (FUSE) then pays one round trip per piece, and the device's
+// write-back starts after each piece instead of at the flush.
 constexpr std::size_t kPieceSize = std::size_t{1} << 20;
-// Written data is handed over in smaller pieces, and the device's write-back started after each:
-// the device then writes the start of a file while the rest is still being copied, instead of
-// waiting idle for the copier to gather a whole MiB after the flush of the file before.
-constexpr std::size_t kWritePieceSize = std::size_t{256} << 10;
 
 }  // namespace
 
@@ -228,12 +225,12 @@ void File::Write(const void* buffer, std::size_t count) {
     File::Handle& handle = Opened(handle_);
     const auto* bytes = static_cast<const char*>(buffer);
     while (count > 0) {
-        const std::size_t n = std::min(count, kWritePieceSize - handle.filled);
+        const std::size_t n = std::min(count, kPieceSize - handle.filled);
         std::memcpy(PieceBuffer(handle) + handle.filled, bytes, n);
         handle.filled += n;
         bytes += n;
         count -= n;
-        if (handle.filled == kWritePieceSize) WriteGathered(handle);
+        if (handle.filled == kPieceSize) WriteGathered(handle);
     }
 }
 
