@@ -1,6 +1,7 @@
 #include "platform/posix/SettingsText.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 
 namespace platform::posix {
@@ -17,15 +18,10 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-// ASCII letters in either case, whatever the locale: the names are ASCII, and a locale's own case
-// rules (a Turkish dotless i) must not make another name match.
-char FoldedCase(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool SameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return FoldedCase(x) == FoldedCase(y);
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -63,49 +59,21 @@ struct KeyPlace {
     std::size_t valueEnd = 0;
 };
 
-// The start of the first line from `from` (a line's start) on that could be a section header: its
-// text begins, after blanks, with '['. Lines that cannot be one are passed over in a search for
-// the '[' alone, each byte looked at once.
-std::optional<std::size_t> NextHeaderCandidate(std::string_view text, std::size_t from) {
-    for (;;) {
-        const auto open = text.find('[', from);
-        if (open == std::string_view::npos) return std::nullopt;
-        const auto feed = text.substr(from, open - from).rfind('\n');
-        const std::size_t lineStart = feed == std::string_view::npos ? from : from + feed + 1;
-        if (text.substr(lineStart, open - lineStart).find_first_not_of(kBlanks) ==
-            std::string_view::npos)
-            return lineStart;
-        const auto nextFeed = text.find('\n', open);
-        if (nextFeed == std::string_view::npos) return std::nullopt;
-        from = nextFeed + 1;
-    }
-}
-
 KeyPlace FindKey(std::string_view text, std::string_view section, std::string_view key) {
     KeyPlace place;
     bool inSection = false;
     std::size_t begin = text.starts_with(kUtf8Mark) ? kUtf8Mark.size() : 0;
     for (auto line = LineAt(text, begin); line; line = LineAt(text, line->next)) {
-        // Outside the section only its header matters.
-        if (!inSection) {
-            const auto start = NextHeaderCandidate(text, line->begin);
-            if (!start) break;
-            line = LineAt(text, *start);
-        }
         const std::string_view content = text.substr(line->begin, line->end - line->begin);
-        const auto first = content.find_first_not_of(kBlanks);
-        if (first == std::string_view::npos) continue;  // a blank line changes nothing
-        if (content[first] == '[') {
-            if (const auto name = SectionName(content)) {
-                if (place.sectionFound) break;  // only the first section of that name counts
-                inSection = SameName(*name, section);
-                place.sectionFound = inSection;
-                if (inSection) place.sectionContentEnd = line->next;
-                continue;
-            }
+        if (const auto name = SectionName(content)) {
+            if (place.sectionFound) break;  // only the first section of that name counts
+            inSection = SameName(*name, section);
+            place.sectionFound = inSection;
+            if (inSection) place.sectionContentEnd = line->next;
+            continue;
         }
         if (!inSection) continue;
-        place.sectionContentEnd = line->next;
+        if (!Trimmed(content).empty()) place.sectionContentEnd = line->next;
         const auto equals = content.find('=');
         if (equals != std::string_view::npos && SameName(Trimmed(content.substr(0, equals)), key)) {
             place.valueBegin = line->begin + equals + 1;
