@@ -35,8 +35,9 @@ for fuzzer in manifest settings; do
   fi
   read -r wall user system <"$log.time"
   inputs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
-  awk -v n="${inputs:-0}" -v wall="$wall" -v cpu="$(awk -v u="$user" -v s="$system" \
-      'BEGIN { print u + s }')" -v load="$(cut -d' ' -f1-3 /proc/loadavg)" 'BEGIN {
+  awk -v n="${inputs:-0}" -v wall="$wall" -v user="$user" -v sys="$system" \
+      -v load="$(cut -d' ' -f1-3 /proc/loadavg)" 'BEGIN {
+    cpu = user + sys
     printf "  %d inputs in %.1f s wall, %.1f s CPU: %.0f per wall second, %.0f per CPU second (load %s)\n",
       n, wall, cpu, n / wall, n / cpu, load }'
 done
