@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "BenchChild.h"
+#include "BenchRounds.h"
 
 namespace {
 
@@ -60,8 +61,7 @@ int main(int argc, char** argv) {
     }
     const std::string program = argv[1];
     const std::vector<std::string> sticks(argv + 2, argv + 10);
-    const char* roundsSetting = std::getenv("QUINTREL_BENCH_ROUNDS");
-    const int rounds = roundsSetting != nullptr ? std::max(1, std::atoi(roundsSetting)) : 5;
+    const int rounds = BenchRounds(5);
     char pattern[] = "/dev/shm/quintrel-multi-XXXXXX";
     const std::string package = ::mkdtemp(pattern);
     WritePackage(package, kListedFiles, 1);

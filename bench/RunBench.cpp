@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "BenchChild.h"
+#include "BenchRounds.h"
 #include "CopyRun.h"
 
 namespace {
@@ -91,8 +92,7 @@ int main(int argc, char** argv) {
     if (const int status = RunIfChild(methods, argc, argv); status >= 0) return status;
 
     const bool onStick = argc == 2;
-    const char* roundsSetting = std::getenv("QUINTREL_BENCH_ROUNDS");
-    const int rounds = roundsSetting != nullptr ? std::max(1, std::atoi(roundsSetting)) : 5;
+    const int rounds = BenchRounds(5);
     std::string work = "/dev/shm/quintrel-run-bench-XXXXXX";
     if (::mkdtemp(work.data()) == nullptr) {
         std::perror("mkdtemp");
@@ -124,7 +124,8 @@ int main(int argc, char** argv) {
     std::printf("%-22s %-26s %8s %10s %9s %9s\n", "method", "time", "MiB/s", "CPU s/GB", "peak KiB",
                 "ratio");
     for (std::size_t m = 0; m < measured.size(); ++m) {
-        PrintRow(measured[m].name, runs[m], runs[std::min(m - m % 2 + 1, measured.size() - 1)], mebibytes);
+        PrintRow(measured[m].name, runs[m], runs[std::min(m - m % 2 + 1, measured.size() - 1)],
+                 mebibytes);
     }
     const double cpuPerGB = runs[0].median.cpuSeconds / (mebibytes * (1 << 20) / 1e9);
     if (onStick) {

@@ -2,9 +2,11 @@
 // window) on the X display in DISPLAY, with its peak memory, against baseline programs measured the
 // same way: a plain GTK 3 program that shows the same window, built directly with GTK calls, once
 // whole (the icon, and the drive list from GIO's volume monitor: the baseline of the goals) and
-// once with its controls alone; and one that shows an empty window. The programs take turns, seven
-// runs each after one unmeasured start; medians count, with the spread beside them. Usage:
-// startup_bench <empty window> <same window> <program> <the icon's PNG files...>
+// once with its controls alone; and one that shows an empty window. The programs take turns, 101
+// runs each (QUINTREL_BENCH_ROUNDS to change it) after one unmeasured start: a start of a few
+// hundredths of a second moves by a tenth or more of itself from run to run, and the median is to
+// tell 3 % apart. Medians count, with the spread beside them.
+// Usage: startup_bench <empty window> <same window> <program> <the icon's PNG files...>
 
 #include <X11/Xlib.h>
 #include <poll.h>
@@ -19,6 +21,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "BenchRounds.h"
 
 namespace {
 
@@ -134,11 +138,11 @@ int main(int argc, char** argv) {
 
     const std::vector<std::vector<char*>> commands = {
         {argv[1], nullptr}, {argv[2], nullptr}, whole, {argv[3], nullptr}};
-    constexpr int kRounds = 7;
+    const int rounds = BenchRounds(101);
     std::vector<Starts> starts(commands.size());
     // One unmeasured start each first: the first start of a session builds caches (fonts, icons).
     for (const auto& command : commands) MeasureAgainIfMissed(display, command);
-    for (int round = 0; round < kRounds; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         for (std::size_t c = 0; c < commands.size(); ++c) {
             const Startup startup = MeasureAgainIfMissed(display, commands[c]);
             starts[c].seconds.push_back(startup.seconds);
@@ -150,7 +154,7 @@ int main(int argc, char** argv) {
     std::printf(
         "Start-up to the first drawn window and peak memory (medians of %d alternating runs, "
         "fastest to slowest in brackets; ratios against the same window in plain GTK 3)\n",
-        kRounds);
+        rounds);
     std::printf("%-26s %-24s %8s %-24s %8s\n", "program", "seconds", "ratio", "peak KiB", "ratio");
     PrintRow("empty GTK 3 window", starts[0], starts[2]);
     PrintRow("its controls, plain GTK 3", starts[1], starts[2]);
