@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Simulated USB sticks for the benchmarks: each an ext4 image in memory (the kernel here has no FAT
 # driver), served by its own stick_pacer (one channel, 10 MB/s writing and 30 MB/s reading, no burst
-# after idle) under a loop device, and mounted. Runs a command with the sticks' folders appended, then unmounts and removes
-# them. Needs root (loop devices, mounts), /dev/fuse and e2fsprogs; without them it says why and
-# does nothing.
+# after idle) under a loop device, and mounted. Runs a command with the sticks' folders appended,
+# then unmounts and removes them. Needs root (loop devices, mounts), /dev/fuse and e2fsprogs;
+# without them it says why and does nothing.
 # Usage: bench/paced-sticks.sh <stick_pacer> <count> <command> [arguments...]
 set -euo pipefail
 pacer=$1

@@ -71,31 +71,39 @@ TEST_F(CopyRunFaultTest, PackageThatDoesNotFitFailsBeforeWritingCountingReplaced
 }
 
 // The stick fills up under the run (another program writes to it): the files written before stay,
-// but no manifest does, under either name, and the older one is gone.
+// but no manifest does, under either name, and the older one is gone. The full stick shows where
+// big.bin's bytes first reach the system: at its flush when it is smaller than the first piece the
+// system is handed, or at the write of that piece while the file is still being copied.
 TEST_F(CopyRunFaultTest, StickThatFillsUpDuringTheRunKeepsTheFilesBeforeButNoManifest) {
-    TmpfsMount stick(Stick(), "256k");
-    if (!stick.Mounted()) GTEST_SKIP() << stick.Reason();
-    drive_.Write("stick/verup.inf", "older manifest");
-    const PackageFiles files = {
-        {"a.bin", Pattern(8 * 1024)}, {"big.bin", Pattern(100 * 1024)}, {"c.bin", "c"}};
-    WritePackage(app_, files);
-    DuringTheCopyRun([&] {
-        // Leaves room for the manifest and a.bin only.
-        const std::uintmax_t free = std::filesystem::space(Stick()).available;
-        std::ofstream(Stick() / "filler", std::ios::binary) << std::string(free - 40 * 1024, 'f');
-    });
+    for (const std::size_t bigSize : {std::size_t{100} * 1024, std::size_t{300} * 1024}) {
+        SCOPED_TRACE(bigSize);
+        FreshPlatform();
+        TmpfsMount stick(Stick(), "512k");
+        if (!stick.Mounted()) GTEST_SKIP() << stick.Reason();
+        drive_.Write("stick/verup.inf", "older manifest");
+        const PackageFiles files = {
+            {"a.bin", Pattern(8 * 1024)}, {"big.bin", Pattern(bigSize)}, {"c.bin", "c"}};
+        std::filesystem::remove_all(app_.Path() / "PROG");
+        WritePackage(app_, files);
+        DuringTheCopyRun([&] {
+            // Leaves room for the manifest and a.bin only.
+            const std::uintmax_t free = std::filesystem::space(Stick()).available;
+            std::ofstream(Stick() / "filler", std::ios::binary)
+                << std::string(free - 40 * 1024, 'f');
+        });
 
-    EXPECT_EQ(Run(), 0);
-    ExpectOneMessage("Disk full while accessing E:\\big.bin", MB_ICONERROR);
-    EXPECT_EQ(OnStick("a.bin"), files[0].second);
-    EXPECT_FALSE(std::filesystem::exists(Stick() / "c.bin"));
-    EXPECT_FALSE(std::filesystem::exists(Stick() / "verup.inf"));
-    EXPECT_FALSE(std::filesystem::exists(Stick() / "verup.tmp"));
+        EXPECT_EQ(Run(), 0);
+        ExpectOneMessage("Disk full while accessing E:\\big.bin", MB_ICONERROR);
+        EXPECT_EQ(OnStick("a.bin"), files[0].second);
+        EXPECT_FALSE(std::filesystem::exists(Stick() / "c.bin"));
+        EXPECT_FALSE(std::filesystem::exists(Stick() / "verup.inf"));
+        EXPECT_FALSE(std::filesystem::exists(Stick() / "verup.tmp"));
 
-    // With room made on the stick the same program copies again.
-    std::filesystem::remove(Stick() / "filler");
-    FreshPlatform();
-    ExpectCompleteRunLeaving("big.bin", files[1].second);
+        // With room made on the stick the same program copies again.
+        std::filesystem::remove(Stick() / "filler");
+        FreshPlatform();
+        ExpectCompleteRunLeaving("big.bin", files[1].second);
+    }
 }
 
 TEST_F(CopyRunFaultTest, WriteProtectedStickFailsAndTouchesNothing) {

@@ -40,6 +40,9 @@ FileErrorCause CauseOf(int error) {
 // in: a file system served by a process (FUSE) then pays one round trip per piece, and the device's
 // write-back starts after each piece instead of at the flush.
 constexpr std::size_t kPieceSize = std::size_t{1} << 20;
+// A file's first piece is smaller, so that the device starts on the file while the rest of its
+// first piece is still being copied, instead of idling until a whole piece is gathered.
+constexpr std::size_t kFirstPieceSize = std::size_t{128} << 10;
 
 }  // namespace
 
@@ -161,6 +164,7 @@ void WriteGathered(File::Handle& handle) {
     if (!handle.writing) return;
     const char* bytes = handle.buffer.get();
     const std::size_t count = std::exchange(handle.filled, 0);
+    handle.startedWriting = true;
     std::size_t done = 0;
     while (done < count) {
         const ssize_t n = ::write(handle.fd, bytes + done, count - done);
@@ -225,12 +229,13 @@ void File::Write(const void* buffer, std::size_t count) {
     File::Handle& handle = Opened(handle_);
     const auto* bytes = static_cast<const char*>(buffer);
     while (count > 0) {
-        const std::size_t n = std::min(count, kPieceSize - handle.filled);
+        const std::size_t piece = handle.startedWriting ? kPieceSize : kFirstPieceSize;
+        const std::size_t n = std::min(count, piece - handle.filled);
         std::memcpy(PieceBuffer(handle) + handle.filled, bytes, n);
         handle.filled += n;
         bytes += n;
         count -= n;
-        if (handle.filled == kPieceSize) WriteGathered(handle);
+        if (handle.filled == piece) WriteGathered(handle);
     }
 }
 

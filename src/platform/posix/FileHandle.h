@@ -23,6 +23,7 @@ struct File::Handle {
     std::size_t used = 0;
     std::size_t filled = 0;
     bool writing = false;
+    bool startedWriting = false;  // a piece was handed to the system
 };
 
 }  // namespace platform
