@@ -136,9 +136,17 @@ int main(int argc, char** argv) {
         std::printf("copy run against cp -r alone (goal 2x on an unpaced exFAT stick): %.3fx\n",
                     runs[0].median.seconds / runs[4].median.seconds);
         if (const char* rate = std::getenv("STICK_WRITE_RATE")) {
-            std::printf("goal: run without read-back at 98 %% of the stick's write rate: %.1f %%\n",
-                        100.0 * mebibytes * (1 << 20) / runs[2].median.seconds / std::atof(rate));
+            const double bytes = mebibytes * (1 << 20);
+            std::printf(
+                "goal: run without read-back at 98 %% of the stick's write rate: %.1f %% "
+                "(cp -r + sync -f: %.1f %%)\n",
+                100.0 * bytes / runs[2].median.seconds / std::atof(rate),
+                100.0 * bytes / runs[3].median.seconds / std::atof(rate));
         }
+        std::printf(
+            "run without read-back at %.1f %% of the rate cp -r + sync -f reach on this "
+            "stick\n",
+            100.0 * runs[3].median.seconds / runs[2].median.seconds);
     } else {
         std::printf("goal: run without read-back within 1.15x of the bare loop: %.3fx\n",
                     runs[2].median.seconds / runs[3].median.seconds);
