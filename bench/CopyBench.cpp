@@ -1,6 +1,7 @@
 // Copies one large file on tmpfs three ways, each in a child process of its own, and prints the
 // median times as ratios against a bare loop of 512-byte read/write calls, with each child's peak
-// memory. Usage: copy_bench [MiB (default 256)] [folder on tmpfs (default /dev/shm)]
+// memory. Five rounds unless QUINTREL_BENCH_ROUNDS says otherwise.
+// Usage: copy_bench [MiB (default 256)] [folder on tmpfs (default /dev/shm)]
 
 #include <stdlib.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "BenchChild.h"
+#include "BenchRounds.h"
 #include "platform/WaitCursor.h"
 #include "update/CopyUpdateFile.h"
 
@@ -50,14 +52,15 @@ int main(int argc, char** argv) {
 
     const auto removeCopy = [&] { std::filesystem::remove(to); };
     WritePatternFile(from, mebibytes);
-    const std::vector<Runs> large = Alternate(methods, from, to, 5, removeCopy);
+    const int rounds = BenchRounds(5);
+    const std::vector<Runs> large = Alternate(methods, from, to, rounds, removeCopy);
     // The same copies of a file one sixteenth the size: peak memory must not follow the size.
     WritePatternFile(from, std::max<std::size_t>(mebibytes / 16, 1));
     const std::vector<Runs> small = Alternate(methods, from, to, 1, removeCopy);
     std::filesystem::remove_all(folder);
 
-    std::printf("Copy of a %zu MiB file in %s (medians of 5 alternating runs each)\n", mebibytes,
-                base.c_str());
+    std::printf("Copy of a %zu MiB file in %s (medians of %d alternating runs each)\n", mebibytes,
+                base.c_str(), rounds);
     std::printf("%-20s %-26s %10s %12s %14s %14s\n", "method", "time (fastest to slowest)", "MiB/s",
                 "vs bare loop", "peak KiB", "peak KiB 1/16");
     for (std::size_t m = 0; m < methods.size(); ++m) {
