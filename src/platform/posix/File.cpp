@@ -14,6 +14,7 @@
 
 #include "platform/DriveMap.h"
 #include "platform/posix/FileHandle.h"
+#include "platform/posix/KnownFile.h"
 #include "platform/posix/OpenLocated.h"
 #include "platform/posix/PinnedFolders.h"
 
@@ -97,20 +98,31 @@ bool File::Open(const std::string& path, Mode mode) {
     auto location = DriveMap::Instance().Locate(path);
     if (!location || location->below.empty()) return false;
 
-    // An entry that is there already is looked at before it is opened: opening a device can act
-    // on it.
-    if (!IsRegularOrMissing(*location)) return false;
     // Without blocking, should the entry change meanwhile: a FIFO or a device must not hold the
-    // program in open. Without O_TRUNC: a file is changed only once it is known to be one the
-    // program may write.
-    const int fd = posix::OpenLocated(
-        *location, (mode == Mode::Read ? O_RDONLY : (O_WRONLY | O_CREAT)) | O_NONBLOCK);
-    if (fd < 0) return false;
+    // program in open.
+    const int access = mode == Mode::Read ? O_RDONLY : (O_WRONLY | O_CREAT);
+    // A file created where nothing was is a regular file of the program's own, and needs no look
+    // beforehand (one round trip less on a file system served by a process). Only an entry that is
+    // there already is tried again: a create that failed otherwise (refused, or interrupted by a
+    // stop request) fails.
+    int fd = -1;
+    if (mode == Mode::CreateWrite) {
+        fd = posix::OpenLocated(*location, access | O_EXCL | O_NONBLOCK);
+        if (fd < 0 && errno != EEXIST) return false;
+    }
+    if (fd < 0) {
+        // An entry that is there already is looked at before it is opened: opening a device can
+        // act on it. Without O_TRUNC: a file is changed only once it is known to be one the
+        // program may write.
+        if (!IsRegularOrMissing(*location)) return false;
+        fd = posix::OpenLocated(*location, access | O_NONBLOCK);
+        if (fd < 0) return false;
+    }
     struct stat info {};
     // A file on a drive with a second name (a hard link) may be that of a file elsewhere.
     const bool usable = ::fstat(fd, &info) == 0 && MayUse(fd, mode, info) &&
                         (location->root.empty() || mode == Mode::Read || info.st_nlink <= 1) &&
-                        (mode == Mode::Read || ::ftruncate(fd, 0) == 0) &&
+                        (mode == Mode::Read || info.st_size == 0 || ::ftruncate(fd, 0) == 0) &&
                         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0;
     if (!usable) {
         ::close(fd);
@@ -281,9 +293,9 @@ void File::Flush() {
     // looked up as it was opened, so that a link put in the file's place does not count as the
     // file, and a held drive folder must still be where its path leads.
     const int fd = posix::OpenLocated(handle_->location, O_PATH | O_NOFOLLOW);
-    struct stat info {};
-    const bool there = fd >= 0 && ::fstat(fd, &info) == 0 &&
-                       FileIdentity{info.st_dev, info.st_ino} == handle_->identity &&
+    posix::KnownFile found;
+    const bool there = fd >= 0 && posix::KnowFile(fd, "", AT_EMPTY_PATH, found) &&
+                       FileIdentity{found.device, found.inode} == handle_->identity &&
                        posix::HeldFolderIsThere(handle_->location.root);
     if (fd >= 0) ::close(fd);
     if (!there) throw FileError(FileErrorCause::Other, "flush: file is gone");

@@ -87,13 +87,15 @@ bool UncachedFile::Open(const File& written) {
     int fd = Reopen(source, O_DIRECT);
     if (fd < 0 && errno == EINVAL) fd = Reopen(source, 0);
     if (fd < 0) return false;
+    // Direct reads pass the cache by themselves; only reads through it need the pages dropped.
+    const bool direct = (::fcntl(fd, F_GETFL) & O_DIRECT) != 0;
     unsigned char* buffer = TakeBuffer();
-    if (buffer == nullptr || !DropCachedPages(fd)) {
+    if (buffer == nullptr || (!direct && !DropCachedPages(fd))) {
         KeepBuffer(buffer);
         ::close(fd);
         return false;
     }
-    handle_ = new Handle{fd, (::fcntl(fd, F_GETFL) & O_DIRECT) != 0, buffer, 0};
+    handle_ = new Handle{fd, direct, buffer, 0};
     return true;
 }
 
