@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "support/ManifestBuilder.h"
 #include "update/CopyUpdateFile.h"
@@ -24,7 +26,28 @@ int RunIfChild(const std::vector<Method>& methods, int argc, char** argv) {
 
 namespace {
 
+// User and system time so far of the process that QUINTREL_BENCH_SERVER_PID names, 0 when none is.
+double ServerCpuSeconds() {
+    const char* pid = std::getenv("QUINTREL_BENCH_SERVER_PID");
+    if (pid == nullptr || *pid == '\0') return 0;
+    std::ifstream file(std::string("/proc/") + pid + "/stat");
+    std::string line;
+    std::getline(file, line);
+    // The fields after the command's name, which is in brackets and may hold blanks: the state is
+    // field 3, user and system time fields 14 and 15, in clock ticks.
+    const std::size_t name = line.rfind(')');
+    if (name == std::string::npos) return 0;
+    std::istringstream fields(line.substr(name + 1));
+    std::string field;
+    double ticks = 0;
+    for (int number = 3; number <= 15 && fields >> field; ++number) {
+        if (number >= 14) ticks += std::stod(field);
+    }
+    return ticks / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
 Measure RunChild(const Method& method, const std::string& from, const std::string& to) {
+    const double serverBefore = ServerCpuSeconds();
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = ::fork();
     if (child == 0) {
@@ -43,7 +66,8 @@ Measure RunChild(const Method& method, const std::string& from, const std::strin
     const auto seconds = [](const timeval& time) {
         return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
     };
-    return {elapsed.count(), seconds(usage.ru_utime) + seconds(usage.ru_stime), usage.ru_maxrss};
+    return {elapsed.count(), seconds(usage.ru_utime) + seconds(usage.ru_stime), usage.ru_maxrss,
+            ServerCpuSeconds() - serverBefore};
 }
 
 }  // namespace
@@ -66,15 +90,17 @@ std::vector<Runs> Alternate(const std::vector<Method>& methods, const std::strin
     }
     std::vector<Runs> runs;
     for (const std::vector<Measure>& method : measures) {
-        std::vector<double> seconds, cpu, peak;
+        std::vector<double> seconds, cpu, peak, serverCpu;
         for (const Measure& measure : method) {
             seconds.push_back(measure.seconds);
             cpu.push_back(measure.cpuSeconds);
             peak.push_back(static_cast<double>(measure.peakKiB));
+            serverCpu.push_back(measure.serverCpuSeconds);
         }
-        runs.push_back({{Median(seconds), Median(cpu), static_cast<long>(Median(peak))},
-                        *std::min_element(seconds.begin(), seconds.end()),
-                        *std::max_element(seconds.begin(), seconds.end())});
+        runs.push_back(
+            {{Median(seconds), Median(cpu), static_cast<long>(Median(peak)), Median(serverCpu)},
+             *std::min_element(seconds.begin(), seconds.end()),
+             *std::max_element(seconds.begin(), seconds.end())});
     }
     return runs;
 }

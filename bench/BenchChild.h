@@ -11,6 +11,9 @@ struct Measure {
     double seconds;
     double cpuSeconds;  // user and system time of the child and of what it waited for
     long peakKiB;
+    // User and system time meanwhile of the process that QUINTREL_BENCH_SERVER_PID names (a file
+    // system's server, which every request of the child waits on); 0 when none is named.
+    double serverCpuSeconds;
 };
 
 // A method's runs: the median of each figure, and the fastest and slowest run.

@@ -10,6 +10,8 @@
 //                                      before every run
 // Each method runs five times (QUINTREL_BENCH_ROUNDS to change it), the methods taking turns.
 // Where STICK_WRITE_RATE (bytes per second) is set, the run's rate is told as a share of it.
+// Where QUINTREL_BENCH_SERVER_PID names a file system server (bench/exfat-stick.sh sets it), its
+// CPU time during each method is told too.
 
 #include <stdlib.h>
 #include <unistd.h>
@@ -133,8 +135,22 @@ int main(int argc, char** argv) {
                     runs[0].median.seconds / runs[1].median.seconds);
         std::printf("goal: run without read-back within 1.02x of cp -r + sync -f: %.3fx\n",
                     runs[2].median.seconds / runs[3].median.seconds);
-        std::printf("copy run against cp -r alone (goal 2x on an unpaced exFAT stick): %.3fx\n",
-                    runs[0].median.seconds / runs[4].median.seconds);
+        // cp -r alone leaves its data in memory: only an unpaced stick makes that a yardstick.
+        if (std::getenv("STICK_WRITE_RATE") == nullptr) {
+            std::printf("copy run against cp -r alone (goal 2x on an unpaced exFAT stick): %.3fx\n",
+                        runs[0].median.seconds / runs[4].median.seconds);
+        }
+        if (std::getenv("QUINTREL_BENCH_SERVER_PID") != nullptr) {
+            // Every request waits on the file system's server: its work and the run's own add up.
+            std::printf(
+                "CPU time of the file system's server: copy run %.2f s, run without read-back "
+                "%.2f s, cp -r %.2f s; copy run against cp -r: %.2fx (the run's own CPU time: "
+                "%.2fx)\n",
+                runs[0].median.serverCpuSeconds, runs[2].median.serverCpuSeconds,
+                runs[4].median.serverCpuSeconds,
+                runs[0].median.serverCpuSeconds / runs[4].median.serverCpuSeconds,
+                runs[0].median.cpuSeconds / runs[4].median.cpuSeconds);
+        }
         if (const char* rate = std::getenv("STICK_WRITE_RATE")) {
             const double bytes = mebibytes * (1 << 20);
             std::printf(

@@ -29,5 +29,9 @@ mkfs.exfat "$work/stick.img" >/dev/null
 device=$(losetup -f --show "$work/stick.img") || skip "no free loop device"
 mkdir "$work/stick"
 mount.exfat-fuse "$device" "$work/stick" >/dev/null
+# The server's process: the benchmarks tell its CPU time beside their own.
+if server=$(pgrep -n -f "^mount.exfat-fuse $device "); then
+  export QUINTREL_BENCH_SERVER_PID=$server
+fi
 echo "exFAT stick through exfat-fuse on a loop device, not paced"
 "$@" "$work/stick"
