@@ -1,9 +1,8 @@
 #include "update/VerifyCopiedFile.h"
 
 #include <cstring>
-#include <memory>
-#include <new>
 
+#include "platform/AlignedBuffer.h"
 #include "platform/UncachedFile.h"
 #include "update/CopyUpdateFile.h"
 
@@ -13,7 +12,9 @@ bool VerifyCopiedFile(const std::string& source, const platform::File& written) 
     constexpr std::size_t kBlock = platform::UncachedFile::kBlockSize;
     platform::File original;
     platform::UncachedFile copy;
-    const std::unique_ptr<char[]> expected(new (std::nothrow) char[kBlock]);
+    // One buffer for every file read back: a fresh megabyte for each file would cost a page fault
+    // for each of its pages.
+    static const platform::AlignedBuffer expected = platform::MakeAlignedBuffer(kBlock);
     if (!expected || !original.Open(source, platform::File::Mode::Read) || !copy.Open(written)) {
         return false;
     }

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -142,13 +143,14 @@ namespace {
 
 // Buffers of closed files, kept for the next ones: a fresh megabyte for every file would cost a
 // page fault for each of its pages. A copy holds two files open at a time, its read-back a third.
-std::vector<std::unique_ptr<char[]>> spareBuffers;
+std::vector<AlignedBuffer> spareBuffers;
 constexpr std::size_t kSpareBuffers = 3;
 
 char* PieceBuffer(File::Handle& handle) {
     if (handle.buffer) return handle.buffer.get();
     if (spareBuffers.empty()) {
-        handle.buffer = std::make_unique_for_overwrite<char[]>(kPieceSize);
+        handle.buffer = MakeAlignedBuffer(kPieceSize);
+        if (!handle.buffer) throw std::bad_alloc();
     } else {
         handle.buffer = std::move(spareBuffers.back());
         spareBuffers.pop_back();

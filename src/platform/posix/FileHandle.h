@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/AlignedBuffer.h"
 #include "platform/DriveMap.h"
 #include "platform/File.h"
 
@@ -19,7 +20,7 @@ struct File::Handle {
     DriveMap::Location location;  // where it was opened
     // Reading: bytes read ahead of the caller, buffer[used, filled). Writing: bytes gathered for
     // the next write, buffer[0, filled). Allocated when first needed.
-    std::unique_ptr<char[]> buffer;
+    AlignedBuffer buffer;
     std::size_t used = 0;
     std::size_t filled = 0;
     bool writing = false;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 #include <utility>
 
 #include "platform/Wide.h"
@@ -148,7 +149,10 @@ void File::Write(const void* buffer, std::size_t count) {
         WriteAll(file, bytes, count);
         return;
     }
-    if (!handle_->gathered) handle_->gathered = std::make_unique<char[]>(Handle::kPieceSize);
+    if (!handle_->gathered) {
+        handle_->gathered = MakeAlignedBuffer(Handle::kPieceSize);
+        if (!handle_->gathered) throw std::bad_alloc();
+    }
     while (count > 0) {
         const std::size_t taken = std::min(count, Handle::kPieceSize - handle_->filled);
         std::copy_n(bytes, taken, handle_->gathered.get() + handle_->filled);

@@ -3,8 +3,8 @@
 #include <windows.h>
 
 #include <cstddef>
-#include <memory>
 
+#include "platform/AlignedBuffer.h"
 #include "platform/File.h"
 
 namespace platform {
@@ -17,9 +17,9 @@ struct File::Handle {
     static constexpr std::size_t kPieceSize = std::size_t{1} << 20;
 
     HANDLE file;
-    bool writing;                      // opened to be written: only then are writes gathered
-    std::unique_ptr<char[]> gathered;  // made on the first write
-    std::size_t filled = 0;            // bytes gathered and not yet written
+    bool writing;            // opened to be written: only then are writes gathered
+    AlignedBuffer gathered;  // made on the first write
+    std::size_t filled = 0;  // bytes gathered and not yet written
 };
 
 }  // namespace platform
