@@ -15,7 +15,6 @@
 
 #include "platform/DriveMap.h"
 #include "platform/posix/FileHandle.h"
-#include "platform/posix/KnownFile.h"
 #include "platform/posix/OpenLocated.h"
 #include "platform/posix/PinnedFolders.h"
 
@@ -295,9 +294,9 @@ void File::Flush() {
     // looked up as it was opened, so that a link put in the file's place does not count as the
     // file, and a held drive folder must still be where its path leads.
     const int fd = posix::OpenLocated(handle_->location, O_PATH | O_NOFOLLOW);
-    posix::KnownFile found;
-    const bool there = fd >= 0 && posix::KnowFile(fd, "", AT_EMPTY_PATH, found) &&
-                       FileIdentity{found.device, found.inode} == handle_->identity &&
+    struct stat info {};
+    const bool there = fd >= 0 && ::fstat(fd, &info) == 0 &&
+                       FileIdentity{info.st_dev, info.st_ino} == handle_->identity &&
                        posix::HeldFolderIsThere(handle_->location.root);
     if (fd >= 0) ::close(fd);
     if (!there) throw FileError(FileErrorCause::Other, "flush: file is gone");

@@ -9,8 +9,6 @@
 #include <map>
 #include <utility>
 
-#include "platform/posix/KnownFile.h"
-
 namespace platform::posix {
 
 namespace {
@@ -93,9 +91,9 @@ void ReleaseFolder(const std::string& folder) {
 bool HeldFolderIsThere(const std::string& folder) {
     const auto found = held.find(folder);
     if (found == held.end()) return true;
-    KnownFile there;
-    return KnowFile(AT_FDCWD, folder.c_str(), 0, there) && there.folder &&
-           Identity{there.device, there.inode} == found->second.identity;
+    struct stat info {};
+    return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           Identity{info.st_dev, info.st_ino} == found->second.identity;
 }
 
 DriveFolder::DriveFolder(const std::string& folder) {
