@@ -5,11 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <utility>
 
+#include "platform/AlignedBuffer.h"
 #include "platform/posix/FileHandle.h"
 
 namespace platform {
@@ -18,7 +18,7 @@ namespace {
 
 // Direct reads need the buffer, the size and the offset aligned to the device's logical block;
 // a page covers every device in use.
-constexpr std::size_t kAlignment = 4096;
+static_assert(kDataAlignment >= 4096 && UncachedFile::kBlockSize % kDataAlignment == 0);
 
 [[noreturn]] void Raise(const char* operation, int error) {
     throw FileError(FileErrorCause::Other, std::string(operation) + ": " + std::strerror(error));
@@ -49,19 +49,15 @@ int Reopen(int fd, int flags) {
 
 // The buffer of the file read last, kept for the next one: a fresh megabyte for every file would
 // cost a page fault for each of its pages.
-unsigned char* spareBuffer = nullptr;
+AlignedBuffer spareBuffer;
 
-unsigned char* TakeBuffer() {
-    if (spareBuffer != nullptr) return std::exchange(spareBuffer, nullptr);
-    return static_cast<unsigned char*>(std::aligned_alloc(kAlignment, UncachedFile::kBlockSize));
+AlignedBuffer TakeBuffer() {
+    if (spareBuffer) return std::move(spareBuffer);
+    return MakeAlignedBuffer(UncachedFile::kBlockSize);
 }
 
-void KeepBuffer(unsigned char* buffer) {
-    if (spareBuffer == nullptr) {
-        spareBuffer = buffer;
-    } else {
-        std::free(buffer);
-    }
+void KeepBuffer(AlignedBuffer buffer) {
+    if (!spareBuffer) spareBuffer = std::move(buffer);
 }
 
 }  // namespace
@@ -69,14 +65,14 @@ void KeepBuffer(unsigned char* buffer) {
 struct UncachedFile::Handle {
     int fd;
     bool direct;  // opened with O_DIRECT
-    unsigned char* buffer;
+    AlignedBuffer buffer;
     off_t offset;  // of the next block
 };
 
 UncachedFile::~UncachedFile() {
     if (handle_ == nullptr) return;
     ::close(handle_->fd);
-    KeepBuffer(handle_->buffer);
+    KeepBuffer(std::move(handle_->buffer));
     delete handle_;
 }
 
@@ -89,13 +85,13 @@ bool UncachedFile::Open(const File& written) {
     if (fd < 0) return false;
     // Direct reads pass the cache by themselves; only reads through it need the pages dropped.
     const bool direct = (::fcntl(fd, F_GETFL) & O_DIRECT) != 0;
-    unsigned char* buffer = TakeBuffer();
-    if (buffer == nullptr || (!direct && !DropCachedPages(fd))) {
-        KeepBuffer(buffer);
+    AlignedBuffer buffer = TakeBuffer();
+    if (!buffer || (!direct && !DropCachedPages(fd))) {
+        KeepBuffer(std::move(buffer));
         ::close(fd);
         return false;
     }
-    handle_ = new Handle{fd, direct, buffer, 0};
+    handle_ = new Handle{fd, direct, std::move(buffer), 0};
     return true;
 }
 
@@ -103,7 +99,7 @@ std::size_t UncachedFile::ReadBlock() {
     if (handle_ == nullptr) throw FileError(FileErrorCause::Other, "file is not open");
     // One read per block: a short one ends the file.
     for (;;) {
-        const ssize_t n = ::pread(handle_->fd, handle_->buffer, kBlockSize, handle_->offset);
+        const ssize_t n = ::pread(handle_->fd, handle_->buffer.get(), kBlockSize, handle_->offset);
         if (n >= 0) {
             handle_->offset += n;
             return static_cast<std::size_t>(n);
@@ -123,7 +119,8 @@ std::size_t UncachedFile::ReadBlock() {
 }
 
 const unsigned char* UncachedFile::Data() const {
-    return handle_ != nullptr ? handle_->buffer : nullptr;
+    return handle_ != nullptr ? reinterpret_cast<const unsigned char*>(handle_->buffer.get())
+                              : nullptr;
 }
 
 }  // namespace platform
