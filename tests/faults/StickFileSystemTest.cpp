@@ -56,9 +56,14 @@ void PrintTo(const StickCase& stickCase, std::ostream* out) {
 
 const std::string kLongName = std::string(150, 'n') + " with blanks.bin";
 
-// Files of several blocks and clusters, an empty one, and a long name with blanks.
+// Files of several blocks and clusters, one of whole pages over several of the pieces the system
+// is handed (written past the cache on a FUSE stick, to its last byte), one that ends within a
+// page (its end written through the cache), an empty one, and a long name with blanks.
 PackageFiles PlainFiles() {
-    return {{"SYSTEM.BIN", Pattern(300 * 1024 + 17)}, {"EMPTY.DAT", ""}, {kLongName, Pattern(700)}};
+    return {{"SYSTEM.BIN", Pattern(300 * 1024 + 17)},
+            {"PAGES.BIN", Pattern((2 << 20) + 3 * 4096)},
+            {"EMPTY.DAT", ""},
+            {kLongName, Pattern(700)}};
 }
 
 PackageFiles WithAccentedNames(PackageFiles files) {

@@ -50,6 +50,16 @@ TEST(MountTable, FindsTheLastMountOfADeviceWithItsTypeAndSource) {
     }
 }
 
+TEST(MountTable, FileSystemsServedByAProcessAreToldByTheirType) {
+    for (const char* type : {"fuse", "fuseblk", "fuse.fusefat", "fuse.sshfs"}) {
+        EXPECT_TRUE(platform::posix::IsServedByProcess(type)) << type;
+    }
+    // fusectl is the kernel's own view of FUSE connections.
+    for (const char* type : {"vfat", "exfat", "ext4", "fusectl", "fuse_", "tmpfs", ""}) {
+        EXPECT_FALSE(platform::posix::IsServedByProcess(type)) << type;
+    }
+}
+
 TEST(FileSystemType, FatIsToldFromExFatAndOthers) {
     struct Case {
         const char* type;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 
 #include "platform/DriveMap.h"
 #include "platform/posix/FileHandle.h"
+#include "platform/posix/MountTable.h"
 #include "platform/posix/OpenLocated.h"
 #include "platform/posix/PinnedFolders.h"
 
@@ -63,6 +65,26 @@ bool IsRegularOrMissing(const DriveMap::Location& location) {
     const bool regular = ::fstat(probe, &info) == 0 && S_ISREG(info.st_mode);
     ::close(probe);
     return regular;
+}
+
+// A file system served by a process (FUSE) gets each write as it is made, cached or not: writing
+// past the cache there saves copying every byte into it, and keeps pages that the read-back passes
+// anyway out of memory. Elsewhere the cache lets the device write while the next piece is copied.
+// The mount table tells, where asking the file system itself (statfs) would be one more round trip.
+bool WritesPastCache(const struct stat& info, File::Mode mode) {
+    if (mode != File::Mode::CreateWrite) return false;
+    const auto mount =
+        posix::FindMount(posix::MountTableText(), major(info.st_dev), minor(info.st_dev));
+    return mount && posix::IsServedByProcess(mount->type);
+}
+
+// Makes the opened file's reads and writes wait, as the rest of the program expects, and writes
+// pass the cache where `direct` asks for it and the file system takes it. Whether they do.
+bool Settled(int fd, bool direct, bool& writesDirect) {
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0) return false;
+    writesDirect = direct && ::fcntl(fd, F_SETFL, (flags & ~O_NONBLOCK) | O_DIRECT) == 0;
+    return writesDirect || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
 }
 
 // Whether an opened file may be used: a regular file (never a folder, device, FIFO or socket),
@@ -119,17 +141,21 @@ bool File::Open(const std::string& path, Mode mode) {
         if (fd < 0) return false;
     }
     struct stat info {};
+    bool direct = false;
     // A file on a drive with a second name (a hard link) may be that of a file elsewhere.
     const bool usable = ::fstat(fd, &info) == 0 && MayUse(fd, mode, info) &&
                         (location->root.empty() || mode == Mode::Read || info.st_nlink <= 1) &&
                         (mode == Mode::Read || info.st_size == 0 || ::ftruncate(fd, 0) == 0) &&
-                        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0;
+                        Settled(fd, WritesPastCache(info, mode), direct);
     if (!usable) {
         ::close(fd);
         return false;
     }
-    handle_ = new Handle{fd, {info.st_dev, info.st_ino}, std::move(*location), nullptr, 0,
-                         0,  mode == Mode::CreateWrite};
+    handle_ = new Handle{.fd = fd,
+                         .identity = {info.st_dev, info.st_ino},
+                         .location = std::move(*location),
+                         .writing = mode == Mode::CreateWrite,
+                         .direct = direct};
     openFiles.push_back(handle_->identity);
     return true;
 }
@@ -170,6 +196,15 @@ std::size_t ReadOnce(int fd, char* bytes, std::size_t count) {
     return static_cast<std::size_t>(n);
 }
 
+// Writes from here on go through the cache: for a piece of a size that the file system's server may
+// refuse to write past it, and after a refusal.
+bool StopWritingDirect(File::Handle& handle) {
+    const int flags = ::fcntl(handle.fd, F_GETFL);
+    if (flags < 0 || ::fcntl(handle.fd, F_SETFL, flags & ~O_DIRECT) != 0) return false;
+    handle.direct = false;
+    return true;
+}
+
 // Hands the gathered bytes to the system, then asks it to start writing them to the device without
 // waiting. A failure is a failed write, whether found here or by the flush that follows; the bytes
 // are dropped either way, so that nothing retries them. A file open for reading has none.
@@ -178,9 +213,12 @@ void WriteGathered(File::Handle& handle) {
     const char* bytes = handle.buffer.get();
     const std::size_t count = std::exchange(handle.filled, 0);
     handle.startedWriting = true;
+    if (handle.direct && count % kDataAlignment != 0 && !StopWritingDirect(handle)) Raise("write");
     std::size_t done = 0;
     while (done < count) {
         const ssize_t n = ::write(handle.fd, bytes + done, count - done);
+        // A server that passes O_DIRECT on to a file of its own may want it aligned further.
+        if (n < 0 && errno == EINVAL && handle.direct && StopWritingDirect(handle)) continue;
         if (n < 0) Raise("write");
         if (n == 0) throw FileError(FileErrorCause::DiskFull, "write: nothing stored");
         done += static_cast<std::size_t>(n);

@@ -20,11 +20,12 @@ struct File::Handle {
     DriveMap::Location location;  // where it was opened
     // Reading: bytes read ahead of the caller, buffer[used, filled). Writing: bytes gathered for
     // the next write, buffer[0, filled). Allocated when first needed.
-    AlignedBuffer buffer;
+    AlignedBuffer buffer{};
     std::size_t used = 0;
     std::size_t filled = 0;
     bool writing = false;
     bool startedWriting = false;  // a piece was handed to the system
+    bool direct = false;          // writes pass the system's cache (O_DIRECT)
 };
 
 }  // namespace platform

@@ -27,31 +27,12 @@ std::optional<std::string> Native(const std::string& path) {
     return native;
 }
 
-// The text of the process's mount table; empty when it cannot be read. Read with the system calls:
-// a file stream would bring the C++ locale into the window program.
-std::string MountTableText() {
-    const int fd = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return {};
-    std::string text;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) != 0;) {
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            text.clear();
-            break;
-        }
-        text.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return text;
-}
-
 // FAT as the mount table names the file system of the open folder `fd`, or, without a table, as
 // its magic says.
 bool IsOnFat(int fd) {
     struct stat info {};
     if (::fstat(fd, &info) != 0) return false;
-    const std::string text = MountTableText();
+    const std::string text = posix::MountTableText();
     if (const auto mount = posix::FindMount(text, major(info.st_dev), minor(info.st_dev))) {
         return IsFatFileSystem(mount->type, mount->source);
     }

@@ -1,6 +1,10 @@
 #include "platform/posix/MountTable.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 
 namespace platform::posix {
 
@@ -29,6 +33,28 @@ private:
 };
 
 }  // namespace
+
+// Read with the system calls: a file stream would bring the C++ locale into the window program.
+std::string MountTableText() {
+    const int fd = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {};
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) != 0;) {
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            text.clear();
+            break;
+        }
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return text;
+}
+
+bool IsServedByProcess(std::string_view type) {
+    return type == "fuse" || type == "fuseblk" || type.starts_with("fuse.");
+}
 
 // A line: id parent major:minor root mount-point options [optional fields...] - type source
 // super-options.
