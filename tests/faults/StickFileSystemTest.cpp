@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -48,6 +50,10 @@ struct StickCase {
     const char* what;
     FuseStick::Format format;
     PackageFiles files;
+    // What the run tells of a stick that fills up: fusefat answers a write that finds no room with
+    // EPERM, which is no full stick but a failed write.
+    const char* fullStickMessage;
+    unsigned fullStickIcon;
 };
 
 void PrintTo(const StickCase& stickCase, std::ostream* out) {
@@ -75,8 +81,9 @@ PackageFiles WithAccentedNames(PackageFiles files) {
 // fusefat refuses to create names outside ASCII (a limit of that server, not of FAT32), so
 // accented names are tried on exFAT only.
 const std::vector<StickCase> kCases = {
-    {"exFAT", FuseStick::Format::ExFat, WithAccentedNames(PlainFiles())},
-    {"FAT32", FuseStick::Format::Fat32, PlainFiles()},
+    {"exFAT", FuseStick::Format::ExFat, WithAccentedNames(PlainFiles()),
+     "Disk full while accessing E:\\BIG.BIN", MB_ICONERROR},
+    {"FAT32", FuseStick::Format::Fat32, PlainFiles(), "Copying BIG.BIN is failed.", MB_ICONWARNING},
 };
 
 class StickFileSystemTest : public CopyRunTest, public ::testing::WithParamInterface<StickCase> {};
@@ -104,6 +111,39 @@ TEST_P(StickFileSystemTest, CopiedPackageIsOnTheUnmountedImageByteForByte) {
     std::sort(expected.begin(), expected.end());
     std::sort(names->begin(), names->end());
     EXPECT_EQ(*names, expected);
+}
+
+// The stick fills up while a file of whole pages is written past the cache: that file fails, the
+// one before it stays whole, nothing after it is written and the image is sound.
+TEST_P(StickFileSystemTest, StickThatFillsUpFailsThatFileAndKeepsTheOneBefore) {
+    FuseStick stick(Stick(), GetParam().format, 64 << 20);
+    if (!stick.Mounted()) GTEST_SKIP() << stick.Reason();
+    const PackageFiles files = {
+        {"A.BIN", Pattern(8 * 1024)}, {"BIG.BIN", Pattern((2 << 20) + 3 * 4096)}, {"C.BIN", "c"}};
+    WritePackage(app_, files);
+    DuringTheCopyRun([&] {
+        // Leaves room for the manifest, A.BIN and the first megabyte of BIG.BIN. Filled until the
+        // stick takes no more, as fusefat tells no free space.
+        const std::filesystem::path filler = Stick() / "FILLER";
+        {
+            std::ofstream out(filler, std::ios::binary);
+            const std::string chunk(1 << 16, 'f');
+            while (out.write(chunk.data(), chunk.size()) && out.flush()) {
+            }
+        }
+        std::filesystem::resize_file(filler, std::filesystem::file_size(filler) - (1 << 20));
+    });
+
+    EXPECT_EQ(Run(), 0);
+    ExpectOneMessage(GetParam().fullStickMessage, GetParam().fullStickIcon);
+    ASSERT_TRUE(stick.Unmount());
+    EXPECT_TRUE(stick.Fsck().clean);
+    EXPECT_TRUE(SameBytes(stick.ReadBack("A.BIN"), files[0].second));
+    const std::optional<std::vector<std::string>> names = stick.Names();
+    ASSERT_TRUE(names);
+    for (const char* absent : {"C.BIN", "verup.inf", "verup.tmp"}) {
+        EXPECT_EQ(std::count(names->begin(), names->end(), absent), 0) << absent;
+    }
 }
 
 // The server dies with the first file open: every later call on it fails (ENOTCONN), so the run
