@@ -457,4 +457,4 @@ copy_onto_stick() {
 copy_onto_stick exfat
 copy_onto_stick fat32
 
-echo "PASS: Wine end-to-end test (screenshots in $work)"
+echo "PASS: Wine end-to-end test (screenshots in $shots)"
