@@ -42,7 +42,7 @@ FileErrorCause CauseOf(int error) {
 // The system is asked for data in pieces of this size, whatever sizes the caller reads and writes
 // in: a file system served by a process (FUSE) then pays one round trip per piece, and the device's
 // write-back starts after each piece instead of at the flush.
-constexpr std::size_t kPieceSize = std::size_t{1} << 20;
+constexpr std::size_t kPieceSize = kSpareBufferSize;
 // A file's first piece is smaller, so that the device starts on the file while the rest of its
 // first piece is still being copied, instead of idling until a whole piece is gathered.
 constexpr std::size_t kFirstPieceSize = std::size_t{128} << 10;
@@ -166,27 +166,16 @@ bool File::IsOpen() const {
 
 namespace {
 
-// Buffers of closed files, kept for the next ones: a fresh megabyte for every file would cost a
-// page fault for each of its pages. A copy holds two files open at a time, its read-back a third.
+// A copy holds two files open at a time, its read-back the written file and the source again.
 std::vector<AlignedBuffer> spareBuffers;
-constexpr std::size_t kSpareBuffers = 3;
+constexpr std::size_t kSpareBuffers = 4;
 
 char* PieceBuffer(File::Handle& handle) {
-    if (handle.buffer) return handle.buffer.get();
-    if (spareBuffers.empty()) {
-        handle.buffer = MakeAlignedBuffer(kPieceSize);
+    if (!handle.buffer) {
+        handle.buffer = TakeSpareBuffer();
         if (!handle.buffer) throw std::bad_alloc();
-    } else {
-        handle.buffer = std::move(spareBuffers.back());
-        spareBuffers.pop_back();
     }
     return handle.buffer.get();
-}
-
-void KeepBuffer(File::Handle& handle) {
-    if (handle.buffer && spareBuffers.size() < kSpareBuffers) {
-        spareBuffers.push_back(std::move(handle.buffer));
-    }
 }
 
 // One read of at most `count` bytes; 0 at the end of the file. An interrupted read fails.
@@ -250,6 +239,17 @@ void Settle(File::Handle& handle) {
 }
 
 }  // namespace
+
+AlignedBuffer TakeSpareBuffer() {
+    if (spareBuffers.empty()) return MakeAlignedBuffer(kSpareBufferSize);
+    AlignedBuffer buffer = std::move(spareBuffers.back());
+    spareBuffers.pop_back();
+    return buffer;
+}
+
+void KeepSpareBuffer(AlignedBuffer buffer) {
+    if (buffer && spareBuffers.size() < kSpareBuffers) spareBuffers.push_back(std::move(buffer));
+}
 
 std::size_t File::Read(void* buffer, std::size_t count) {
     File::Handle& handle = Opened(handle_);
@@ -349,10 +349,10 @@ void File::Close() {
         WriteGathered(*closing);
     } catch (const FileError&) {
         ::close(closing->fd);
-        KeepBuffer(*closing);
+        KeepSpareBuffer(std::move(closing->buffer));
         throw;
     }
-    KeepBuffer(*closing);
+    KeepSpareBuffer(std::move(closing->buffer));
     if (::close(closing->fd) != 0 && errno != EINTR) Raise("close");
 }
 

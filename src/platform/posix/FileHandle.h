@@ -28,4 +28,11 @@ struct File::Handle {
     bool direct = false;          // writes pass the system's cache (O_DIRECT)
 };
 
+// Buffers of closed files, kept for the next ones to take: a fresh megabyte for every file would
+// cost a page fault for each of its pages. Each holds kSpareBufferSize bytes and starts on a page;
+// one taken when none is kept and there is no memory for a new one is empty.
+inline constexpr std::size_t kSpareBufferSize = std::size_t{1} << 20;
+AlignedBuffer TakeSpareBuffer();
+void KeepSpareBuffer(AlignedBuffer buffer);
+
 }  // namespace platform

@@ -19,6 +19,8 @@ namespace {
 // Direct reads need the buffer, the size and the offset aligned to the device's logical block;
 // a page covers every device in use.
 static_assert(kDataAlignment >= 4096 && UncachedFile::kBlockSize % kDataAlignment == 0);
+// Its buffers are those that files leave behind.
+static_assert(UncachedFile::kBlockSize == kSpareBufferSize);
 
 [[noreturn]] void Raise(const char* operation, int error) {
     throw FileError(FileErrorCause::Other, std::string(operation) + ": " + std::strerror(error));
@@ -47,19 +49,6 @@ int Reopen(int fd, int flags) {
     return reopened;
 }
 
-// The buffer of the file read last, kept for the next one: a fresh megabyte for every file would
-// cost a page fault for each of its pages.
-AlignedBuffer spareBuffer;
-
-AlignedBuffer TakeBuffer() {
-    if (spareBuffer) return std::move(spareBuffer);
-    return MakeAlignedBuffer(UncachedFile::kBlockSize);
-}
-
-void KeepBuffer(AlignedBuffer buffer) {
-    if (!spareBuffer) spareBuffer = std::move(buffer);
-}
-
 }  // namespace
 
 struct UncachedFile::Handle {
@@ -72,7 +61,7 @@ struct UncachedFile::Handle {
 UncachedFile::~UncachedFile() {
     if (handle_ == nullptr) return;
     ::close(handle_->fd);
-    KeepBuffer(std::move(handle_->buffer));
+    KeepSpareBuffer(std::move(handle_->buffer));
     delete handle_;
 }
 
@@ -85,9 +74,9 @@ bool UncachedFile::Open(const File& written) {
     if (fd < 0) return false;
     // Direct reads pass the cache by themselves; only reads through it need the pages dropped.
     const bool direct = (::fcntl(fd, F_GETFL) & O_DIRECT) != 0;
-    AlignedBuffer buffer = TakeBuffer();
+    AlignedBuffer buffer = TakeSpareBuffer();
     if (!buffer || (!direct && !DropCachedPages(fd))) {
-        KeepBuffer(std::move(buffer));
+        KeepSpareBuffer(std::move(buffer));
         ::close(fd);
         return false;
     }
