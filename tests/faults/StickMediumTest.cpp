@@ -35,17 +35,20 @@ std::vector<std::string> Texts(const std::vector<headless::MessageBoxRecord>& bo
     return texts;
 }
 
-// The stick stores b.bin as given but reads back one bit flipped, in its second read-back block:
-// the run fails on b.bin and the stick keeps no manifest, under either name.
-TEST(StickMediumTest, StickThatReadsBackOtherBytesFailsThatFileAndKeepsNoManifest) {
+// The stick stores b.bin (1.75 MiB) as given but reads back one bit flipped, wherever it lies: in
+// either half of either read-back block (the halves of a block are read at once on such a stick),
+// or in its last byte. The run fails on b.bin and the stick keeps no manifest, under either name.
+class StickThatReadsBackOtherBytes : public testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(StickThatReadsBackOtherBytes, FailsThatFileAndKeepsNoManifest) {
     TempDir dir;
     TempDir app;
     const std::filesystem::path stored = dir.Path() / "stored";
-    FlipMount stick(stored, dir.Path() / "stick", "b.bin", (1 << 20) + 4321);
+    FlipMount stick(stored, dir.Path() / "stick", "b.bin", GetParam());
     if (!stick.Mounted()) GTEST_SKIP() << stick.Reason();
     dir.Write("stored/verup.inf", "older manifest");
     const PackageFiles files = {
-        {"a.bin", Pattern(3000)}, {"b.bin", Pattern((3 << 20) / 2)}, {"c.bin", "c"}};
+        {"a.bin", Pattern(3000)}, {"b.bin", Pattern((7 << 20) / 4)}, {"c.bin", "c"}};
     WritePackage(app, files);
 
     EXPECT_EQ(RunOnto(app, dir.Path() / "stick"), 0);
@@ -58,6 +61,10 @@ TEST(StickMediumTest, StickThatReadsBackOtherBytesFailsThatFileAndKeepsNoManifes
     EXPECT_FALSE(dir.Exists("stored/verup.inf"));
     EXPECT_FALSE(dir.Exists("stored/verup.tmp"));
 }
+
+INSTANTIATE_TEST_SUITE_P(AnywhereInTheFile, StickThatReadsBackOtherBytes,
+                         testing::Values(4321, (1 << 19) + 4321, (1 << 20) + 4321, (3 << 19) + 4321,
+                                         ((7 << 20) / 4) - 1));
 
 // The stick turns a.bin into a FIFO the moment it is closed, as another program renaming a FIFO
 // over it would: the run never opens a file by its name again after writing it (the read-back

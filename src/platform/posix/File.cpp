@@ -16,6 +16,7 @@
 
 #include "platform/DriveMap.h"
 #include "platform/posix/FileHandle.h"
+#include "platform/posix/InodeFacts.h"
 #include "platform/posix/MountTable.h"
 #include "platform/posix/OpenLocated.h"
 #include "platform/posix/PinnedFolders.h"
@@ -67,11 +68,12 @@ bool IsRegularOrMissing(const DriveMap::Location& location) {
     return regular;
 }
 
-// A file system served by a process (FUSE) gets each write as it is made, cached or not: writing
-// past the cache there saves copying every byte into it, and keeps pages that the read-back passes
-// anyway out of memory. Elsewhere the cache lets the device write while the next piece is copied.
-// The mount table tells, where asking the file system itself (statfs) would be one more round trip.
-bool WritesPastCache(const struct stat& info, File::Mode mode) {
+// Whether a file being written is on a file system served by a process (FUSE). Such a system gets
+// each write as it is made, cached or not: writing past the cache there saves copying every byte
+// into it, and keeps pages that the read-back passes anyway out of memory. Elsewhere the cache lets
+// the device write while the next piece is copied. The mount table tells, where asking the file
+// system itself (statfs) would be one more round trip.
+bool ServedByProcess(const struct stat& info, File::Mode mode) {
     if (mode != File::Mode::CreateWrite) return false;
     const auto mount =
         posix::FindMount(posix::MountTableText(), major(info.st_dev), minor(info.st_dev));
@@ -141,13 +143,13 @@ bool File::Open(const std::string& path, Mode mode) {
         if (fd < 0) return false;
     }
     struct stat info {};
-    bool direct = false;
     // A file on a drive with a second name (a hard link) may be that of a file elsewhere.
     const bool usable = ::fstat(fd, &info) == 0 && MayUse(fd, mode, info) &&
                         (location->root.empty() || mode == Mode::Read || info.st_nlink <= 1) &&
-                        (mode == Mode::Read || info.st_size == 0 || ::ftruncate(fd, 0) == 0) &&
-                        Settled(fd, WritesPastCache(info, mode), direct);
-    if (!usable) {
+                        (mode == Mode::Read || info.st_size == 0 || ::ftruncate(fd, 0) == 0);
+    const bool servedByProcess = usable && ServedByProcess(info, mode);
+    bool direct = false;
+    if (!usable || !Settled(fd, servedByProcess, direct)) {
         ::close(fd);
         return false;
     }
@@ -155,7 +157,8 @@ bool File::Open(const std::string& path, Mode mode) {
                          .identity = {info.st_dev, info.st_ino},
                          .location = std::move(*location),
                          .writing = mode == Mode::CreateWrite,
-                         .direct = direct};
+                         .direct = direct,
+                         .servedByProcess = servedByProcess};
     openFiles.push_back(handle_->identity);
     return true;
 }
@@ -332,9 +335,9 @@ void File::Flush() {
     // looked up as it was opened, so that a link put in the file's place does not count as the
     // file, and a held drive folder must still be where its path leads.
     const int fd = posix::OpenLocated(handle_->location, O_PATH | O_NOFOLLOW);
-    struct stat info {};
-    const bool there = fd >= 0 && ::fstat(fd, &info) == 0 &&
-                       FileIdentity{info.st_dev, info.st_ino} == handle_->identity &&
+    posix::InodeFacts facts;
+    const bool there = fd >= 0 && posix::GetInodeFacts(fd, "", AT_EMPTY_PATH, facts) &&
+                       FileIdentity{facts.device, facts.inode} == handle_->identity &&
                        posix::HeldFolderIsThere(handle_->location.root);
     if (fd >= 0) ::close(fd);
     if (!there) throw FileError(FileErrorCause::Other, "flush: file is gone");

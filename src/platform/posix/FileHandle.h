@@ -24,8 +24,9 @@ struct File::Handle {
     std::size_t used = 0;
     std::size_t filled = 0;
     bool writing = false;
-    bool startedWriting = false;  // a piece was handed to the system
-    bool direct = false;          // writes pass the system's cache (O_DIRECT)
+    bool startedWriting = false;   // a piece was handed to the system
+    bool direct = false;           // writes pass the system's cache (O_DIRECT)
+    bool servedByProcess = false;  // written onto a file system served by a process (FUSE)
 };
 
 // Buffers of closed files, kept for the next ones to take: a fresh megabyte for every file would

@@ -9,6 +9,8 @@
 #include <map>
 #include <utility>
 
+#include "platform/posix/InodeFacts.h"
+
 namespace platform::posix {
 
 namespace {
@@ -91,9 +93,9 @@ void ReleaseFolder(const std::string& folder) {
 bool HeldFolderIsThere(const std::string& folder) {
     const auto found = held.find(folder);
     if (found == held.end()) return true;
-    struct stat info {};
-    return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
-           Identity{info.st_dev, info.st_ino} == found->second.identity;
+    InodeFacts facts;
+    return GetInodeFacts(AT_FDCWD, folder.c_str(), 0, facts) && S_ISDIR(facts.type) &&
+           Identity{facts.device, facts.inode} == found->second.identity;
 }
 
 DriveFolder::DriveFolder(const std::string& folder) {

@@ -11,6 +11,8 @@
 
 #include "platform/AlignedBuffer.h"
 #include "platform/posix/FileHandle.h"
+#include "platform/posix/InodeFacts.h"
+#include "platform/posix/ReadInTwoHalves.h"
 
 namespace platform {
 
@@ -38,10 +40,11 @@ int Reopen(int fd, int flags) {
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
     const int reopened = ::open(self.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | flags);
     if (reopened < 0) return -1;
-    struct stat original {};
-    struct stat info {};
-    if (::fstat(fd, &original) != 0 || ::fstat(reopened, &info) != 0 || !S_ISREG(info.st_mode) ||
-        info.st_dev != original.st_dev || info.st_ino != original.st_ino) {
+    posix::InodeFacts original;
+    posix::InodeFacts facts;
+    if (!posix::GetInodeFacts(fd, "", AT_EMPTY_PATH, original) ||
+        !posix::GetInodeFacts(reopened, "", AT_EMPTY_PATH, facts) || !S_ISREG(facts.type) ||
+        facts.device != original.device || facts.inode != original.inode) {
         ::close(reopened);
         errno = EBADF;
         return -1;
@@ -54,6 +57,11 @@ int Reopen(int fd, int flags) {
 struct UncachedFile::Handle {
     int fd;
     bool direct;  // opened with O_DIRECT
+    // On a file system served by a process, a block more than half of which is still expected is
+    // read in two halves at once. The written file's length is only expected: what the reads find
+    // is what counts.
+    bool inHalves;
+    off_t expectedEnd;
     AlignedBuffer buffer;
     off_t offset;  // of the next block
 };
@@ -80,29 +88,40 @@ bool UncachedFile::Open(const File& written) {
         ::close(fd);
         return false;
     }
-    handle_ = new Handle{fd, direct, std::move(buffer), 0};
+    const off_t expectedEnd = ::lseek(source, 0, SEEK_CUR);
+    handle_ = new Handle{fd,
+                         direct,
+                         written.GetHandle()->servedByProcess && expectedEnd > 0,
+                         expectedEnd,
+                         std::move(buffer),
+                         0};
     return true;
 }
 
 std::size_t UncachedFile::ReadBlock() {
     if (handle_ == nullptr) throw FileError(FileErrorCause::Other, "file is not open");
+    Handle& file = *handle_;
     // One read per block: a short one ends the file.
     for (;;) {
-        const ssize_t n = ::pread(handle_->fd, handle_->buffer.get(), kBlockSize, handle_->offset);
+        const bool inHalves =
+            file.inHalves && file.expectedEnd - file.offset > off_t{kBlockSize / 2};
+        const ssize_t n =
+            inHalves ? posix::ReadInTwoHalves(file.fd, file.buffer.get(), kBlockSize, file.offset)
+                     : ::pread(file.fd, file.buffer.get(), kBlockSize, file.offset);
         if (n >= 0) {
-            handle_->offset += n;
+            file.offset += n;
             return static_cast<std::size_t>(n);
         }
         const int error = errno;
-        if (error != EINVAL || !handle_->direct) Raise("read", error);
+        if (error != EINVAL || !file.direct) Raise("read", error);
         // The file opened with O_DIRECT, yet its file system does not read that way (a FUSE
         // server may pass the flag on to a file of its own): read it through the cache, emptied
         // of the file first.
-        const int fd = Reopen(handle_->fd, 0);
+        const int fd = Reopen(file.fd, 0);
         if (fd < 0) Raise("read", errno);
-        ::close(handle_->fd);
-        handle_->fd = fd;
-        handle_->direct = false;
+        ::close(file.fd);
+        file.fd = fd;
+        file.direct = false;
         if (!DropCachedPages(fd)) Raise("read", errno);
     }
 }
