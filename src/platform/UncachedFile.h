@@ -23,9 +23,13 @@ public:
     // Opens the file that `written` holds open for reading from the start; true when it is open.
     // Never raises.
     bool Open(const File& written);
-    // Reads the next block into Data() and returns its size, below kBlockSize only at the end of
-    // the file. Raises FileError when the system reports a failure.
+    // Starts reading the next block, where the platform can read it in the background, so that
+    // the caller's work until ReadBlock goes on meanwhile. Never raises: ReadBlock tells.
+    void BeginBlock();
+    // Reads the next block (or ends the one begun) into Data() and returns its size, below
+    // kBlockSize only at the end of the file. Raises FileError when the system reports a failure.
     std::size_t ReadBlock();
+    // The block ReadBlock read, until the next one is begun.
     const unsigned char* Data() const;
 
     struct Handle;  // the platform's open file and its buffer

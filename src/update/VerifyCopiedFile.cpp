@@ -22,9 +22,11 @@ bool VerifyCopiedFile(const std::string& source, const platform::File& written) 
         std::size_t count = 0;
         do {
             PumpWaitingMessages();
+            // The medium's block may be on its way while the source's is read.
+            copy.BeginBlock();
+            const std::size_t wanted = original.Read(expected.get(), kBlock);
             count = copy.ReadBlock();
-            if (original.Read(expected.get(), kBlock) != count ||
-                std::memcmp(expected.get(), copy.Data(), count) != 0) {
+            if (wanted != count || std::memcmp(expected.get(), copy.Data(), count) != 0) {
                 return false;
             }
         } while (count == kBlock);

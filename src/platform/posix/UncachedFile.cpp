@@ -6,13 +6,14 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "platform/AlignedBuffer.h"
 #include "platform/posix/FileHandle.h"
 #include "platform/posix/InodeFacts.h"
-#include "platform/posix/ReadInTwoHalves.h"
+#include "platform/posix/TwoHalvesRead.h"
 
 namespace platform {
 
@@ -63,11 +64,13 @@ struct UncachedFile::Handle {
     bool inHalves;
     off_t expectedEnd;
     AlignedBuffer buffer;
-    off_t offset;  // of the next block
+    off_t offset;                                 // of the next block
+    std::optional<posix::TwoHalvesRead> begun{};  // of the next block, in halves
 };
 
 UncachedFile::~UncachedFile() {
     if (handle_ == nullptr) return;
+    handle_->begun.reset();
     ::close(handle_->fd);
     KeepSpareBuffer(std::move(handle_->buffer));
     delete handle_;
@@ -98,21 +101,28 @@ bool UncachedFile::Open(const File& written) {
     return true;
 }
 
+void UncachedFile::BeginBlock() {
+    if (handle_ == nullptr || handle_->begun) return;
+    Handle& file = *handle_;
+    if (file.inHalves && file.expectedEnd - file.offset > off_t{kBlockSize / 2}) {
+        file.begun.emplace(file.fd, file.buffer.get(), kBlockSize, file.offset);
+    }
+}
+
 std::size_t UncachedFile::ReadBlock() {
     if (handle_ == nullptr) throw FileError(FileErrorCause::Other, "file is not open");
     Handle& file = *handle_;
     // One read per block: a short one ends the file.
     for (;;) {
-        const bool inHalves =
-            file.inHalves && file.expectedEnd - file.offset > off_t{kBlockSize / 2};
-        const ssize_t n =
-            inHalves ? posix::ReadInTwoHalves(file.fd, file.buffer.get(), kBlockSize, file.offset)
-                     : ::pread(file.fd, file.buffer.get(), kBlockSize, file.offset);
+        BeginBlock();
+        const ssize_t n = file.begun ? file.begun->Finish()
+                                     : ::pread(file.fd, file.buffer.get(), kBlockSize, file.offset);
+        const int error = errno;
+        file.begun.reset();
         if (n >= 0) {
             file.offset += n;
             return static_cast<std::size_t>(n);
         }
-        const int error = errno;
         if (error != EINVAL || !file.direct) Raise("read", error);
         // The file opened with O_DIRECT, yet its file system does not read that way (a FUSE
         // server may pass the flag on to a file of its own): read it through the cache, emptied

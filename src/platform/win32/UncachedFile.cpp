@@ -38,6 +38,9 @@ bool UncachedFile::Open(const File& written) {
     return true;
 }
 
+// The block is read when it is asked for.
+void UncachedFile::BeginBlock() {}
+
 std::size_t UncachedFile::ReadBlock() {
     if (handle_ == nullptr) {
         throw FileError(FileErrorCause::Other, "file is not open");

@@ -1,4 +1,4 @@
-#include "platform/posix/ReadInTwoHalves.h"
+#include "platform/posix/TwoHalvesRead.h"
 
 #include <pthread.h>
 #include <signal.h>
@@ -9,6 +9,7 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "platform/AlignedBuffer.h"
 
@@ -104,17 +105,28 @@ private:
 
 }  // namespace
 
-ssize_t ReadInTwoHalves(int fd, void* bytes, std::size_t count, off_t offset) {
+TwoHalvesRead::TwoHalvesRead(int fd, void* bytes, std::size_t count, off_t offset)
+    : fd_(fd), bytes_(static_cast<char*>(bytes)), count_(count), offset_(offset) {
     // Halves on a page boundary, so that each still suits a direct read.
     const std::size_t half = count / 2 / kDataAlignment * kDataAlignment;
     Helper* const helper = half == 0 ? nullptr : Helper::Get();
-    const auto taken = helper != nullptr ? helper->TryTake() : std::unique_lock<std::mutex>();
-    if (!taken) return ::pread(fd, bytes, count, offset);
+    if (helper == nullptr) return;
+    helper_ = helper->TryTake();
+    if (!helper_) return;
+    half_ = half;
+    helper->Begin({fd, bytes_ + half, count - half, offset + static_cast<off_t>(half)});
+}
 
-    helper->Begin(
-        {fd, static_cast<char*>(bytes) + half, count - half, offset + static_cast<off_t>(half)});
-    const Outcome first = ReadNow({fd, bytes, half, offset});
-    const Outcome second = helper->End();
+TwoHalvesRead::~TwoHalvesRead() {
+    if (half_ != 0) Helper::Get()->End();
+}
+
+ssize_t TwoHalvesRead::Finish() {
+    const std::size_t half = std::exchange(half_, 0);
+    if (half == 0) return ::pread(fd_, bytes_, count_, offset_);
+    const Outcome first = ReadNow({fd_, bytes_, half, offset_});
+    const Outcome second = Helper::Get()->End();
+    helper_.unlock();
     if (first.done < 0) {
         errno = first.error;
         return -1;
