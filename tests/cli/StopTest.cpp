@@ -1,6 +1,7 @@
 // Ctrl+C (SIGINT) and SIGTERM end a copy whose stick hangs in the middle of a system call: the
 // interrupted call is not restarted, the copy ends as stopped, and its stick holds no manifest.
-// The stick is flipfs mirroring a folder, made to hang in the open or a write of one file.
+// The stick is flipfs mirroring a folder, made to hang in the open, a write or the read-back of one
+// file (a read-back whose blocks are read in two halves at once: both must give way).
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -18,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 #ifdef QUINTREL_FLIPFS
-// A stick whose calls on DATA1.BIN hang in `in` ("open" or "write") until interrupted.
+// A stick whose calls on DATA1.BIN hang in `in` ("open", "write" or "read") until interrupted.
 struct HungStick {
     HungStick(const std::string& in) {
         reason = FuseUnavailableReason();
@@ -40,14 +41,15 @@ TEST(StopOnSignal, ACopyHungInACallEndsStoppedWithoutAManifest) {
 #ifndef QUINTREL_FLIPFS
     GTEST_SKIP() << "flipfs is not built (libfuse3 was not found)";
 #else
-    const PackageFixture package(2, 64 * 1024);
+    const PackageFixture package(2, 1024 * 1024);
     struct Case {
         const char* in;
         int signal;
         bool parent;  // sent to `quintrel copy`, which passes it on; else to quintrel-copy itself
     };
-    for (const Case& c : {Case{"open", SIGINT, false}, Case{"write", SIGTERM, false},
-                          Case{"open", SIGTERM, true}, Case{"write", SIGINT, true}}) {
+    for (const Case& c :
+         {Case{"open", SIGINT, false}, Case{"write", SIGTERM, false}, Case{"read", SIGTERM, false},
+          Case{"open", SIGTERM, true}, Case{"write", SIGINT, true}, Case{"read", SIGINT, true}}) {
         SCOPED_TRACE(std::string(c.in) + (c.parent ? ", quintrel copy" : ", quintrel-copy") +
                      (c.signal == SIGINT ? ", SIGINT" : ", SIGTERM"));
         HungStick stick(c.in);

@@ -3,14 +3,15 @@
 // read, as a worn stick that accepts the data and gives back other bytes.
 //
 //   flipfs SOURCE MOUNT [--flip NAME [--at OFFSET]] [--fifo-after-close NAME2]
-//          [--hang NAME3 --in open|write] [FUSE options]
+//          [--hang NAME3 --in open|write|read] [FUSE options]
 //
 // Files named by --flip (in any folder) read back with the byte at OFFSET (0 unless given)
 // changed. Reads and writes bypass the page cache, so that each read back reaches this server.
 // A file named NAME2 becomes a FIFO once it is closed, as a stick whose entry changes under the
 // program: whoever opens it again by its name meets the FIFO.
-// With --hang, opening (or creating) or writing files named NAME3 never ends, as on a medium that
-// stopped answering, unless the caller's call is interrupted by a signal: it then fails with EINTR.
+// With --hang, opening (or creating), writing or reading files named NAME3 never ends, as on a
+// medium that stopped answering, unless the caller's call is interrupted by a signal: it then fails
+// with EINTR.
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -53,7 +54,11 @@ struct Faults {
     off_t flipAt = 0;
     std::string fifoName;  // becomes a FIFO when closed
     std::string hangName;
-    bool hangInWrite = false;  // else in open
+    enum class HangIn { Open, Write, Read } hangIn = HangIn::Open;
+
+    bool Hangs(const char* path, HangIn call) const {
+        return hangIn == call && Named(path, hangName);
+    }
 };
 
 class FlipFs : public PassThroughFs {
@@ -99,6 +104,7 @@ public:
 
     int Read(const char* path, char* buffer, std::size_t size, off_t offset,
              fuse_file_info* file) override {
+        if (faults_.Hangs(path, Faults::HangIn::Read)) return HangUntilInterrupted();
         const int read = PassThroughFs::Read(path, buffer, size, offset, file);
         const off_t at = faults_.flipAt;
         if (Named(path, faults_.flipName) && offset <= at && at < offset + read)
@@ -108,7 +114,7 @@ public:
 
     int Write(const char* path, const char* buffer, std::size_t size, off_t offset,
               fuse_file_info* file) override {
-        if (faults_.hangInWrite && Named(path, faults_.hangName)) return HangUntilInterrupted();
+        if (faults_.Hangs(path, Faults::HangIn::Write)) return HangUntilInterrupted();
         return PassThroughFs::Write(path, buffer, size, offset, file);
     }
 
@@ -138,7 +144,7 @@ private:
     }
 
     int OpenAs(const char* path, int flags, mode_t mode, fuse_file_info* file) {
-        if (!faults_.hangInWrite && Named(path, faults_.hangName)) return HangUntilInterrupted();
+        if (faults_.Hangs(path, Faults::HangIn::Open)) return HangUntilInterrupted();
         const int fd = ::openat(source_, Relative(path).c_str(), flags | O_CLOEXEC, mode);
         if (fd < 0) return -errno;
         return Opened(file, fd);
@@ -190,7 +196,10 @@ int main(int argc, char** argv) {
         } else if (arg == "--hang" && i + 1 < argc) {
             faults.hangName = argv[++i];
         } else if (arg == "--in" && i + 1 < argc) {
-            faults.hangInWrite = std::string_view(argv[++i]) == "write";
+            const std::string_view in = argv[++i];
+            faults.hangIn = in == "write"  ? Faults::HangIn::Write
+                            : in == "read" ? Faults::HangIn::Read
+                                           : Faults::HangIn::Open;
         } else {
             fuseArgs.push_back(argv[i]);
         }
@@ -199,7 +208,7 @@ int main(int argc, char** argv) {
         std::fprintf(
             stderr,
             "usage: %s SOURCE MOUNT [--flip NAME [--at OFFSET]] [--fifo-after-close NAME2] "
-            "[--hang NAME3 --in open|write] [FUSE options]\n",
+            "[--hang NAME3 --in open|write|read] [FUSE options]\n",
             argv[0]);
         return 2;
     }
