@@ -60,6 +60,40 @@ TEST(MountTable, FileSystemsServedByAProcessAreToldByTheirType) {
     }
 }
 
+// A mount keeps its number while it is mounted and a stick mounted again in the same folder gets
+// another, so that what the program keeps of a mount (whether a process serves it) is never taken
+// for the next stick.
+TEST(MountTable, EachMountHasANumberOfItsOwn) {
+    if (::geteuid() != 0) GTEST_SKIP() << "mounting a tmpfs needs root";
+    TempDir dir;
+    const auto open = [&](const std::string& relative) {
+        return ::open((dir.Path() / relative).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    };
+    std::filesystem::create_directories(dir.Path() / "stick");
+    const int folder = open(".");
+    ASSERT_GE(folder, 0);
+    const std::uint64_t here = platform::posix::UniqueMountId(folder);
+    ::close(folder);
+    if (here == 0) GTEST_SKIP() << "the system names no mount uniquely (Linux before 6.8)";
+
+    std::vector<std::uint64_t> seen;
+    for (int mount = 0; mount < 3; ++mount) {
+        ASSERT_EQ(::mount("tmpfs", (dir.Path() / "stick").c_str(), "tmpfs", 0, "size=1m"), 0);
+        std::filesystem::create_directories(dir.Path() / "stick/sub");
+        const int root = open("stick");
+        const int sub = open("stick/sub");
+        seen.push_back(platform::posix::UniqueMountId(root));
+        EXPECT_EQ(platform::posix::UniqueMountId(sub), seen.back());
+        ::close(root);
+        ::close(sub);
+        ASSERT_EQ(::umount2((dir.Path() / "stick").c_str(), MNT_DETACH), 0);
+    }
+    EXPECT_NE(seen[0], here);
+    EXPECT_NE(seen[0], seen[1]);
+    EXPECT_NE(seen[1], seen[2]);
+    EXPECT_NE(seen[0], seen[2]);
+}
+
 TEST(FileSystemType, FatIsToldFromExFatAndOthers) {
     struct Case {
         const char* type;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -72,12 +73,22 @@ bool IsRegularOrMissing(const DriveMap::Location& location) {
 // each write as it is made, cached or not: writing past the cache there saves copying every byte
 // into it, and keeps pages that the read-back passes anyway out of memory. Elsewhere the cache lets
 // the device write while the next piece is copied. The mount table tells, where asking the file
-// system itself (statfs) would be one more round trip.
-bool ServedByProcess(const struct stat& info, File::Mode mode) {
+// system itself (statfs) would be one more round trip; the answer is kept for the mount, named as
+// the system names no other, so that the table is read once for a stick rather than for each file.
+bool ServedByProcess(int fd, const struct stat& info, File::Mode mode) {
     if (mode != File::Mode::CreateWrite) return false;
+    static std::uint64_t knownMount = 0;
+    static bool knownServed = false;
+    const std::uint64_t mountId = posix::UniqueMountId(fd);
+    if (mountId != 0 && mountId == knownMount) return knownServed;
     const auto mount =
         posix::FindMount(posix::MountTableText(), major(info.st_dev), minor(info.st_dev));
-    return mount && posix::IsServedByProcess(mount->type);
+    const bool served = mount && posix::IsServedByProcess(mount->type);
+    if (mountId != 0) {
+        knownMount = mountId;
+        knownServed = served;
+    }
+    return served;
 }
 
 // Makes the opened file's reads and writes wait, as the rest of the program expects, and writes
@@ -147,7 +158,7 @@ bool File::Open(const std::string& path, Mode mode) {
     const bool usable = ::fstat(fd, &info) == 0 && MayUse(fd, mode, info) &&
                         (location->root.empty() || mode == Mode::Read || info.st_nlink <= 1) &&
                         (mode == Mode::Read || info.st_size == 0 || ::ftruncate(fd, 0) == 0);
-    const bool servedByProcess = usable && ServedByProcess(info, mode);
+    const bool servedByProcess = usable && ServedByProcess(fd, info, mode);
     bool direct = false;
     if (!usable || !Settled(fd, servedByProcess, direct)) {
         ::close(fd);

@@ -1,10 +1,16 @@
 #include "platform/posix/MountTable.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+
+// The unique mount id of statx, newer than the system headers of some distributions.
+#ifndef STATX_MNT_ID_UNIQUE
+#define STATX_MNT_ID_UNIQUE 0x00004000U
+#endif
 
 namespace platform::posix {
 
@@ -78,6 +84,15 @@ std::optional<MountEntry> FindMount(std::string_view mountInfo, unsigned major, 
             found = MountEntry{std::string(type), std::string(source)};
     }
     return found;
+}
+
+std::uint64_t UniqueMountId(int fd) {
+    struct statx info {};
+    if (::statx(fd, "", AT_EMPTY_PATH | AT_STATX_DONT_SYNC, STATX_MNT_ID_UNIQUE, &info) != 0 ||
+        (info.stx_mask & STATX_MNT_ID_UNIQUE) == 0) {
+        return 0;
+    }
+    return info.stx_mnt_id;
 }
 
 }  // namespace platform::posix
