@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "cli/RunningProgram.h"
 #include "support/TestPackage.h"
@@ -12,29 +13,38 @@ namespace {
 
 TEST(LiveLines, ATerminalGetsLinesRedrawnInPlaceAndTheResults) {
     if (!std::filesystem::exists("/usr/bin/script")) GTEST_SKIP() << "needs script (util-linux)";
-    // Large enough that a redraw (every 200 ms) catches a stick in the middle of a file.
-    const PackageFixture package(4, BytesThatTakeAWhile(24 * 1024 * 1024));
-    TempDir sticks;
-    const auto a = sticks.Path() / "a", b = sticks.Path() / "b";
-    std::filesystem::create_directory(a);
-    std::filesystem::create_directory(b);
-    const std::string command = std::string(QUINTREL_PROGRAM) + " copy --any-folder --package " +
-                                package.Folder() + " " + a.string() + " " + b.string();
-    RunningProgram program({"/usr/bin/script", "-qec", command, "/dev/null"});
-    EXPECT_EQ(program.Wait(), 0);
-    std::string output;
-    for (const std::string& line : program.Lines()) output += line + "\n";
+    // A redraw (every 200 ms) must catch a stick in the middle of a file; on a machine that
+    // copies the smaller package before the first redraw, the larger one is tried.
+    bool namedAFile = false;
+    for (const std::size_t mebibytes : {24, 96}) {
+        SCOPED_TRACE(std::to_string(mebibytes) + " MiB a file");
+        const PackageFixture package(4, BytesThatTakeAWhile(mebibytes * 1024 * 1024));
+        TempDir sticks;
+        const auto a = sticks.Path() / "a", b = sticks.Path() / "b";
+        std::filesystem::create_directory(a);
+        std::filesystem::create_directory(b);
+        const std::string command = std::string(QUINTREL_PROGRAM) +
+                                    " copy --any-folder --package " + package.Folder() + " " +
+                                    a.string() + " " + b.string();
+        RunningProgram program({"/usr/bin/script", "-qec", command, "/dev/null"});
+        EXPECT_EQ(program.Wait(), 0);
+        std::string output;
+        for (const std::string& line : program.Lines()) output += line + "\n";
 
-    EXPECT_NE(output.find("\x1b[2A\x1b[J"), std::string::npos) << "no redraw of two lines";
-    const bool named_a_file = output.find("E:\\ " + a.string() + "  DATA") != std::string::npos ||
-                              output.find("F:\\ " + b.string() + "  DATA") != std::string::npos;
-    EXPECT_TRUE(named_a_file) << output;
-    EXPECT_NE(output.find("[--"), std::string::npos) << output;
-    EXPECT_NE(output.find("%"), std::string::npos) << output;
-    EXPECT_NE(output.find("E:\\ " + a.string() + ": Copying was completed."), std::string::npos);
-    EXPECT_NE(output.find("F:\\ " + b.string() + ": Copying was completed."), std::string::npos);
-    EXPECT_TRUE(package.IsCopiedTo(a));
-    EXPECT_TRUE(package.IsCopiedTo(b));
+        EXPECT_NE(output.find("\x1b[2A\x1b[J"), std::string::npos) << "no redraw of two lines";
+        EXPECT_NE(output.find("[--"), std::string::npos) << output;
+        EXPECT_NE(output.find("%"), std::string::npos) << output;
+        EXPECT_NE(output.find("E:\\ " + a.string() + ": Copying was completed."),
+                  std::string::npos);
+        EXPECT_NE(output.find("F:\\ " + b.string() + ": Copying was completed."),
+                  std::string::npos);
+        EXPECT_TRUE(package.IsCopiedTo(a));
+        EXPECT_TRUE(package.IsCopiedTo(b));
+        namedAFile = output.find("E:\\ " + a.string() + "  DATA") != std::string::npos ||
+                     output.find("F:\\ " + b.string() + "  DATA") != std::string::npos;
+        if (namedAFile) break;
+    }
+    EXPECT_TRUE(namedAFile) << "no redraw named the file being copied";
 }
 
 }  // namespace
