@@ -85,6 +85,10 @@ public:
 
 private:
     Helper() = default;
+    // Only a helper whose thread could not be started is destroyed.
+    ~Helper() {
+        if (done_ >= 0) ::close(done_);
+    }
 
     // Never destroyed: the thread waits on it until the process ends.
     static Helper* Start() {
