@@ -58,11 +58,10 @@ int Reopen(int fd, int flags) {
 struct UncachedFile::Handle {
     int fd;
     bool direct;  // opened with O_DIRECT
-    // On a file system served by a process, a block more than half of which is still expected is
-    // read in two halves at once. The written file's length is only expected: what the reads find
-    // is what counts.
-    bool inHalves;
-    off_t expectedEnd;
+    // On a file system served by a process, a block more than half of which is still expected
+    // before this end (the written file's length; 0 elsewhere, below 0 when unknown) is read in two
+    // halves at once. The length is only expected: what the reads find is what counts.
+    off_t halvesBefore;
     AlignedBuffer buffer;
     off_t offset;                                 // of the next block
     std::optional<posix::TwoHalvesRead> begun{};  // of the next block, in halves
@@ -91,20 +90,16 @@ bool UncachedFile::Open(const File& written) {
         ::close(fd);
         return false;
     }
-    const off_t expectedEnd = ::lseek(source, 0, SEEK_CUR);
-    handle_ = new Handle{fd,
-                         direct,
-                         written.GetHandle()->servedByProcess && expectedEnd > 0,
-                         expectedEnd,
-                         std::move(buffer),
-                         0};
+    const off_t halvesBefore =
+        written.GetHandle()->servedByProcess ? ::lseek(source, 0, SEEK_CUR) : 0;
+    handle_ = new Handle{fd, direct, halvesBefore, std::move(buffer), 0};
     return true;
 }
 
 void UncachedFile::BeginBlock() {
     if (handle_ == nullptr || handle_->begun) return;
     Handle& file = *handle_;
-    if (file.inHalves && file.expectedEnd - file.offset > off_t{kBlockSize / 2}) {
+    if (file.halvesBefore - file.offset > off_t{kBlockSize / 2}) {
         file.begun.emplace(file.fd, file.buffer.get(), kBlockSize, file.offset);
     }
 }
