@@ -66,11 +66,11 @@ TEST(MountTable, FileSystemsServedByAProcessAreToldByTheirType) {
 TEST(MountTable, EachMountHasANumberOfItsOwn) {
     if (::geteuid() != 0) GTEST_SKIP() << "mounting a tmpfs needs root";
     TempDir dir;
-    const auto open = [&](const std::string& relative) {
+    const auto openFolder = [&](const std::string& relative) {
         return ::open((dir.Path() / relative).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     };
     std::filesystem::create_directories(dir.Path() / "stick");
-    const int folder = open(".");
+    const int folder = openFolder(".");
     ASSERT_GE(folder, 0);
     const std::uint64_t here = platform::posix::UniqueMountId(folder);
     ::close(folder);
@@ -80,8 +80,8 @@ TEST(MountTable, EachMountHasANumberOfItsOwn) {
     for (int mount = 0; mount < 3; ++mount) {
         ASSERT_EQ(::mount("tmpfs", (dir.Path() / "stick").c_str(), "tmpfs", 0, "size=1m"), 0);
         std::filesystem::create_directories(dir.Path() / "stick/sub");
-        const int root = open("stick");
-        const int sub = open("stick/sub");
+        const int root = openFolder("stick");
+        const int sub = openFolder("stick/sub");
         seen.push_back(platform::posix::UniqueMountId(root));
         EXPECT_EQ(platform::posix::UniqueMountId(sub), seen.back());
         ::close(root);
