@@ -75,7 +75,7 @@ TEST_F(CopyRunFaultTest, PackageThatDoesNotFitFailsBeforeWritingCountingReplaced
 // big.bin's bytes first reach the system: at its flush when it is smaller than the first piece the
 // system is handed, or at the write of that piece while the file is still being copied.
 TEST_F(CopyRunFaultTest, StickThatFillsUpDuringTheRunKeepsTheFilesBeforeButNoManifest) {
-    for (const std::size_t bigSize : {std::size_t{100} * 1024, std::size_t{300} * 1024}) {
+    for (const std::size_t bigSize : {std::size_t{20} * 1024, std::size_t{300} * 1024}) {
         SCOPED_TRACE(bigSize);
         FreshPlatform();
         TmpfsMount stick(Stick(), "512k");
@@ -89,7 +89,7 @@ TEST_F(CopyRunFaultTest, StickThatFillsUpDuringTheRunKeepsTheFilesBeforeButNoMan
             // Leaves room for the manifest and a.bin only.
             const std::uintmax_t free = std::filesystem::space(Stick()).available;
             std::ofstream(Stick() / "filler", std::ios::binary)
-                << std::string(free - 40 * 1024, 'f');
+                << std::string(free - 16 * 1024, 'f');
         });
 
         EXPECT_EQ(Run(), 0);

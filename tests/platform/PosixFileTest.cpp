@@ -48,7 +48,7 @@ TEST(PosixFile, ReadsSeeksAndReportsLengthAndPosition) {
 }
 
 // Reads and writes of any size, mixed with seeks, see the file as it is, although the system is
-// asked for a first piece of 128 KiB and then whole pieces of 1 MiB.
+// asked for a first piece of 32 KiB and then whole pieces of 1 MiB.
 TEST(PosixFile, SmallReadsWritesAndSeeksAcrossLargePieces) {
     TempDir dir;
     const std::string pattern = Pattern((5u << 19) + 77);  // 2.5 MiB and a ragged end

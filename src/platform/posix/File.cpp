@@ -45,9 +45,16 @@ FileErrorCause CauseOf(int error) {
 // in: a file system served by a process (FUSE) then pays one round trip per piece, and the device's
 // write-back starts after each piece instead of at the flush.
 constexpr std::size_t kPieceSize = kSpareBufferSize;
-// A file's first piece is smaller, so that the device starts on the file while the rest of its
-// first piece is still being copied, instead of idling until a whole piece is gathered.
-constexpr std::size_t kFirstPieceSize = std::size_t{128} << 10;
+// A file's first piece is smaller, read and written: between two files the device has nothing to
+// do, and it starts on the next file once that piece is in the cache, while the rest of the
+// first whole piece is still being read and copied. A file written past the cache gains nothing
+// from it (each write waits for the server) and would pay one round trip more.
+constexpr std::size_t kFirstPieceSize = std::size_t{32} << 10;
+
+// The size of the next piece to read or write.
+std::size_t NextPieceSize(const File::Handle& handle) {
+    return handle.pastFirstPiece || handle.direct ? kPieceSize : kFirstPieceSize;
+}
 
 }  // namespace
 
@@ -215,7 +222,7 @@ void WriteGathered(File::Handle& handle) {
     if (!handle.writing) return;
     const char* bytes = handle.buffer.get();
     const std::size_t count = std::exchange(handle.filled, 0);
-    handle.startedWriting = true;
+    handle.pastFirstPiece = true;
     if (handle.direct && count % kDataAlignment != 0 && !StopWritingDirect(handle)) Raise("write");
     std::size_t done = 0;
     while (done < count) {
@@ -279,7 +286,9 @@ std::size_t File::Read(void* buffer, std::size_t count) {
                 done += n;
                 continue;
             }
-            handle.filled = ReadOnce(handle.fd, PieceBuffer(handle), kPieceSize);
+            const std::size_t piece = NextPieceSize(handle);
+            handle.pastFirstPiece = true;
+            handle.filled = ReadOnce(handle.fd, PieceBuffer(handle), piece);
             if (handle.filled == 0) break;
         }
         const std::size_t n = std::min(count - done, handle.filled - handle.used);
@@ -294,7 +303,7 @@ void File::Write(const void* buffer, std::size_t count) {
     File::Handle& handle = Opened(handle_);
     const auto* bytes = static_cast<const char*>(buffer);
     while (count > 0) {
-        const std::size_t piece = handle.startedWriting ? kPieceSize : kFirstPieceSize;
+        const std::size_t piece = NextPieceSize(handle);
         const std::size_t n = std::min(count, piece - handle.filled);
         std::memcpy(PieceBuffer(handle) + handle.filled, bytes, n);
         handle.filled += n;

@@ -24,7 +24,7 @@ struct File::Handle {
     std::size_t used = 0;
     std::size_t filled = 0;
     bool writing = false;
-    bool startedWriting = false;   // a piece was handed to the system
+    bool pastFirstPiece = false;   // a piece was asked of the system or handed to it
     bool direct = false;           // writes pass the system's cache (O_DIRECT)
     bool servedByProcess = false;  // written onto a file system served by a process (FUSE)
 };
