@@ -151,18 +151,18 @@ int main(int argc, char** argv) {
                 runs[0].median.serverCpuSeconds / runs[4].median.serverCpuSeconds,
                 runs[0].median.cpuSeconds / runs[4].median.cpuSeconds);
         }
+        std::printf(
+            "goal: run without read-back at 98 %% of the write rate cp -r + sync -f reach on "
+            "this stick: %.1f %%\n",
+            100.0 * runs[3].median.seconds / runs[2].median.seconds);
         if (const char* rate = std::getenv("STICK_WRITE_RATE")) {
             const double bytes = mebibytes * (1 << 20);
             std::printf(
-                "goal: run without read-back at 98 %% of the stick's write rate: %.1f %% "
+                "run without read-back at %.1f %% of the stick's nominal write rate "
                 "(cp -r + sync -f: %.1f %%)\n",
                 100.0 * bytes / runs[2].median.seconds / std::atof(rate),
                 100.0 * bytes / runs[3].median.seconds / std::atof(rate));
         }
-        std::printf(
-            "run without read-back at %.1f %% of the rate cp -r + sync -f reach on this "
-            "stick\n",
-            100.0 * runs[3].median.seconds / runs[2].median.seconds);
     } else {
         std::printf("goal: run without read-back within 1.15x of the bare loop: %.3fx\n",
                     runs[2].median.seconds / runs[3].median.seconds);
