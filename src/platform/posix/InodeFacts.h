@@ -9,6 +9,7 @@ struct InodeFacts {
     dev_t device = 0;
     ino_t inode = 0;
     mode_t type = 0;  // the S_IFMT bits of st_mode
+    bool operator==(const InodeFacts&) const = default;
 };
 
 // The facts of the file that `path` leads to from `dirfd`, as fstatat with `flags` would find it

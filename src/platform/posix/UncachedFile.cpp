@@ -45,7 +45,7 @@ int Reopen(int fd, int flags) {
     posix::InodeFacts facts;
     if (!posix::GetInodeFacts(fd, "", AT_EMPTY_PATH, original) ||
         !posix::GetInodeFacts(reopened, "", AT_EMPTY_PATH, facts) || !S_ISREG(facts.type) ||
-        facts.device != original.device || facts.inode != original.inode) {
+        facts != original) {
         ::close(reopened);
         errno = EBADF;
         return -1;
