@@ -28,6 +28,17 @@ struct FileIdentity {
     bool operator==(const FileIdentity&) const = default;
 };
 
+// How a file stands: which file it is, its length, and the times (in the system's units) of the
+// last change of its bytes and of the last change of anything about it, which every write moves
+// on. A file whose facts are the same at two moments was not written between them.
+struct FileFacts {
+    FileIdentity identity;
+    std::uint64_t size = 0;
+    std::int64_t modified = 0;
+    std::int64_t changed = 0;
+    bool operator==(const FileFacts&) const = default;
+};
+
 // A file opened by program path (Windows shape, `\` separators, drive roots such as E:\ mapped by
 // the platform). An open file is held without sharing with writers: opening a file that another
 // File object of the program, or another program writing it, holds open fails (on Windows, files
@@ -65,6 +76,8 @@ public:
     std::uint64_t GetLength() const;
     // Which file is open, asked of the open handle.
     FileIdentity Identity() const;
+    // How the open file stands now, asked of the open handle.
+    FileFacts Facts() const;
     // Pushes written data to the device; a file that its path no longer leads to (removed, its
     // medium unmounted) counts as a failed write.
     void Flush();

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/File.h"
+
 namespace platform {
 
 // Names in a folder and the volume they live on, by program path (Windows shape, drive roots
@@ -32,22 +34,22 @@ struct PathStatus {
     // Which file it is: two paths that lead to one file have the same volume and file numbers.
     std::uint64_t volume = 0;
     std::uint64_t file = 0;
+    std::int64_t modified = 0;  // as FileFacts tells them
+    std::int64_t changed = 0;
+    FileFacts Facts() const { return {{volume, file}, size, modified, changed}; }
     bool SameFileAs(const PathStatus& other) const {
         return exists && other.exists && volume == other.volume && file == other.file;
     }
 };
 
-// What the file at `path` is, following links.
+// What the file at `path` is, following links; below a held package folder (PackageHold) as
+// QueryStickEntry finds it there, through that folder and following no link.
 PathStatus QueryPath(const std::string& path);
 
-// What the entry at `path` on a drive is, found as the copy run reaches it: through the drive's
-// folder, following no link. A link at the end, or a link on the way (then the status tells
+// What the entry at `path` on a drive (or below a held package folder) is, found as the copy run
+// reaches it: through the drive's folder, following no link. A link at the end, or a link on the way (then the status tells
 // nothing more), is reported as one.
 PathStatus QueryStickEntry(const std::string& path);
-
-// Whether `path`, with every link on its way followed, leads to a file inside `folder` (also
-// resolved): a link that stays inside the folder does, one that leads out of it does not.
-bool LeadsInside(const std::string& folder, const std::string& path);
 
 struct VolumeStatus {
     // What this user may still write; nullopt when the file system tells no size (some FUSE

@@ -48,12 +48,8 @@ std::optional<PackageFault> CheckPackage(const std::string& packageDir, const st
             return PackageFault{i, COPY_ERR_OPEN_DEST};
         }
         const platform::PathStatus source = platform::QueryPath(packageDir + names[i]);
+        // Only files of the package are read, beneath its folder and through no link.
         if (!source.exists || !source.regular) return PackageFault{i, COPY_ERR_OPEN_SOURCE};
-        // Only files of the package are read: a link may lead to another file of the package,
-        // never out of it.
-        if (!platform::LeadsInside(packageDir, packageDir + names[i])) {
-            return PackageFault{i, COPY_ERR_OPEN_SOURCE};
-        }
         // A drive that is the package folder: the copy would replace the file it reads. An entry
         // that the copy would refuse to write over fails it here, before anything is written; so
         // does a stale verup.tmp marked read-only, which is not the run's to replace.

@@ -346,6 +346,16 @@ FileIdentity File::Identity() const {
     return handle_->identity;
 }
 
+FileFacts File::Facts() const {
+    const File::Handle& handle = Opened(handle_);
+    struct stat info {};
+    if (::fstat(handle.fd, &info) != 0) Raise("facts");
+    return {{info.st_dev, info.st_ino},
+            static_cast<std::uint64_t>(info.st_size),
+            posix::Nanoseconds(info.st_mtim),
+            posix::Nanoseconds(info.st_ctim)};
+}
+
 void File::Flush() {
     // A failure of the gathered bytes' write is a failed write, as it would have been without them.
     WriteGathered(Opened(handle_));

@@ -11,11 +11,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 
 #include "platform/DriveMap.h"
 #include "platform/posix/MountTable.h"
+#include "platform/posix/InodeFacts.h"
 #include "platform/posix/OpenLocated.h"
+#include "platform/posix/PinnedFolders.h"
 
 namespace platform {
 
@@ -92,6 +93,8 @@ PathStatus StatusOf(const struct stat& info) {
     status.writable = (info.st_mode & S_IWUSR) != 0;
     status.volume = info.st_dev;
     status.file = info.st_ino;
+    status.modified = posix::Nanoseconds(info.st_mtim);
+    status.changed = posix::Nanoseconds(info.st_ctim);
     return status;
 }
 
@@ -132,27 +135,10 @@ PathStatus QueryStickEntry(const std::string& path) {
 
 PathStatus QueryPath(const std::string& path) {
     const auto native = Native(path);
+    if (native && posix::BelowHeldPackage(*native)) return QueryStickEntry(path);
     struct stat info {};
     if (!native || ::stat(native->c_str(), &info) != 0) return {};
     return StatusOf(info);
-}
-
-bool LeadsInside(const std::string& folder, const std::string& path) {
-    const auto nativeFolder = Native(folder);
-    const auto nativePath = Native(path);
-    if (!nativeFolder || !nativePath) return false;
-    char* const resolvedFolder = ::realpath(nativeFolder->c_str(), nullptr);
-    char* const resolvedPath = ::realpath(nativePath->c_str(), nullptr);
-    bool inside = false;
-    if (resolvedFolder != nullptr && resolvedPath != nullptr) {
-        const std::string_view base(resolvedFolder);
-        const std::string_view target(resolvedPath);
-        inside = target.size() > base.size() && target.starts_with(base) &&
-                 (base.ends_with('/') || target[base.size()] == '/');
-    }
-    std::free(resolvedFolder);
-    std::free(resolvedPath);
-    return inside;
 }
 
 std::optional<VolumeStatus> QueryVolume(const std::string& root) {

@@ -2,6 +2,9 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
+#include <ctime>
+
 namespace platform::posix {
 
 // What never changes about a file while it exists: its device, its inode number and its type.
@@ -17,5 +20,10 @@ struct InodeFacts {
 // served by a process (FUSE) is not asked afresh for what cannot have changed. False with errno
 // set.
 bool GetInodeFacts(int dirfd, const char* path, int flags, InodeFacts& facts);
+
+// A time of a file as one number.
+inline std::int64_t Nanoseconds(const struct timespec& time) {
+    return static_cast<std::int64_t>(time.tv_sec) * 1000000000 + time.tv_nsec;
+}
 
 }  // namespace platform::posix

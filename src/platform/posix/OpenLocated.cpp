@@ -15,6 +15,12 @@ int OpenLocated(const DriveMap::Location& location, int flags) {
             errno = ENOENT;
             return -1;
         }
+        if (const auto package = BelowHeldPackage(location.below)) {
+            if (package->rest.find_first_not_of('/') == std::string_view::npos) {
+                return ::openat(package->fd, ".", flags | O_CLOEXEC);
+            }
+            return OpenBeneath(package->fd, package->rest, flags, 0666);
+        }
         return ::open(location.below.c_str(), flags | O_CLOEXEC, 0666);
     }
     const DriveFolder folder(location.root);

@@ -24,6 +24,13 @@ struct Held {
 
 std::map<std::string, Identity> pinned;
 std::map<std::string, Held> held;
+// Package folders by their path without a trailing `/`.
+std::map<std::string, int, std::less<>> packages;
+
+std::string_view WithoutTrailingSlashes(std::string_view path) {
+    while (path.size() > 1 && path.ends_with('/')) path.remove_suffix(1);
+    return path;
+}
 
 // Whether `info` tells of the very folder pinned as `folder`; false when nothing is pinned there.
 bool IsThePinnedFolder(const std::string& folder, const struct stat& info) {
@@ -96,6 +103,31 @@ bool HeldFolderIsThere(const std::string& folder) {
     InodeFacts facts;
     return GetInodeFacts(AT_FDCWD, folder.c_str(), 0, facts) && S_ISDIR(facts.type) &&
            Identity{facts.device, facts.inode} == found->second.identity;
+}
+
+bool HoldPackageFolder(const std::string& folder) {
+    const std::string key(WithoutTrailingSlashes(folder));
+    if (!key.starts_with('/') || packages.contains(key)) return false;
+    const int fd = ::open(key.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    packages[key] = fd;
+    return true;
+}
+
+void ReleasePackageFolder(const std::string& folder) {
+    const auto found = packages.find(WithoutTrailingSlashes(folder));
+    if (found == packages.end()) return;
+    ::close(found->second);
+    packages.erase(found);
+}
+
+std::optional<BelowFolder> BelowHeldPackage(std::string_view path) {
+    for (const auto& [folder, fd] : packages) {
+        if (!path.starts_with(folder)) continue;
+        const std::string_view rest = path.substr(folder.size());
+        if (rest.empty() || rest.starts_with('/') || folder == "/") return BelowFolder{fd, rest};
+    }
+    return std::nullopt;
 }
 
 DriveFolder::DriveFolder(const std::string& folder) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace platform::posix {
 
@@ -29,6 +31,19 @@ void ReleaseFolder(const std::string& folder);
 // Whether the path `folder` still leads to the folder held there (true when it is not held): a
 // held folder swapped for another, or unmounted, is no longer where the user looks for the data.
 bool HeldFolderIsThere(const std::string& folder);
+
+// The package folder a copy run reads, opened once (links on the way to it followed: naming it is
+// the caller's choice). A path below it is opened beneath that descriptor, never by its name again.
+bool HoldPackageFolder(const std::string& folder);
+void ReleasePackageFolder(const std::string& folder);
+
+// For a path below a held package folder: the folder's descriptor and the path's rest below it
+// (empty for the folder itself).
+struct BelowFolder {
+    int fd;
+    std::string_view rest;
+};
+std::optional<BelowFolder> BelowHeldPackage(std::string_view path);
 
 // The open folder of a drive, for calls relative to it: the descriptor of the held folder, or the
 // folder opened now by its path and refused when it is not the one pinned there.
