@@ -7,7 +7,7 @@
 #include "CopyRun.h"
 #include "update/VerifyCopiedFile.h"
 
-bool update::VerifyCopiedFile(const std::string&, const platform::File&) {
+bool update::VerifyCopiedFile(const platform::File&, const update::CopiedSource&) {
     return true;
 }
 

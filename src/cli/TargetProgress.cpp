@@ -39,12 +39,14 @@ void TargetProgress::Apply(const platform::copyprotocol::Event& event, Clock::ti
         case Kind::Stopped:
             stopped_ = true;
             break;
+        case Kind::Fingerprint:
+            fingerprint_ = event.text;
+            break;
         case Kind::End:
             ended_ = true;
             state_ = event.code == IDOK ? State::Completed
                      : stopped_         ? State::Stopped
                                         : State::Failed;
-            if (state_ == State::Completed) done_ = total_;
             break;
     }
 }

@@ -38,6 +38,8 @@ public:
     const std::string& Reason() const { return reason_; }
     // What the copy knows more of its failure, in a sentence; empty when nothing.
     const std::string& Detail() const { return detail_; }
+    // The package as the completed run read it; empty before it completed.
+    const std::string& Fingerprint() const { return fingerprint_; }
     // Bytes per second over the last few seconds; 0 before there is a measure.
     double Rate() const;
 
@@ -54,6 +56,7 @@ private:
     bool stopped_ = false;
     std::string reason_;
     std::string detail_;
+    std::string fingerprint_;
     std::uint64_t done_ = 0;
     std::uint64_t total_ = 0;
     std::optional<std::string> firstMessage_;

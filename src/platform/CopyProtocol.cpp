@@ -73,6 +73,10 @@ std::string DetailLine(std::string_view text) {
     return "detail " + Escape(text);
 }
 
+std::string FingerprintLine(std::string_view fingerprint) {
+    return "fingerprint " + Escape(fingerprint);
+}
+
 std::string StoppedLine() {
     return "stopped -";
 }
@@ -94,7 +98,8 @@ std::optional<Event> ParseLine(std::string_view line) {
     for (const auto& [named, kind] :
          {std::pair{"file", Event::Kind::File}, std::pair{"verify", Event::Kind::Verify},
           std::pair{"verified", Event::Kind::Verified}, std::pair{"failed", Event::Kind::Failed},
-          std::pair{"detail", Event::Kind::Detail}}) {
+          std::pair{"detail", Event::Kind::Detail},
+          std::pair{"fingerprint", Event::Kind::Fingerprint}}) {
         if (word != named) continue;
         event.kind = kind;
         event.text = Unescape(rest);

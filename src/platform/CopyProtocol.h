@@ -16,12 +16,25 @@ namespace platform::copyprotocol {
 //   failed <reason>        the run failed; <reason> is one of the kReason words below
 //   detail <text>          what the terminal knows more of the failure (room, protection, cause)
 //   stopped -              the run stopped when asked to, before it was complete
+//   fingerprint <hex>      the run completed; the package as it read it (64 hexadecimal digits)
 //   end <code>             the run ended: 1 (IDOK) after the last file, anything else a failure
 // Text fields escape `\` as `\\`, a line feed as `\n` and a carriage return as `\r`.
 struct Event {
-    enum class Kind { File, Bytes, Verify, Verified, Message, Failed, Detail, Stopped, End };
+    enum class Kind {
+        File,
+        Bytes,
+        Verify,
+        Verified,
+        Message,
+        Failed,
+        Detail,
+        Stopped,
+        Fingerprint,
+        End
+    };
     Kind kind;
-    // File, Verify, Verified: the name; Message, Detail: its text; Failed: the reason
+    // File, Verify, Verified: the name; Message, Detail: its text; Failed: the reason;
+    // Fingerprint: the fingerprint
     std::string text;
     std::uint64_t done = 0;
     std::uint64_t total = 0;
@@ -36,6 +49,7 @@ std::string MessageLine(unsigned type, std::string_view text);
 std::string FailedLine(std::string_view reason);
 std::string DetailLine(std::string_view text);
 std::string StoppedLine();
+std::string FingerprintLine(std::string_view fingerprint);
 std::string EndLine(long code);
 
 // Why a run failed, as a word that stays the same in every language and release:
@@ -46,6 +60,10 @@ inline constexpr const char* kReasonOpenDestination = "open-destination";  // no
 inline constexpr const char* kReasonDiskFull = "disk-full";
 inline constexpr const char* kReasonWrite = "write";           // a write, flush or read-back failed
 inline constexpr const char* kReasonStickBusy = "stick-busy";  // another run is writing the stick
+// A package file changed while the run read it.
+inline constexpr const char* kReasonPackageChanged = "package-changed";
+// A file on the stick changed after it was read back, before the manifest got its name.
+inline constexpr const char* kReasonStickChanged = "stick-changed";
 
 // The detail of a run that failed because another run was writing the stick.
 inline constexpr const char* kStickBusyText = "Another copy is writing this stick.";

@@ -13,4 +13,13 @@ void CopyDialogView::FileStarted(int index, const std::string& name, std::uint64
     ShowFilePlace(dialog_, index, count_, name);
 }
 
+void CopyDialogView::CheckFailed(int index, int count, const std::string& name) {
+    ShowFilePlace(dialog_, index, count, name);
+}
+
+int CopyDialogView::ShowMessage(const std::string& text, const std::string& caption,
+                                unsigned type) {
+    return dialog_.ShowMessageBox(text, caption, type);
+}
+
 }  // namespace update

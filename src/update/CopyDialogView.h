@@ -10,7 +10,8 @@ namespace update {
 void ShowFilePlace(platform::Dialog& dialog, int index, int count, const std::string& name);
 
 // What the copy dialog shows of its run: the name of the file being copied and a bar at the share
-// of files started, both set once per file. It never asks the run to stop.
+// of files started, both set once per file, and the run's messages as message boxes owned by the
+// dialog. It never asks the run to stop.
 class CopyDialogView final : public CopyReport {
 public:
     explicit CopyDialogView(platform::Dialog& dialog) : dialog_(dialog) {}
@@ -21,10 +22,14 @@ public:
     void FileFailed(const std::string&) override {}
     void ReadBackStarted(const std::string&) override {}
     void ReadBackDone(const std::string&, bool) override {}
-    void RunCompleted() override {}
+    void RunCompleted(const std::string&) override {}
     void StickBusy() override {}
+    void CheckFailed(int index, int count, const std::string& name) override;
+    void PackageChanged(const std::string&) override {}
+    void StickChanged(const std::string&) override {}
     void RunFailed(int, const std::string&) override {}
     void RunStopped() override {}
+    int ShowMessage(const std::string& text, const std::string& caption, unsigned type) override;
     bool StopRequested() override { return false; }
 
 private:

@@ -9,8 +9,9 @@ namespace update {
 // What a copy run tells the front-end that shows it, as it goes, and how the front-end asks it to
 // stop. The run calls these on its own thread, in this order: RunStarted once; for each file
 // FileStarted, BytesWritten after each block (FileFailed if one fails), ReadBackStarted and
-// ReadBackDone; then exactly one of RunCompleted, RunFailed and RunStopped (StickBusy just before
-// RunFailed when that is why). A run that cannot read its manifest ends without any.
+// ReadBackDone; then exactly one of RunCompleted, RunFailed and RunStopped (StickBusy, CheckFailed,
+// PackageChanged or StickChanged just before RunFailed when that is why). A run that cannot read
+// its manifest ends with its message alone. ShowMessage may come at any point.
 class CopyReport {
 public:
     virtual ~CopyReport() = default;
@@ -19,20 +20,32 @@ public:
     virtual void RunStarted(int count, std::uint64_t totalBytes) = 0;
     // File `index` (0 is the manifest) listed as `name`, of `size` bytes, begins.
     virtual void FileStarted(int index, const std::string& name, std::uint64_t size) = 0;
-    // One more block of the current file is written.
+    // One more block of the current file is written: `bytes` of it, read from the package.
     virtual void BytesWritten(std::size_t bytes) = 0;
     // A read, write or flush of the current file failed; `systemText` is the system's word on it.
     virtual void FileFailed(const std::string& systemText) = 0;
     virtual void ReadBackStarted(const std::string& name) = 0;
-    // `same`: the stick gave back exactly what was written.
+    // `same`: the stick gave back exactly what was read from the package.
     virtual void ReadBackDone(const std::string& name, bool same) = 0;
-    virtual void RunCompleted() = 0;
+    // Every file is on the stick and the manifest has its name. `fingerprint` names the package
+    // as the run read it (PackageFingerprint).
+    virtual void RunCompleted(const std::string& fingerprint) = 0;
     // `result` is the COPY_ code the file listed as `name` failed with; its message is shown.
     virtual void RunFailed(int result, const std::string& name) = 0;
     // The run cannot write the stick because another run holds it.
     virtual void StickBusy() = 0;
+    // The checks before writing found that file `index` of `count`, listed as `name`, would fail;
+    // nothing is written.
+    virtual void CheckFailed(int index, int count, const std::string& name) = 0;
+    // The package file listed as `name` changed while the run read it: it is not copied as it was.
+    virtual void PackageChanged(const std::string& name) = 0;
+    // On the stick, the file listed as `name` is no longer the one this run wrote and read back.
+    virtual void StickChanged(const std::string& name) = 0;
     // The run ended early because StopRequested said so; no manifest of it is on the stick.
     virtual void RunStopped() = 0;
+
+    // The run's message box: `text` under `caption`, with the MB_ flags `type`; the answer.
+    virtual int ShowMessage(const std::string& text, const std::string& caption, unsigned type) = 0;
 
     // Polled after every block and before every file: true ends the run there.
     virtual bool StopRequested() = 0;

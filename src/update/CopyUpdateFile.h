@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "platform/File.h"
+#include "platform/Sha256.h"
 
 namespace update {
 
@@ -34,20 +36,28 @@ constexpr std::size_t COPY_BLOCK_SIZE = 512;
 // call that a stop request interrupts ends the copy the same way.
 int CopyUpdateFile(std::string source, std::string dest, CopyReport* report = nullptr);
 
+// What a copy read of its source: the bytes copied and their digest, and whether the source stood
+// still while it was read.
+struct CopiedSource {
+    std::uint64_t bytes = 0;
+    platform::Digest digest{};
+    platform::FileFacts opened;  // the source as it stood when it was opened
+    // Its identity, size and change time at the end were those of its open, and the bytes copied
+    // were as many as its size.
+    bool unchanged = false;
+};
+
 // CopyUpdateFile's copy, with the flushed destination left open in `to`, so that the very file
-// written can be read back before CloseCopiedFile closes it. `to` is open from the moment the
-// destination was opened, also after a failure.
+// written can be read back before CloseCopiedFile closes it, and what was read told in `copied`.
+// `to` is open from the moment the destination was opened, also after a failure.
 int CopyUpdateFileInto(const std::string& source, const std::string& dest, platform::File& to,
-                       CopyReport* report);
+                       CopyReport* report, CopiedSource& copied);
+
+// The same copy from bytes in memory (the manifest as it was read) instead of a source file.
+int CopyBytesInto(std::string_view bytes, const std::string& dest, platform::File& to,
+                  CopyReport* report, CopiedSource& copied);
 
 // Closes a destination that CopyUpdateFileInto wrote; a COPY_ code.
 int CloseCopiedFile(platform::File& to);
-
-// Copies `source` to `dest` as CopyUpdateFile does, reads the very file written back from its
-// medium (VerifyCopiedFile) and closes it: a COPY_ code, COPY_ERR_FILE when the medium does not
-// hold the source's bytes. `made` tells whether the destination was opened, and so made or
-// replaced by this copy. The report hears of the read-back under `listedName`.
-int CopyAndVerify(const std::string& source, const std::string& dest, const std::string& listedName,
-                  CopyReport& report, bool& made);
 
 }  // namespace update

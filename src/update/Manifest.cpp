@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "platform/AnsiText.h"
-#include "update/StickName.h"
 
 namespace update {
 
@@ -64,14 +63,6 @@ bool IsDeviceComponent(std::string_view component) {
            IsPortNumber(base.substr(3));
 }
 
-// Whether a listed name is one file on the stick with the manifest, which is written last: a
-// copy of it would put a manifest on the stick before the package is complete.
-bool LandsOnManifest(const std::string* names, int count) {
-    const std::string manifestKey = StickNameKey(kManifestName);
-    return std::any_of(names + 1, names + count,
-                       [&](const std::string& name) { return StickNameKey(name) == manifestKey; });
-}
-
 constexpr std::int64_t kHeaderSize = 8;
 constexpr std::int64_t kMaxNameField = 255;
 
@@ -111,18 +102,23 @@ std::string ReadNameField(ManifestInput& file, std::int64_t length) {
     return platform::AnsiToUtf8(std::string_view(field.data(), std::strlen(field.data())));
 }
 
-// A manifest file read from where it stands.
-class FileInput final : public ManifestInput {
+// A manifest's bytes in memory, read as a manifest file reads: past the end nothing comes.
+class MemoryInput final : public ManifestInput {
 public:
-    explicit FileInput(platform::File& file) : file_(file) {}
-    std::size_t Read(void* buffer, std::size_t count) override { return file_.Read(buffer, count); }
-    void Skip(std::uint64_t count) override {
-        file_.Seek(static_cast<std::int64_t>(count), platform::File::SeekFrom::Current);
+    explicit MemoryInput(std::string_view bytes) : bytes_(bytes) {}
+    std::size_t Read(void* buffer, std::size_t count) override {
+        if (position_ >= bytes_.size()) return 0;
+        const std::size_t n = std::min<std::size_t>(count, bytes_.size() - position_);
+        std::memcpy(buffer, bytes_.data() + position_, n);
+        position_ += n;
+        return n;
     }
-    bool AtEnd() const override { return file_.GetPosition() >= file_.GetLength(); }
+    void Skip(std::uint64_t count) override { position_ += count; }
+    bool AtEnd() const override { return position_ >= bytes_.size(); }
 
 private:
-    platform::File& file_;
+    std::string_view bytes_;
+    std::uint64_t position_ = 0;
 };
 
 }  // namespace
@@ -138,9 +134,8 @@ bool IsNameInsideFolder(std::string_view name) {
     return !AnyComponent(name, IsParentComponent) && !AnyComponent(name, IsDeviceComponent);
 }
 
-ManifestReading ReadManifestRecords(platform::File& manifest, std::string* names) {
-    manifest.Seek(0, platform::File::SeekFrom::Begin);
-    FileInput input(manifest);
+ManifestReading ReadManifestRecords(std::string_view bytes, std::string* names) {
+    MemoryInput input(bytes);
     return ReadManifestRecords(input, names);
 }
 
@@ -165,7 +160,6 @@ ManifestReading ReadManifestRecords(ManifestInput& manifest, std::string* names)
         if (!IsNameInsideFolder(name)) return {ManifestStatus::Broken, next};
         names[next++] = std::move(name);
     }
-    if (LandsOnManifest(names, next)) return {ManifestStatus::Broken, next};
     return {ManifestStatus::Complete, next};
 }
 

@@ -5,8 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/File.h"
-
 namespace update {
 
 // The manifest's file name, in the package folder and on the stick.
@@ -30,8 +28,7 @@ bool IsNameInsideFolder(std::string_view name);
 enum class ManifestStatus {
     Complete,     // every record was read
     UnknownKind,  // a record of a kind other than 1, 2, 4 or 8
-    Broken,       // a record that breaks the format's limits, a name reaching outside its folder,
-                  // or a name that is the manifest's own on a stick
+    Broken,       // a record that breaks the format's limits, or a name reaching outside its folder
 };
 
 struct ManifestReading {
@@ -53,7 +50,7 @@ public:
 // Reads the records from where the input stands and stores the names in names[1], names[2] and
 // on; names[0] is left alone. Raises what the input raises.
 ManifestReading ReadManifestRecords(ManifestInput& manifest, std::string* names);
-// The same from the start of an open manifest file. Raises platform::FileError when the file fails.
-ManifestReading ReadManifestRecords(platform::File& manifest, std::string* names);
+// The same from the start of a manifest's bytes in memory.
+ManifestReading ReadManifestRecords(std::string_view bytes, std::string* names);
 
 }  // namespace update

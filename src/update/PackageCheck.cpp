@@ -44,9 +44,9 @@ std::optional<PackageFault> CheckPackage(const std::string& packageDir, const st
     for (int i = 0; i < count; ++i) {
         const std::string dest = i == 0 ? kPendingManifestName : names[i];
         const std::string key = StickNameKey(dest);
-        if (i > 0 && (key == manifestKey || key == pendingKey)) {
-            return PackageFault{i, COPY_ERR_OPEN_DEST};
-        }
+        // The manifest listing itself is the manifest already being written.
+        if (i > 0 && key == manifestKey) continue;
+        if (i > 0 && key == pendingKey) return PackageFault{i, COPY_ERR_OPEN_DEST};
         const platform::PathStatus source = platform::QueryPath(packageDir + names[i]);
         // Only files of the package are read, beneath its folder and through no link.
         if (!source.exists || !source.regular) return PackageFault{i, COPY_ERR_OPEN_SOURCE};

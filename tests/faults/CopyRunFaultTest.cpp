@@ -245,15 +245,6 @@ TEST_F(CopyRunFaultTest, BrokenPackageShowsItsMessageAndWritesNothingAfter) {
     }
 }
 
-TEST_F(CopyRunFaultTest, LinkToARegularFileInsideThePackageIsCopied) {
-    WritePackage(app_, {{"a.bin", "a"}});
-    std::filesystem::rename(app_.Path() / "PROG" / "a.bin", app_.Path() / "PROG" / "real.bin");
-    std::filesystem::create_symlink("real.bin", app_.Path() / "PROG" / "a.bin");
-    EXPECT_EQ(Run(), IDOK);
-    EXPECT_EQ(OnStick("a.bin"), "a");
-    EXPECT_FALSE(std::filesystem::is_symlink(Stick() / "a.bin"));
-}
-
 // Whatever a listed name already is on the stick, nothing is opened, followed or written through
 // it: that file fails, and nothing outside the stick, nor the entry itself, changes.
 TEST_F(CopyRunFaultTest, HostileStickEntriesAreNeitherFollowedNorWritten) {

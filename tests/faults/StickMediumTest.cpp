@@ -68,8 +68,9 @@ INSTANTIATE_TEST_SUITE_P(AnywhereInTheFile, StickThatReadsBackOtherBytes,
 
 // The stick turns a.bin into a FIFO the moment it is closed, as another program renaming a FIFO
 // over it would: the run never opens a file by its name again after writing it (the read-back
-// reads the very file written, before it is closed), so nothing waits on the FIFO.
-TEST(StickMediumTest, EntryThatTurnsIntoAFifoOnceClosedHoldsNothingUp) {
+// reads the very file written, before it is closed), so nothing waits on the FIFO; its look at the
+// stick before naming the manifest finds a.bin no longer the file it wrote, and fails on it.
+TEST(StickMediumTest, EntryThatTurnsIntoAFifoOnceClosedHoldsNothingUpAndGetsNoManifest) {
     const HangGuard guard(60);
     TempDir dir;
     TempDir app;
@@ -77,13 +78,15 @@ TEST(StickMediumTest, EntryThatTurnsIntoAFifoOnceClosedHoldsNothingUp) {
     if (!stick.Mounted()) GTEST_SKIP() << stick.Reason();
     WritePackage(app, {{"a.bin", Pattern(3000)}, {"b.bin", "b"}});
 
-    EXPECT_EQ(RunOnto(app, dir.Path() / "stick"), IDOK);
-    EXPECT_TRUE(headless::MessageBoxes().empty());
+    EXPECT_EQ(RunOnto(app, dir.Path() / "stick"), 0);
+    EXPECT_EQ(Texts(headless::MessageBoxes()),
+              std::vector<std::string>{"Copying a.bin is failed."});
     ASSERT_TRUE(stick.Unmount());
     EXPECT_EQ(std::filesystem::status(dir.Path() / "stored/a.bin").type(),
               std::filesystem::file_type::fifo);
     EXPECT_EQ(dir.Read("stored/b.bin"), "b");
-    EXPECT_EQ(dir.Read("stored/verup.inf"), app.Read("PROG/verup.inf"));
+    EXPECT_FALSE(dir.Exists("stored/verup.inf"));
+    EXPECT_FALSE(dir.Exists("stored/verup.tmp"));
 }
 
 // A file one byte over what FAT holds is refused before anything is written; the source is sparse,

@@ -1,7 +1,7 @@
-// Feeds arbitrary bytes as verup.inf, from memory, to the manifest reader that CCopyDlg uses and
-// checks what it promises: a count that fits the name array, slot 0 left alone, and for a manifest
-// it takes, names that stay inside the folder they are joined to. The unit tests hold that the
-// reader reads the same from memory as from the file.
+// Feeds arbitrary bytes as verup.inf to the manifest reader, which the copy run gives the
+// manifest's bytes as it read them into memory, and checks what it promises: a count that fits the
+// name array, slot 0 left alone, and for a manifest it takes, names that stay inside the folder
+// they are joined to.
 
 #include <cstdlib>
 
@@ -12,7 +12,6 @@
 #include <string>
 #include <string_view>
 
-#include "support/MemoryManifest.h"
 #include "update/Manifest.h"
 
 namespace {
@@ -47,8 +46,8 @@ bool StaysInside(std::string_view name) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::array<std::string, update::MAX_UPDATE_FILES> names;
     names[0] = "verup.inf";
-    MemoryManifest manifest(std::string_view(reinterpret_cast<const char*>(data), size));
-    const update::ManifestReading reading = update::ReadManifestRecords(manifest, names.data());
+    const update::ManifestReading reading = update::ReadManifestRecords(
+        std::string_view(reinterpret_cast<const char*>(data), size), names.data());
 
     Require(reading.count >= 1 && reading.count <= update::MAX_UPDATE_FILES,
             "the count fits the name array");

@@ -83,6 +83,11 @@ inline std::vector<ManifestCase> AcceptedManifests() {
              .Name(2, "README.TXT\0"s)
              .Bytes(),
          {"a\\b", "a/b", "README.TXT", "readme.txt. ", "README.TXT"}},
+        // The manifest listing itself, in any spelling: whether the package holds another file of
+        // that name is for the copy run to find out.
+        {"the manifest listed by itself",
+         ManifestBuilder().Name(2, "VERUP.INF\0"s).Name(2, "\\verup.inf.\0"s).Bytes(),
+         {"VERUP.INF", "\\verup.inf."}},
         {"dots inside names", ManifestBuilder().Name(2, "a..b\\.cfg\0"s).Bytes(), {"a..b\\.cfg"}},
         {"Windows-1252 name",
          ManifestBuilder().Name(2, "\x80 Caf\xE9.txt\0"s).Bytes(),
@@ -155,9 +160,6 @@ inline std::vector<RejectedCase> RejectedManifests() {
         {"COM superscript 1 (8-bit)", WithName("COM\xB9").Bytes(), kBroken, MB_ICONWARNING},
         {"lpt superscript 3 (8-bit)", WithName("lpt\xB3.txt").Bytes(), kBroken, MB_ICONWARNING},
         {"CONOUT$", WithName("CONOUT$").Bytes(), kBroken, MB_ICONWARNING},
-        // A listed name that is the manifest's own on a stick: the manifest is written last.
-        {"VERUP.INF beside the manifest", WithName("VERUP.INF").Bytes(), kBroken, MB_ICONWARNING},
-        {"verup.inf. under the root", WithName("\\verup.inf.").Bytes(), kBroken, MB_ICONWARNING},
     };
 }
 

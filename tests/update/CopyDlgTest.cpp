@@ -227,6 +227,16 @@ TEST_F(CopyRunTest, RunCertainToFailWritesNothing) {
          MB_ICONWARNING,
          {100},
          {"b.bin"}},
+        {"a listed file is a link inside the package",
+         {"a.bin", "b.bin"},
+         [](const std::filesystem::path& prog) {
+             std::filesystem::remove(prog / "b.bin");
+             std::filesystem::create_symlink("a.bin", prog / "b.bin");
+         },
+         "Copying b.bin is failed.",
+         MB_ICONWARNING,
+         {100},
+         {"b.bin"}},
         {"a listed file's folder is not on the drive",
          {"a.bin", "sub\\b.bin", "c.bin"},
          nullptr,
@@ -234,13 +244,6 @@ TEST_F(CopyRunTest, RunCertainToFailWritesNothing) {
          MB_ICONWARNING,
          {75},
          {"sub\\b.bin"}},
-        {"a listed name lands on the manifest",
-         {"a.bin", "VERUP.INF"},
-         nullptr,
-         "There is an error in verup.inf",
-         MB_ICONWARNING,
-         {},
-         {}},
         {"a listed name lands on the manifest written first",
          {"a.bin", "\\verup.tmp."},
          nullptr,
@@ -302,61 +305,58 @@ TEST_F(CopyRunTest, FullDiskNamesTheDestinationWithOneBackslash) {
 
 // Names that are one file on a FAT or exFAT stick are refused only when they are two different
 // files in the package: the later copy would replace the earlier one. One package file listed in
-// several spellings, or reached through a link, is copied each time it is listed, and so is a name
-// with one leading separator, which is a name under the root.
+// several spellings is copied each time it is listed, and so is a name with one leading separator,
+// which is a name under the root; the manifest listing itself is the manifest being written.
 TEST_F(CopyRunTest, NamesOfOneStickFileAreRefusedOnlyWhenThePackageHoldsTwoFiles) {
     struct Case {
         const char* what;
         std::vector<std::string> listed;  // as the manifest holds them, 8-bit
         std::vector<std::string> files;  // package files, UTF-8, each holding "content of" its path
-        std::vector<std::pair<std::string, std::string>> links;  // package link, file it leads to
         int clash;  // slot of the name refused, 0 when the run copies every name
         std::vector<std::string> onDrive;  // after a copy, beside the manifest; or the name refused
     };
     const std::vector<Case> cases = {
-        {"one name twice", {"a.bin", "a.bin"}, {"a.bin"}, {}, 0, {"a.bin: content of a.bin"}},
+        {"one name twice", {"a.bin", "a.bin"}, {"a.bin"}, 0, {"a.bin: content of a.bin"}},
         {"backslash and slash",
          {"sub\\d.bin", "sub/d.bin"},
          {"sub/d.bin"},
-         {},
          0,
          {"sub/d.bin: content of sub/d.bin"}},
         {"leading separators",
          {"\\x.bin", "x.bin", "/x.bin", "/sub/y.bin"},
          {"x.bin", "sub/y.bin"},
-         {},
          0,
          {"sub/y.bin: content of sub/y.bin", "x.bin: content of x.bin"}},
-        {"a link to the listed file",
-         {"a.bin", "A.BIN"},
+        {"the manifest listing itself",
+         {"a.bin", "VERUP.INF", "verup.inf"},
          {"a.bin"},
-         {{"A.BIN", "a.bin"}},
          0,
-         {"A.BIN: content of a.bin", "a.bin: content of a.bin"}},
+         {"a.bin: content of a.bin"}},
+        {"the manifest and another file in case",
+         {"a.bin", "VERUP.INF"},
+         {"a.bin", "VERUP.INF"},
+         2,
+         {"VERUP.INF"}},
         {"two files in case",
          {"README.TXT", "readme.txt"},
          {"README.TXT", "readme.txt"},
-         {},
          2,
          {"readme.txt"}},
-        {"trailing dot and blank", {"a.txt", "A.TXT. "}, {"a.txt", "A.TXT. "}, {}, 2, {"A.TXT. "}},
-        {"a dot component", {"sub\\x", "sub\\.\\X"}, {"sub/x", "sub/X"}, {}, 2, {"sub\\.\\X"}},
+        {"trailing dot and blank", {"a.txt", "A.TXT. "}, {"a.txt", "A.TXT. "}, 2, {"A.TXT. "}},
+        {"a dot component", {"sub\\x", "sub\\.\\X"}, {"sub/x", "sub/X"}, 2, {"sub\\.\\X"}},
         {"Latin-1 capitals",
          {"\xC9T\xC9.txt", "\xE9t\xE9.TXT"},
          {"\u00C9T\u00C9.txt", "\u00E9t\u00E9.TXT"},
-         {},
          2,
          {"\u00E9t\u00E9.TXT"}},
         {"Windows-1252 capitals",
          {"\x8A\x8C\x8E\x9F", "\x9A\x9C\x9E\xFF"},
          {"\u0160\u0152\u017D\u0178", "\u0161\u0153\u017E\u00FF"},
-         {},
          2,
          {"\u0161\u0153\u017E\u00FF"}},
         {"a clash after a name listed twice",
          {"a.bin", "a.bin", "B.BIN", "b.bin", "c.bin"},
          {"a.bin", "B.BIN", "b.bin", "c.bin"},
-         {},
          4,
          {"b.bin"}},
     };
@@ -368,8 +368,6 @@ TEST_F(CopyRunTest, NamesOfOneStickFileAreRefusedOnlyWhenThePackageHoldsTwoFiles
         for (const std::string& name : c.listed) manifest.Name(2, name + '\0');
         app_.Write("PROG/verup.inf", manifest.Bytes());
         for (const std::string& file : c.files) app_.Write("PROG/" + file, "content of " + file);
-        for (const auto& [link, target] : c.links)
-            std::filesystem::create_symlink(target, app_.Path() / "PROG" / link);
 
         const int count = static_cast<int>(c.listed.size()) + 1;
         if (c.clash == 0) {

@@ -11,62 +11,17 @@
 #include "platform/SystemValues.h"
 #include "platform/headless/TestScript.h"
 #include "support/CopyRun.h"
+#include "support/RecordingReport.h"
 #include "support/TestPackage.h"
-#include "update/CopyReport.h"
+#include "update/CopyRun.h"
 #include "update/CopyUpdateFile.h"
 
 namespace {
 
-using update::CCopyDlg;
-using update::CopyReport;
-
-// Writes down every report as a line, and asks to stop once `stopAfterBlocks` blocks are written.
-class RecordingReport final : public CopyReport {
-public:
-    explicit RecordingReport(int stopAfterBlocks = -1) : stopAfter_(stopAfterBlocks) {}
-
-    void RunStarted(int count, std::uint64_t totalBytes) override {
-        Add("run " + std::to_string(count) + " " + std::to_string(totalBytes));
-    }
-    void FileStarted(int index, const std::string& name, std::uint64_t size) override {
-        Add("file " + std::to_string(index) + " " + name + " " + std::to_string(size));
-    }
-    void BytesWritten(std::size_t bytes) override {
-        ++blocks_;
-        bytes_ += bytes;
-    }
-    void FileFailed(const std::string& systemText) override { Add("file failed " + systemText); }
-    void ReadBackStarted(const std::string& name) override { Add("verify " + name); }
-    void ReadBackDone(const std::string& name, bool same) override {
-        Add("verified " + name + (same ? " same" : " different"));
-    }
-    void StickBusy() override { Add("busy"); }
-    void RunCompleted() override { Add("completed"); }
-    void RunFailed(int result, const std::string& name) override {
-        Add("failed " + std::to_string(result) + " " + name);
-    }
-    void RunStopped() override { Add("stopped"); }
-    bool StopRequested() override { return stopAfter_ >= 0 && blocks_ >= stopAfter_; }
-
-    std::vector<std::string> lines;
-
-private:
-    // Each line notes the bytes written up to then.
-    void Add(const std::string& line) { lines.push_back(line + " @" + std::to_string(bytes_)); }
-
-    int stopAfter_;
-    int blocks_ = 0;
-    std::uint64_t bytes_ = 0;
-};
-
 class CopyReportTest : public CopyRunTest {
 protected:
-    std::intptr_t RunWith(CopyReport& report) {
-        CCopyDlg dialog;
-        dialog.SetSourceDir(app_.ProgramPath());
-        dialog.SetDestRoot("E:\\");
-        dialog.SetReport(report);
-        return dialog.DoModal();
+    std::intptr_t RunWith(update::CopyReport& report) {
+        return update::RunCopy(app_.ProgramPath() + "PROG\\", "E:\\", report) ? IDOK : 0;
     }
 };
 
@@ -103,7 +58,7 @@ TEST_F(CopyReportTest, StopAfterABlockEndsTheRunThereWithoutAManifestOrAMessage)
     ASSERT_GE(report.lines.size(), 2u);
     EXPECT_EQ(report.lines[report.lines.size() - 2].substr(0, 17), "file 1 SYSTEM.BIN");
     EXPECT_EQ(report.lines.back().substr(0, 7), "stopped");
-    EXPECT_TRUE(headless::MessageBoxes().empty());
+    EXPECT_TRUE(report.messages.empty());
     EXPECT_FALSE(std::filesystem::exists(Stick() / "verup.inf"));
     EXPECT_FALSE(std::filesystem::exists(Stick() / "verup.tmp"));
     EXPECT_EQ(std::filesystem::file_size(Stick() / "SYSTEM.BIN"), update::COPY_BLOCK_SIZE);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/File.h"
+#include "platform/Sha256.h"
 #include "platform/headless/TestScript.h"
 #include "support/HangGuard.h"
 #include "support/SpecialFiles.h"
@@ -14,6 +15,16 @@ namespace {
 
 constexpr std::size_t kMiB = std::size_t{1} << 20;
 
+// What a copy of `bytes` read: their length and digest.
+update::CopiedSource ReadOf(const std::string& bytes) {
+    update::CopiedSource copied;
+    platform::Sha256 digest;
+    digest.Add(bytes.data(), bytes.size());
+    copied.bytes = bytes.size();
+    copied.digest = digest.Finish();
+    return copied;
+}
+
 std::string Bytes(std::size_t size) {
     std::string bytes(size, '\0');
     for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(i * 13 % 253);
@@ -22,7 +33,8 @@ std::string Bytes(std::size_t size) {
 
 // The copy is read back in 1 MiB blocks: sizes on both sides of a block's end, and copies that
 // differ in their last byte or in length by one byte or one block.
-TEST(VerifyCopiedFile, AcceptsOnlyTheSameBytesWithOnePumpBeforeEachBlock) {
+// The source is not read again: the copy is checked against what the copy read of it.
+TEST(VerifyCopiedFile, AcceptsOnlyTheBytesReadWithOnePumpBeforeEachBlock) {
     struct Case {
         const char* what;
         std::string source;
@@ -46,24 +58,18 @@ TEST(VerifyCopiedFile, AcceptsOnlyTheSameBytesWithOnePumpBeforeEachBlock) {
         SCOPED_TRACE(c.what);
         headless::Reset();
         TempDir dir;
-        dir.Write("source", c.source);
         dir.Write("copy", c.copy);
         platform::File copy;
         ASSERT_TRUE(copy.Open((dir.Path() / "copy").string(), platform::File::Mode::Read));
-        EXPECT_EQ(update::VerifyCopiedFile((dir.Path() / "source").string(), copy), c.same);
+        EXPECT_EQ(update::VerifyCopiedFile(copy, ReadOf(c.source)), c.same);
         // Each pump shows the busy cursor and takes it away.
         EXPECT_EQ(headless::BusyCursorHistory().size(), 2 * c.pumps);
     }
 }
 
-TEST(VerifyCopiedFile, MissingSourceOrCopyNotOpenFails) {
-    TempDir dir;
-    dir.Write("source", "bytes");
-    const std::string source = (dir.Path() / "source").string();
+TEST(VerifyCopiedFile, CopyNotOpenFails) {
     platform::File copy;
-    EXPECT_FALSE(update::VerifyCopiedFile(source, copy));
-    ASSERT_TRUE(copy.Open(source, platform::File::Mode::Read));
-    EXPECT_FALSE(update::VerifyCopiedFile((dir.Path() / "missing").string(), copy));
+    EXPECT_FALSE(update::VerifyCopiedFile(copy, ReadOf("")));
 }
 
 // The read-back reads the file that was written, whatever its name leads to by now: a FIFO, or
@@ -73,7 +79,6 @@ TEST(VerifyCopiedFile, ReadsTheWrittenFileWhateverItsNameLeadsToNow) {
     for (const bool fifo : {true, false}) {
         SCOPED_TRACE(fifo ? "FIFO renamed over the copy" : "other file renamed over the copy");
         TempDir dir;
-        dir.Write("source", "the package's bytes");
         dir.Write("copy", "the package's bytes");
         dir.Write("other", "other bytes");
         platform::File copy;
@@ -84,7 +89,7 @@ TEST(VerifyCopiedFile, ReadsTheWrittenFileWhateverItsNameLeadsToNow) {
         } else {
             std::filesystem::rename(dir.Path() / "other", dir.Path() / "copy");
         }
-        EXPECT_TRUE(update::VerifyCopiedFile((dir.Path() / "source").string(), copy));
+        EXPECT_TRUE(update::VerifyCopiedFile(copy, ReadOf("the package's bytes")));
     }
 }
 

@@ -7,7 +7,6 @@
 #include "platform/SystemValues.h"
 #include "platform/headless/TestScript.h"
 #include "support/ManifestCases.h"
-#include "support/MemoryManifest.h"
 #include "support/MessageBoxes.h"
 #include "support/TempDir.h"
 #include "update/CopyDlg.h"
@@ -66,28 +65,6 @@ TEST_F(ReadUpdateListTest, MissingManifestNamesTheFileAloneWithoutAnIcon) {
     update::CCopyDlg dialog;
     EXPECT_EQ(dialog.ReadUpdateList(dir_.ProgramPath() + "PROG\\verup.inf", names_.data()), 0);
     ExpectOneMessageBox("verup.inf is not found.", "Error", MB_OK);
-}
-
-// The fuzzer reads manifests from memory: every manifest of the tables reads there as it reads
-// from its file.
-TEST_F(ReadUpdateListTest, ManifestInMemoryReadsAsItsFile) {
-    std::vector<std::string> manifests;
-    for (const ManifestCase& c : AcceptedManifests()) manifests.push_back(c.bytes);
-    for (const RejectedCase& c : RejectedManifests()) manifests.push_back(c.bytes);
-    for (const std::string& bytes : manifests) {
-        dir_.Write("verup.inf", bytes);
-        platform::File file;
-        ASSERT_TRUE(file.Open(dir_.ProgramPath() + "verup.inf", platform::File::Mode::Read));
-        std::vector<std::string> fromFile(update::MAX_UPDATE_FILES);
-        std::vector<std::string> fromMemory(update::MAX_UPDATE_FILES);
-        const update::ManifestReading read = update::ReadManifestRecords(file, fromFile.data());
-        MemoryManifest memory(bytes);
-        const update::ManifestReading readInMemory =
-            update::ReadManifestRecords(memory, fromMemory.data());
-        EXPECT_EQ(readInMemory.status, read.status);
-        EXPECT_EQ(readInMemory.count, read.count);
-        EXPECT_EQ(fromMemory, fromFile);
-    }
 }
 
 TEST(AppendManifestName, NamesTheManifestInTheFolder) {

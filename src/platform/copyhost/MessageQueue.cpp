@@ -1,18 +1,11 @@
-// The copy host's message queue and pump.
+// The copy child has no windows: no message ever waits for it.
 
 #include "platform/MessageQueue.h"
-#include "platform/Dialog.h"
-#include "platform/copyhost/RunState.h"
 
 namespace platform {
 
 bool DispatchOneWaitingMessage() {
-    auto& queue = copyhost::GetState().queue;
-    if (queue.empty()) return false;
-    const copyhost::QueuedMessage message = queue.front();
-    queue.pop_front();
-    Dialog::DeliverPosted(message.target, message.message, message.wParam, message.lParam);
-    return true;
+    return false;
 }
 
 }  // namespace platform

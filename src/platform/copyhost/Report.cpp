@@ -5,11 +5,15 @@
 #include "platform/CopyProtocol.h"
 #include "platform/ShownText.h"
 #include "platform/SystemValues.h"
-#include "platform/copyhost/RunState.h"
+#include "platform/copyhost/CopyHost.h"
 
 namespace copyhost {
 
 namespace protocol = platform::copyprotocol;
+
+namespace {
+
+ReportMode reportMode = ReportMode::Text;
 
 // A failed write (the reader went away) is ignored: the run goes on without it.
 void WriteLine(std::FILE* stream, const std::string& line) {
@@ -17,21 +21,18 @@ void WriteLine(std::FILE* stream, const std::string& line) {
     std::fflush(stream);
 }
 
-State& GetState() {
-    static State state;
-    return state;
-}
+}  // namespace
 
 void SetReportMode(ReportMode mode) {
-    GetState().mode = mode;
+    reportMode = mode;
 }
 
 void ReportLine(const std::string& line) {
-    if (GetState().mode == ReportMode::Lines) WriteLine(stdout, line);
+    if (reportMode == ReportMode::Lines) WriteLine(stdout, line);
 }
 
 int ShowMessage(std::string_view text, std::string_view caption, unsigned type) {
-    if (GetState().mode == ReportMode::Lines) {
+    if (reportMode == ReportMode::Lines) {
         WriteLine(stdout, protocol::MessageLine(type, text));
     } else {
         const std::string shown = protocol::OneLineMessage(text);
@@ -42,7 +43,7 @@ int ShowMessage(std::string_view text, std::string_view caption, unsigned type) 
 }
 
 void ReportDetail(const std::string& text) {
-    if (GetState().mode == ReportMode::Lines) {
+    if (reportMode == ReportMode::Lines) {
         WriteLine(stdout, protocol::DetailLine(text));
     } else {
         WriteLine(stderr, protocol::OneLineMessage(text));
@@ -50,7 +51,7 @@ void ReportDetail(const std::string& text) {
 }
 
 void ReportEnd(long code) {
-    if (GetState().mode == ReportMode::Lines) WriteLine(stdout, protocol::EndLine(code));
+    if (reportMode == ReportMode::Lines) WriteLine(stdout, protocol::EndLine(code));
 }
 
 }  // namespace copyhost

@@ -61,19 +61,31 @@ void ChildReport::ReadBackDone(const std::string& name, bool same) {
     if (same) copyhost::ReportLine(protocol::VerifiedLine(name));
 }
 
-void ChildReport::RunCompleted() {
+void ChildReport::RunCompleted(const std::string& fingerprint) {
     outcome_ = Outcome::Completed;
+    copyhost::ReportLine(protocol::FingerprintLine(fingerprint));
+}
+
+int ChildReport::ShowMessage(const std::string& text, const std::string& caption, unsigned type) {
+    return copyhost::ShowMessage(text, caption, type);
 }
 
 void ChildReport::RunFailed(int result, const std::string&) {
     outcome_ = Outcome::Failed;
-    copyhost::ReportLine(
-        protocol::FailedLine(stickBusy_ ? protocol::kReasonStickBusy : ReasonOf(result)));
+    const char* reason = stickBusy_                        ? protocol::kReasonStickBusy
+                         : cause_ == Cause::PackageChanged ? protocol::kReasonPackageChanged
+                         : cause_ == Cause::StickChanged   ? protocol::kReasonStickChanged
+                                                           : ReasonOf(result);
+    copyhost::ReportLine(protocol::FailedLine(reason));
     if (const std::string detail = Detail(result); !detail.empty()) copyhost::ReportDetail(detail);
 }
 
 std::string ChildReport::Detail(int result) const {
     if (stickBusy_) return protocol::kStickBusyText;
+    if (cause_ == Cause::PackageChanged) return "The package changed while it was copied.";
+    if (cause_ == Cause::StickChanged) {
+        return "A file on the stick was changed by another program after it was read back.";
+    }
     const std::optional<platform::VolumeStatus> volume = platform::QueryVolume(root_);
     if (volume && !volume->writable) return "The stick is write-protected.";
     if (result == update::COPY_ERR_DISK_FULL && volume && volume->freeBytes) {

@@ -7,9 +7,10 @@
 #include "update/CopyReport.h"
 
 // The copy run of quintrel-copy as the parent program hears of it: protocol lines with the bytes
-// really written (at most every 100 ms, and at each file's start and end), the read-back, and how
-// the run ended. A stop is asked for by Ctrl+C, SIGINT or SIGTERM, or on Windows by the parent's
-// stop event; a stick pulled meanwhile loses its drive letter before the next file.
+// really written (at most every 100 ms, and at each file's start and end), the read-back, the
+// run's messages, the package's fingerprint and how the run ended. A stop is asked for by Ctrl+C,
+// SIGINT or SIGTERM, or on Windows by the parent's stop event; a stick pulled meanwhile loses its
+// drive letter before the next file.
 class ChildReport final : public update::CopyReport {
 public:
     enum class Outcome { None, Completed, Failed, Stopped };
@@ -23,24 +24,32 @@ public:
     void FileFailed(const std::string& systemText) override { systemText_ = systemText; }
     void ReadBackStarted(const std::string& name) override;
     void ReadBackDone(const std::string& name, bool same) override;
-    void RunCompleted() override;
+    void RunCompleted(const std::string& fingerprint) override;
     void StickBusy() override { stickBusy_ = true; }
+    void CheckFailed(int, int, const std::string&) override {}
+    void PackageChanged(const std::string&) override { cause_ = Cause::PackageChanged; }
+    void StickChanged(const std::string&) override { cause_ = Cause::StickChanged; }
     void RunFailed(int result, const std::string& name) override;
     void RunStopped() override;
+    int ShowMessage(const std::string& text, const std::string& caption, unsigned type) override;
     bool StopRequested() override;
 
     Outcome GetOutcome() const { return outcome_; }
 
 private:
+    // What made a file fail, beyond its COPY_ code.
+    enum class Cause { None, PackageChanged, StickChanged };
+
     void ReportBytes();
     // One sentence the message of a failure does not say: a stick that another run holds or that is
-    // write-protected, the room on a full one, the system's word on a failed write; empty when
-    // there is nothing more.
+    // write-protected, a package or stick file that changed under the run, the room on a full one,
+    // the system's word on a failed write; empty when there is nothing more.
     std::string Detail(int result) const;
 
     std::string root_;
     std::string systemText_;
     bool stickBusy_ = false;
+    Cause cause_ = Cause::None;
     std::uint64_t total_ = 0;
     std::uint64_t done_ = 0;  // bytes written so far, as the copier reported them
     Outcome outcome_ = Outcome::None;

@@ -6,13 +6,14 @@
 
 #include "ChildReport.h"
 
+#include "lang/LanguageTable.h"
 #include "platform/CopyProtocol.h"
 #include "platform/DriveRoot.h"
 #include "platform/FileSystem.h"
 #include "platform/SystemValues.h"
 #include "platform/copyhost/CopyHost.h"
 #include "ui/WritingMessages.h"
-#include "update/CopyDlg.h"
+#include "update/CopyRun.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Copies the update package onto one drive, as the window's Copy command does."};
@@ -50,28 +51,24 @@ int main(int argc, char** argv) {
         return 1;
     }
     ChildReport report(root);
-    update::CCopyDlg copy;
-    copy.SetSourceDir(package);
-    copy.SetDestRoot(root);
-    copy.SetReport(report);
-    copy.m_nLanguage = language;
-    const std::intptr_t result = copy.DoModal();
+    const bool completed = update::RunCopy(package + "PROG" + "\\", root, report);
     using Outcome = ChildReport::Outcome;
-    // A dialog that ended without a run was stopped before it began, or could not read the
-    // manifest (the reader showed why).
+    // A run that ended without a report of its end was stopped before it began, or could not read
+    // the manifest (its message said why).
     Outcome outcome = report.GetOutcome();
-    if (outcome == Outcome::None && result != IDOK) {
+    if (outcome == Outcome::None && !completed) {
         outcome = copyhost::Interrupted() ? Outcome::Stopped : Outcome::Failed;
         copyhost::ReportLine(outcome == Outcome::Stopped
                                  ? protocol::StoppedLine()
                                  : protocol::FailedLine(protocol::kReasonManifest));
     }
-    if (result == IDOK) {
+    const long result = completed ? IDOK : 0;
+    if (completed) {
         copyhost::ShowMessage(lang::LocalText(lang::TXT_COPY_DONE, language), "",
                               MB_OK | MB_ICONINFORMATION);
     } else if (outcome != Outcome::Stopped) {
         copyhost::ShowMessage(ui::kWritingFailedText, ui::kWritingCaption, MB_OK | MB_ICONERROR);
     }
-    copyhost::ReportEnd(static_cast<long>(result));
-    return result == IDOK ? 0 : outcome == Outcome::Stopped ? 130 : 1;
+    copyhost::ReportEnd(result);
+    return completed ? 0 : outcome == Outcome::Stopped ? 130 : 1;
 }
