@@ -12,7 +12,7 @@ namespace cli {
 
 // One quintrel-copy process whose report lines are read while `loop` runs. `onEvent` gets each
 // report; `onEnd` is called once, after the process has ended and every report it wrote has been
-// handed on; from the constructor already when the process cannot be started.
+// handed on; from the constructor already when the process cannot be started; from Kill.
 class CopyChild {
 public:
     using OnEvent = ReportReader::OnEvent;
@@ -28,7 +28,8 @@ public:
 
     // Asks the process to stop after the block it is writing.
     void Interrupt() { process_.Interrupt(); }
-    // Ends the process at once, for a copy that did not stop when asked.
+    // Ends the process by force, for a copy that did not stop when asked; its end is told before
+    // this returns, whether or not the process is gone yet.
     void Kill() { process_.Kill(); }
 
 private:

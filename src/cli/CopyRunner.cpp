@@ -12,9 +12,10 @@ namespace cli {
 
 namespace {
 constexpr unsigned kRedrawMs = 200;
-// A copy asked to stop has this long to end by itself before it is ended by force, so that the
-// program ends within two seconds of Ctrl+C whatever its sticks do.
-constexpr unsigned kStopGraceMs = 1500;
+// A copy asked to stop has this long to end by itself before it is ended by force and left
+// behind, so that the program ends within two seconds of Ctrl+C whatever its sticks do, also on a
+// busy machine.
+constexpr unsigned kStopGraceMs = 1000;
 // How often ejects running on their threads are looked at.
 constexpr unsigned kEjectPollMs = 50;
 }  // namespace

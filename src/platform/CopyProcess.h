@@ -15,8 +15,9 @@ extern const char* const kCopyProgramFile;
 
 // One quintrel-copy process, started with `argv`, whose standard output is handed on as it comes
 // while `loop` runs. `onEnd` is called once, after the process has ended and everything it wrote
-// has been handed on; from the constructor already when the process cannot be started. The process
-// dies with this program, however this program ends.
+// has been handed on; from the constructor already when the process cannot be started; from Kill
+// when the process is ended by force. The process dies with this program, however this program
+// ends.
 class CopyProcess {
 public:
     using OnOutput = std::function<void(const char* data, std::size_t size)>;
@@ -28,8 +29,11 @@ public:
 
     // Asks the process to stop after the block it is writing (SIGINT; its stop event on Windows).
     void Interrupt();
-    // Ends the process at once: for a copy that did not stop when asked (a call that its medium
-    // holds and no signal interrupts). The stick then holds no manifest of its run.
+    // Ends the process by force, for a copy that did not stop when asked, and is done with it:
+    // what it wrote so far is handed on and `onEnd` is called before this returns, without
+    // waiting for the process to be gone. One held in a call that its medium does not answer
+    // (SIGKILL and TerminateProcess take effect only once the call returns) is left to the
+    // system. The stick then holds no manifest of its run.
     void Kill();
 
     struct Impl;

@@ -96,6 +96,23 @@ public:
         }
         return *status_;
     }
+    // As Wait, but for `limit` at most: nullopt when the program has not ended by then.
+    std::optional<int> WaitUpTo(std::chrono::milliseconds limit) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (!status_) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) return std::nullopt;
+            if (NextLine(left)) continue;
+            int status = 0;
+            if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+                status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            } else {
+                ::usleep(10'000);
+            }
+        }
+        return status_;
+    }
     // Every line read so far.
     const std::vector<std::string>& Lines() const { return lines_; }
 

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -100,4 +101,17 @@ inline bool WaitForExit(pid_t pid, std::chrono::milliseconds limit) {
         if (std::chrono::steady_clock::now() >= until) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+}
+
+// The state of a process, or of its thread `thread`, as the kernel tells it: 'R', 'S', 'D' (in a
+// call that no signal interrupts, SIGKILL included), 'T' (stopped), 'Z' (ended, not reaped) ...;
+// 0 when there is no such process.
+inline char ProcessState(pid_t pid, pid_t thread = 0) {
+    const std::string process = "/proc/" + std::to_string(pid);
+    std::ifstream stat(thread > 0 ? process + "/task/" + std::to_string(thread) + "/stat"
+                                  : process + "/stat");
+    std::string text;
+    std::getline(stat, text);
+    const std::size_t name = text.rfind(')');  // the command's name may hold blanks and brackets
+    return name == std::string::npos || name + 2 >= text.size() ? '\0' : text[name + 2];
 }

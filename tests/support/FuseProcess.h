@@ -93,10 +93,33 @@ public:
     bool Running() const { return pid_ > 0; }
     const std::string& Error() const { return error_; }
 
+    // The server stops answering, as a medium that hangs: it is stopped (SIGSTOP), every thread of
+    // it, so that a call on the mount that it was serving, or that comes, waits in the kernel
+    // where no signal reaches the caller, SIGKILL included, until Thaw.
+    void Freeze() {
+        if (pid_ < 0 || ::kill(pid_, SIGSTOP) != 0) return;
+        frozen_ = true;
+        const std::filesystem::path threads = "/proc/" + std::to_string(pid_) + "/task";
+        for (bool running = true; running;) {
+            running = false;
+            std::error_code error;
+            for (const auto& thread : std::filesystem::directory_iterator(threads, error))
+                running = running ||
+                          ProcessState(pid_, std::stoi(thread.path().filename().string())) != 'T';
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    // The server answers again.
+    void Thaw() {
+        if (frozen_ && pid_ > 0) ::kill(pid_, SIGCONT);
+        frozen_ = false;
+    }
+
     // Unmounts and waits for the server to write out what it holds and end. False when it could
     // not be unmounted (a file held open, say) within a few seconds: then it is pulled.
     bool Unmount() {
         if (pid_ < 0) return true;
+        Thaw();
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (::umount2(folder_.c_str(), 0) != 0 && errno == EBUSY &&
                std::chrono::steady_clock::now() < until) {
@@ -117,12 +140,14 @@ public:
         ::kill(pid_, SIGKILL);
         WaitForExit(pid_, std::chrono::seconds(10));
         pid_ = -1;
+        frozen_ = false;
         while (FuseMountedAt(folder_) && ::umount2(folder_.c_str(), MNT_DETACH) == 0) {
         }
     }
 
 private:
     pid_t pid_ = -1;
+    bool frozen_ = false;
     std::filesystem::path folder_;
     std::string error_;
 };

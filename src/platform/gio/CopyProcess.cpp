@@ -54,13 +54,7 @@ struct CopyProcess::Impl {
         impl->exitSource = 0;
         impl->exited = true;
         // What the process wrote before it ended is all in the pipe now.
-        if (impl->output >= 0) {
-            while (impl->ReadAvailable()) {
-            }
-            if (impl->readSource != 0) g_source_remove(impl->readSource);
-            impl->readSource = 0;
-            impl->CloseOutput();
-        }
+        impl->TakeRest();
         impl->EndIfDone();
     }
 
@@ -72,6 +66,17 @@ struct CopyProcess::Impl {
         if (count == 0) return false;
         onOutput(buffer, static_cast<std::size_t>(count));
         return true;
+    }
+
+    // Hands on what waits in the pipe, without waiting for more, and closes it.
+    void TakeRest() {
+        if (output < 0) return;
+        char buffer[4096];
+        for (ssize_t count; (count = ::read(output, buffer, sizeof buffer)) > 0;)
+            onOutput(buffer, static_cast<std::size_t>(count));
+        if (readSource != 0) g_source_remove(readSource);
+        readSource = 0;
+        CloseOutput();
     }
 
     void CloseOutput() {
@@ -121,7 +126,14 @@ void CopyProcess::Interrupt() {
 }
 
 void CopyProcess::Kill() {
-    if (!impl_->exited && impl_->pid > 0) ::kill(impl_->pid, SIGKILL);
+    if (impl_->ended) return;
+    ::kill(impl_->pid, SIGKILL);
+    // A process held in a call that its medium never answers does not die before the call
+    // returns, and nothing is waited for here: its end is told now. The child watch stays to
+    // reap it should it die while the loop still runs; else the system reaps it.
+    impl_->TakeRest();
+    impl_->ended = true;
+    impl_->onEnd();
 }
 
 }  // namespace platform

@@ -3,8 +3,11 @@
 // the service's objects, unmounted, then its drive powered off.
 
 #include <gio/gio.h>
+#include <limits.h>
 #include <stdlib.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -40,13 +43,24 @@ std::string TakeMessage(GError* error) {
     return message;
 }
 
-// The root as the system names mount points: absolute, without links.
-std::string RealPath(const std::string& root) {
-    char* real = ::realpath(root.c_str(), nullptr);
-    if (real == nullptr) return root;
-    std::string path = real;
+// The root as the system names mount points: absolute, without links. Only the folders above
+// the root are resolved, and the root itself only where it is a link: a look at the root of a
+// stick (stat, and so realpath) waits for ever once the stick has stopped answering, and would
+// keep this program, whereas readlink on a mount point does not reach the file system there.
+std::string RealPath(const std::string& root, int linksLeft = 40) {
+    std::filesystem::path path = std::filesystem::path(root).lexically_normal();
+    if (!path.has_filename()) path = path.parent_path();  // no trailing separator
+    const std::filesystem::path above = path.has_parent_path() ? path.parent_path() : ".";
+    char* real = ::realpath(above.c_str(), nullptr);
+    const std::filesystem::path folder = real != nullptr ? real : above;
     ::free(real);
-    return path;
+    if (!path.has_filename()) return folder.string();  // the system's root
+    const std::filesystem::path resolved = folder / path.filename();
+    char target[PATH_MAX];
+    const ssize_t size = ::readlink(resolved.c_str(), target, sizeof target);
+    if (size <= 0 || linksLeft == 0) return resolved.string();
+    return RealPath((folder / std::string(target, static_cast<std::size_t>(size))).string(),
+                    linksLeft - 1);
 }
 
 bool IsMountedAt(GVariant* filesystem, const std::string& root) {

@@ -160,8 +160,13 @@ void CopyProcess::Interrupt() {
 }
 
 void CopyProcess::Kill() {
-    if (!impl_->ended && impl_->process.hProcess != nullptr)
-        TerminateProcess(impl_->process.hProcess, 1);
+    if (impl_->ended) return;
+    TerminateProcess(impl_->process.hProcess, 1);
+    // A process whose call its medium does not answer ends only once the call returns, and
+    // nothing waits for it here: its end is told now. The job ends it with this program at the
+    // latest.
+    impl_->ReadAvailable();
+    impl_->End();
 }
 
 }  // namespace platform
