@@ -192,15 +192,24 @@ std::uint64_t File::GetLength() const {
     return static_cast<std::uint64_t>(size.QuadPart);
 }
 
+namespace {
+
+FileFacts FactsOfOpen(const File::Handle* handle, const char* operation) {
+    const auto facts = win32::FactsOf(SystemHandle(handle));
+    if (!facts) Raise(operation);
+    return facts->facts;
+}
+
+}  // namespace
+
 FileIdentity File::Identity() const {
-    return Facts().identity;
+    return FactsOfOpen(handle_, "identity").identity;
 }
 
 FileFacts File::Facts() const {
+    // With the bytes gathered so far: the file as its writer sees it, as its entry then tells it.
     WriteGathered(handle_);
-    const auto facts = win32::FactsOf(SystemHandle(handle_));
-    if (!facts) Raise("facts");
-    return facts->facts;
+    return FactsOfOpen(handle_, "facts");
 }
 
 void File::Flush() {
