@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Tests under Wine: the Windows platform's files and settings file on real files, a held drive whose
-# letter is remapped in the middle of a run, then end to end
+# Tests under Wine: the Windows platform's files and settings file on real files, digests, file
+# facts and short names, a held package folder whose files turn into links and which is exchanged
+# for another, a held drive whose letter is remapped in the middle of a run, then end to end
 # the real Quintrel.exe: the main window's texts and language switch, the About box, the drive list
 # following volume notifications, the Instructions command, a complete copy to a removable drive E:,
 # a failing copy and a full stick, checked through the program's windows (by the test driver, a
@@ -37,7 +38,8 @@ fail() {
 }
 step() { echo "--- $*"; }
 
-[[ -x $run_dir/Quintrel.exe && -x $run_dir/Quintrel.com && -f $driver && -f $build/tests/win32/Win32LayerCheck.exe ]] ||
+[[ -x $run_dir/Quintrel.exe && -x $run_dir/Quintrel.com && -f $driver && -f $build/tests/win32/Win32LayerCheck.exe &&
+  -f $build/tests/win32/Win32PackageCheck.exe ]] ||
   fail "build $build lacks Quintrel.exe, Quintrel.com or the test programs"
 rm -rf "$shots"
 mkdir -p "$shots"
@@ -137,6 +139,33 @@ lay_out_app() {
 step "the platform's files, settings file and executable path"
 mkdir -p "$work/layer"
 timeout 60 wine "$build/tests/win32/Win32LayerCheck.exe" "Z:${work//\//\\}\\layer" || fail "platform checks"
+
+step "digests, file facts and short names; a held package whose files turn into links and which is exchanged"
+package=$work/package
+mkdir -p "$package/outside-dir"
+printf outside >"$package/outside.bin"
+printf outside >"$package/outside-dir/C.BIN"
+timeout 120 wine "$build/tests/win32/Win32PackageCheck.exe" "Z:${package//\//\\}" >"$work/package.txt" 2>&1 &
+check_pid=$!
+wait_for_line() {
+  for _ in $(seq 300); do grep -q "^$1" "$work/package.txt" && break; sleep 0.1; done
+}
+# Made on the Linux side, where Wine cannot tell the program: a file and a folder turned into links.
+wait_for_line link
+ln -sfn "$package/outside.bin" "$package/PROG/B.BIN"
+rm -rf "$package/PROG/SUB"
+ln -s "$package/outside-dir" "$package/PROG/SUB"
+touch "$package/PROG/LINKED"
+# The folder renamed and another made in its place.
+wait_for_line exchange
+mv "$package/PROG" "$package/PROG.held"
+mkdir "$package/PROG"
+printf other >"$package/PROG/A.BIN"
+touch "$package/PROG/EXCHANGED"
+status=0
+wait "$check_pid" || status=$?
+tr -d '\r' <"$work/package.txt"
+[[ $status -eq 0 ]] || fail "checks of digests, file facts and the held package"
 
 step "a held drive whose letter is remapped mid-run: each step refused, the other folder untouched"
 map_drive e "$work/held-stick"

@@ -10,6 +10,8 @@
 #include "platform/Wide.h"
 #include "platform/win32/FileHandle.h"
 #include "platform/win32/FolderEntry.h"
+#include "platform/win32/HandleFacts.h"
+#include "platform/win32/HeldPackages.h"
 #include "platform/win32/ReparsePoints.h"
 
 namespace platform {
@@ -80,6 +82,16 @@ bool IsPlainDiskFile(HANDLE file) {
             (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
 }
 
+// Opens a file to be read: below a held package folder beneath that folder, elsewhere by path.
+HANDLE OpenToRead(const std::string& path) {
+    if (const auto entry = win32::OpenInHeldPackage(path, GENERIC_READ, FILE_SHARE_READ,
+                                                    FILE_NON_DIRECTORY_FILE)) {
+        return entry->handle;
+    }
+    return CreateFileW(platform::Widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
 // Empties a file that holds data. A file just made is left as it is: some file systems (a FAT
 // FUSE server under Wine) write the next data one byte off after a new file is truncated.
 bool TruncateIfFilled(HANDLE file) {
@@ -105,16 +117,15 @@ bool File::Open(const std::string& path, Mode mode) {
     // shared with readers only, so that several programs copy one package at once while nobody
     // writes it. A file to be written (on the stick) is reached through no
     // reparse point, opened as it is and truncated only once it is known to be a plain file on a
-    // disk; a file to be read (the package) may be reached through links but must be one too. On
+    // disk; a file to be read (the package) must be one too, and is reached through no link below a
+    // package folder that a copy run holds (win32/HeldPackages), through links elsewhere. On
     // a drive that a copy run holds, a file to be written is made in its folder only once that
     // folder is known to be on the held drive (win32/FolderEntry).
     if (mode == Mode::CreateWrite && win32::HasReparsePointFolder(path)) return false;
-    const HANDLE file =
-        mode == Mode::Read
-            ? CreateFileW(platform::Widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)
-            : win32::FolderEntry(path).Open(GENERIC_WRITE, FILE_SHARE_READ, FILE_OPEN_IF,
-                                            FILE_NON_DIRECTORY_FILE);
+    const HANDLE file = mode == Mode::Read
+                            ? OpenToRead(path)
+                            : win32::FolderEntry(path).Open(GENERIC_WRITE, FILE_SHARE_READ,
+                                                            FILE_OPEN_IF, FILE_NON_DIRECTORY_FILE);
     if (file == INVALID_HANDLE_VALUE) return false;
     if (!IsPlainDiskFile(file) || (mode == Mode::CreateWrite && !TruncateIfFilled(file))) {
         CloseHandle(file);
@@ -181,12 +192,24 @@ std::uint64_t File::GetLength() const {
     return static_cast<std::uint64_t>(size.QuadPart);
 }
 
+namespace {
+
+FileFacts FactsOfOpen(const File::Handle* handle, const char* operation) {
+    const auto facts = win32::FactsOf(SystemHandle(handle));
+    if (!facts) Raise(operation);
+    return facts->facts;
+}
+
+}  // namespace
+
 FileIdentity File::Identity() const {
-    BY_HANDLE_FILE_INFORMATION information{};
-    if (!GetFileInformationByHandle(SystemHandle(handle_), &information)) Raise("identity");
-    return {
-        information.dwVolumeSerialNumber,
-        (static_cast<std::uint64_t>(information.nFileIndexHigh) << 32) | information.nFileIndexLow};
+    return FactsOfOpen(handle_, "identity").identity;
+}
+
+FileFacts File::Facts() const {
+    // With the bytes gathered so far: the file as its writer sees it, as its entry then tells it.
+    WriteGathered(handle_);
+    return FactsOfOpen(handle_, "facts");
 }
 
 void File::Flush() {

@@ -5,13 +5,16 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "platform/FileSystem.h"
 
 #include "platform/Wide.h"
 #include "platform/win32/FolderEntry.h"
+#include "platform/win32/HandleFacts.h"
 #include "platform/win32/HeldFolders.h"
+#include "platform/win32/HeldPackages.h"
 #include "platform/win32/ReparsePoints.h"
 
 namespace platform {
@@ -82,63 +85,26 @@ bool FlushFolder(const std::string& folder) {
 
 namespace {
 
-// The final path of the file or folder at `path`, every link on the way followed; empty when it
-// cannot be opened.
-std::wstring FinalPath(const std::string& path) {
-    const HANDLE handle = CreateFileW(platform::Widen(path).c_str(), 0,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) return {};
-    std::wstring final(MAX_PATH, L'\0');
-    DWORD length = GetFinalPathNameByHandleW(handle, final.data(), static_cast<DWORD>(final.size()),
-                                             FILE_NAME_NORMALIZED);
-    if (length >= final.size()) {
-        final.resize(length + 1);
-        length = GetFinalPathNameByHandleW(handle, final.data(), static_cast<DWORD>(final.size()),
-                                           FILE_NAME_NORMALIZED);
-    }
-    CloseHandle(handle);
-    final.resize(length < final.size() ? length : 0);
-    return final;
-}
-
-}  // namespace
-
-bool LeadsInside(const std::string& folder, const std::string& path) {
-    std::wstring base = FinalPath(folder);
-    const std::wstring target = FinalPath(path);
-    if (base.empty() || target.empty()) return false;
-    if (base.back() != L'\\') base += L'\\';
-    return target.size() > base.size() &&
-           CompareStringOrdinal(target.c_str(), static_cast<int>(base.size()), base.c_str(),
-                                static_cast<int>(base.size()), TRUE) == CSTR_EQUAL;
-}
-
-namespace {
-
-// What the file or folder at `path` is, opened for no access, only to ask; `flags` add
-// FILE_FLAG_OPEN_REPARSE_POINT to look at a link itself rather than where it leads.
-PathStatus StatusOf(const std::string& path, DWORD flags) {
-    const HANDLE handle = CreateFileW(
-        platform::Widen(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | flags, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) return {};
-    BY_HANDLE_FILE_INFORMATION info{};
-    FILE_STANDARD_INFO standard{};
+// What the open file or folder `handle` is; closes it.
+PathStatus StatusOf(HANDLE handle) {
     PathStatus status;
     status.exists = true;
-    if (GetFileInformationByHandle(handle, &info)) {
-        status.link = (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+    if (const auto facts = win32::FactsOf(handle)) {
+        const DWORD attributes = facts->attributes;
+        status.link = (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
         status.regular = GetFileType(handle) == FILE_TYPE_DISK && !status.link &&
-                         (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
-        status.size = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
-        status.folder = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-        status.links = info.nNumberOfLinks;
-        status.writable = (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) == 0;
-        status.volume = info.dwVolumeSerialNumber;
-        status.file = (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+                         (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+        status.size = facts->facts.size;
+        status.folder = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+        status.links = facts->links;
+        status.writable = (attributes & FILE_ATTRIBUTE_READONLY) == 0;
+        status.volume = facts->facts.identity.volume;
+        status.file = facts->facts.identity.file;
+        status.modified = facts->facts.modified;
+        status.changed = facts->facts.changed;
     }
     // The room it holds on the medium: below its size for a sparse file.
+    FILE_STANDARD_INFO standard{};
     status.allocated =
         GetFileInformationByHandleEx(handle, FileStandardInfo, &standard, sizeof standard)
             ? static_cast<std::uint64_t>(standard.AllocationSize.QuadPart)
@@ -147,14 +113,35 @@ PathStatus StatusOf(const std::string& path, DWORD flags) {
     return status;
 }
 
+// What the file or folder at `path` is, opened for no access, only to ask; `flags` add
+// FILE_FLAG_OPEN_REPARSE_POINT to look at a link itself rather than where it leads.
+PathStatus StatusOf(const std::string& path, DWORD flags) {
+    const HANDLE handle = CreateFileW(platform::Widen(path).c_str(), 0, kShareAll, nullptr,
+                                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | flags, nullptr);
+    return handle == INVALID_HANDLE_VALUE ? PathStatus{} : StatusOf(handle);
+}
+
+// What the entry at `path` below a held package folder is, found beneath that folder and through
+// no link; nothing when `path` lies below none.
+std::optional<PathStatus> PackageEntryStatus(const std::string& path) {
+    const auto entry = win32::OpenInHeldPackage(path, 0, kShareAll, 0);
+    if (!entry) return std::nullopt;
+    if (entry->handle != INVALID_HANDLE_VALUE) return StatusOf(entry->handle);
+    PathStatus status;
+    status.exists = status.link = entry->throughLink;
+    return status;
+}
+
 }  // namespace
 
 PathStatus QueryPath(const std::string& path) {
+    if (const auto status = PackageEntryStatus(path)) return *status;
     // A link leads to its target, a device name to the device.
     return StatusOf(path, 0);
 }
 
 PathStatus QueryStickEntry(const std::string& path) {
+    if (const auto status = PackageEntryStatus(path)) return *status;
     if (win32::HasReparsePointFolder(path)) {
         PathStatus status;
         status.exists = status.link = true;

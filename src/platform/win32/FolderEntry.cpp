@@ -1,32 +1,31 @@
 #include "platform/win32/FolderEntry.h"
 
-#include "platform/Wide.h"
+#include "platform/win32/HandleFacts.h"
 #include "platform/win32/HeldFolders.h"
+#include "platform/win32/PathNames.h"
 
 namespace win32 {
 
-namespace {
-
-// The path as the system reads it: absolute, trailing dots and blanks dropped, a device name turned
-// into the device's path (\\.\CON); empty when it cannot be read.
-std::wstring FullPath(const std::string& path) {
-    const std::wstring wide = platform::Widen(path);
-    const DWORD size = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
-    if (size == 0) return {};
-    std::wstring full(size, L'\0');
-    const DWORD length = GetFullPathNameW(wide.c_str(), size, full.data(), nullptr);
-    full.resize(length < size ? length : 0);
-    return full;
+HANDLE OpenInFolder(HANDLE folder, std::wstring_view name, ACCESS_MASK access, ULONG share,
+                    ULONG disposition, ULONG options) {
+    UNICODE_STRING relative{};
+    relative.Buffer = const_cast<wchar_t*>(name.data());
+    relative.Length = relative.MaximumLength = static_cast<USHORT>(name.size() * sizeof(wchar_t));
+    OBJECT_ATTRIBUTES attributes{};
+    InitializeObjectAttributes(&attributes, &relative, OBJ_CASE_INSENSITIVE, folder, nullptr);
+    IO_STATUS_BLOCK status{};
+    HANDLE entry = nullptr;
+    // Reading attributes is what the checks ask of the handle.
+    const NTSTATUS result =
+        NtCreateFile(&entry, access | FILE_READ_ATTRIBUTES | SYNCHRONIZE, &attributes, &status,
+                     nullptr, FILE_ATTRIBUTE_NORMAL, share, disposition,
+                     options | FILE_OPEN_REPARSE_POINT | FILE_SYNCHRONOUS_IO_NONALERT, nullptr, 0);
+    if (!NT_SUCCESS(result)) {
+        SetLastError(RtlNtStatusToDosError(result));
+        return INVALID_HANDLE_VALUE;
+    }
+    return entry;
 }
-
-bool IsPlainFolder(HANDLE handle) {
-    BY_HANDLE_FILE_INFORMATION information{};
-    return GetFileInformationByHandle(handle, &information) &&
-           (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 &&
-           (information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0;
-}
-
-}  // namespace
 
 FolderEntry::FolderEntry(const std::string& path) : path_(path) {
     const std::wstring full = FullPath(path);
@@ -62,22 +61,8 @@ HANDLE FolderEntry::Open(ACCESS_MASK access, ULONG share, ULONG disposition, ULO
         SetLastError(error_);
         return INVALID_HANDLE_VALUE;
     }
-    UNICODE_STRING name{};
-    name.Buffer = const_cast<wchar_t*>(name_.c_str());
-    name.Length = name.MaximumLength = static_cast<USHORT>(name_.size() * sizeof(wchar_t));
-    OBJECT_ATTRIBUTES attributes{};
-    InitializeObjectAttributes(&attributes, &name, OBJ_CASE_INSENSITIVE, folder_, nullptr);
-    IO_STATUS_BLOCK status{};
-    HANDLE entry = nullptr;
-    // Reading attributes is what the check asks of the handle.
-    const NTSTATUS result =
-        NtCreateFile(&entry, access | FILE_READ_ATTRIBUTES | SYNCHRONIZE, &attributes, &status,
-                     nullptr, FILE_ATTRIBUTE_NORMAL, share, disposition,
-                     options | FILE_OPEN_REPARSE_POINT | FILE_SYNCHRONOUS_IO_NONALERT, nullptr, 0);
-    if (!NT_SUCCESS(result)) {
-        SetLastError(RtlNtStatusToDosError(result));
-        return INVALID_HANDLE_VALUE;
-    }
+    const HANDLE entry = OpenInFolder(folder_, name_, access, share, disposition, options);
+    if (entry == INVALID_HANDLE_VALUE) return entry;
     if (!IsInHeldFolder(entry, path_)) {
         CloseHandle(entry);
         SetLastError(ERROR_ACCESS_DENIED);

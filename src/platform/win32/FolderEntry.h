@@ -5,8 +5,15 @@
 #include <winternl.h>
 
 #include <string>
+#include <string_view>
 
 namespace win32 {
+
+// Opens the entry `name` (one name, no path) of the open folder `folder` with NtCreateFile's
+// access, sharing, disposition and options, following no reparse point, synchronous.
+// INVALID_HANDLE_VALUE, with the last error set, when it cannot be opened.
+HANDLE OpenInFolder(HANDLE folder, std::wstring_view name, ACCESS_MASK access, ULONG share,
+                    ULONG disposition, ULONG options);
 
 // An entry of a folder, reached by a program path (E:\SUB\NAME.BIN), for a step that changes the
 // folder: creating, replacing, removing or renaming the entry. The path is read as the system reads

@@ -27,15 +27,9 @@
 #include "platform/Wide.h"
 #include "platform/win32/AccessibleName.h"
 #include "support/BlockPattern.h"
+#include "win32/layer/LayerChecks.h"
 
 namespace {
-
-int failures = 0;
-
-void Check(bool passed, const std::string& what) {
-    std::printf("%s: %s\n", passed ? "ok" : "FAIL", what.c_str());
-    if (!passed) ++failures;
-}
 
 // The cause of the FileError that `operation` raises; nothing when it raises none.
 std::string RaisedCause(const std::function<void()>& operation) {
@@ -213,15 +207,6 @@ void CheckDriveHold(const std::string& folder) {
         Check(TakeElsewhere(folder) == Outcome::Busy, "also through a folder on that drive");
     }
     Check(TakeElsewhere(root) == Outcome::Held, "the drive given back is held again");
-}
-
-// What the file at `path` holds, read by path; "(none)" when it cannot be read.
-std::string ContentsOf(const std::string& path) {
-    platform::File file;
-    if (!file.Open(path, platform::File::Mode::Read)) return "(none)";
-    std::string bytes(file.GetLength(), '\0');
-    bytes.resize(file.Read(bytes.data(), bytes.size()));
-    return bytes;
 }
 
 // The names in the folder `root`, sorted, separated by blanks.
