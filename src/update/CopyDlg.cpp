@@ -102,6 +102,7 @@ void CCopyDlg::OnStartCopy() {
         FailBeforeWriting(COPY_ERR_OPEN_DEST, 0, count, names[0]);
         return;
     }
+    if (const auto device = hold.Device()) m_pReport->StickHeld(*device);
     // A run that is certain to fail fails before it writes anything. Its message comes with the
     // dialog standing where the run would have failed: on the file that fails, or on the first
     // file when the stick itself fails.
