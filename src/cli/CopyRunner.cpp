@@ -18,6 +18,14 @@ constexpr unsigned kRedrawMs = 200;
 constexpr unsigned kStopGraceMs = 1000;
 // How often ejects running on their threads are looked at.
 constexpr unsigned kEjectPollMs = 50;
+
+// The device the copy held is ejected, not whatever the target's path leads to by now.
+platform::EjectOutcome EjectHeld(const std::optional<platform::HeldDevice>& held) {
+    if (!held)
+        return {false, "the copy did not tell which device it wrote",
+                platform::kEjectUnknownDevice};
+    return platform::EjectDrive(*held);
+}
 }  // namespace
 
 CopyRunner::CopyRunner(platform::EventLoop& loop, CopySettings settings, Mode mode, Screen& screen)
@@ -62,6 +70,7 @@ void CopyRunner::Start(const std::string& name, char letter, const std::string& 
         [this, &started](const platform::copyprotocol::Event& event) {
             started.progress->Apply(event, Clock::now());
             using Kind = platform::copyprotocol::Event::Kind;
+            if (event.kind == Kind::Held) started.held = {event.device, event.text};
             if (settings_.json) {
                 if (event.kind == Kind::File) PrintJson(started, "file", event.text);
                 if (event.kind == Kind::Bytes) PrintJson(started, "progress");
@@ -152,7 +161,7 @@ void CopyRunner::Ended(Job& job) {
     // Only a complete copy is ejected: a failed one is to be written again. The eject waits for
     // the system, so it runs on a thread of its own while the other drives' lines go on.
     if (settings_.eject && job.progress->GetState() == TargetProgress::State::Completed) {
-        job.ejecting = std::async(std::launch::async, platform::EjectDrive, job.folder);
+        job.ejecting = std::async(std::launch::async, EjectHeld, job.held);
         if (!ejectPoll_) ejectPoll_ = loop_.Every(kEjectPollMs, [this] { CollectEjects(); });
         Redraw();
         return;
@@ -184,9 +193,7 @@ void CopyRunner::Finished(Job& job) {
         PrintJson(job, state == TargetProgress::State::Completed ? "done"
                        : state == TargetProgress::State::Stopped ? "stopped"
                                                                  : "failed");
-        if (job.ejected)
-            screen_.Print(
-                JsonEjectLine(job.drive, job.folder, job.ejected->removable, job.ejected->problem));
+        if (job.ejected) screen_.Print(JsonEjectLine(job.drive, job.folder, *job.ejected));
     } else if (mode_ == Mode::Watch) {
         PrintResult(job);
     }

@@ -60,6 +60,7 @@ private:
         std::string drive;   // its root, such as E:\, as the messages name it
         std::string folder;  // where it is written
         bool ended = false;
+        std::optional<platform::HeldDevice> held;       // the device its copy held, once told
         std::future<platform::EjectOutcome> ejecting;   // while its eject runs
         std::optional<platform::EjectOutcome> ejected;  // when it was ejected, or tried to be
     };

@@ -39,12 +39,12 @@ std::string JsonEventLine(std::string_view drive, std::string_view folder,
     return object.Line();
 }
 
-std::string JsonEjectLine(std::string_view drive, std::string_view folder, bool removable,
-                          std::string_view problem) {
+std::string JsonEjectLine(std::string_view drive, std::string_view folder,
+                          const platform::EjectOutcome& outcome) {
     JsonObject object;
     object.Text("target", folder).Text("drive", drive).Text("event", "ejected");
-    object.Flag("removable", removable);
-    if (!removable) object.Text("detail", problem);
+    object.Flag("removable", outcome.removable);
+    if (!outcome.removable) object.Text("code", outcome.code).Text("detail", outcome.problem);
     return object.Line();
 }
 

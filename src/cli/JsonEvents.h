@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "cli/TargetProgress.h"
+#include "platform/Eject.h"
 
 namespace cli {
 
@@ -19,9 +20,11 @@ std::string JsonEventLine(std::string_view drive, std::string_view folder,
                           std::string_view file, std::string_view completedText);
 
 // The JSON line of a stick ejected after its complete copy:
-//   {"target":FOLDER,"drive":"E:\\","event":"ejected","removable":true|false[,"detail":TEXT]}
-// with the system's reason as the detail when it is not safe to pull.
-std::string JsonEjectLine(std::string_view drive, std::string_view folder, bool removable,
-                          std::string_view problem);
+//   {"target":FOLDER,"drive":"E:\\","event":"ejected","removable":true|false
+//    [,"code":CODE,"detail":TEXT]}
+// with, when it is not safe to pull, why as a word that stays the same (platform/Eject.h) and
+// as a sentence.
+std::string JsonEjectLine(std::string_view drive, std::string_view folder,
+                          const platform::EjectOutcome& outcome);
 
 }  // namespace cli

@@ -24,6 +24,7 @@ void TargetProgress::Apply(const platform::copyprotocol::Event& event, Clock::ti
             while (samples_.size() > 2 && now - samples_[1].time >= kRateWindow)
                 samples_.pop_front();
             break;
+        case Kind::Held:  // the runner's, for the eject
         case Kind::Verify:
         case Kind::Verified:
             break;

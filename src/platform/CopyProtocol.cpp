@@ -49,6 +49,10 @@ bool ReadNumber(std::string_view& rest, Number& value) {
 
 }  // namespace
 
+std::string HeldLine(std::string_view device, std::string_view folder) {
+    return "held " + Escape(device) + " " + Escape(folder);
+}
+
 std::string FileLine(std::string_view name) {
     return "file " + Escape(name);
 }
@@ -107,6 +111,14 @@ std::optional<Event> ParseLine(std::string_view line) {
     }
     if (word == "stopped") {
         event.kind = Event::Kind::Stopped;
+        return event;
+    }
+    if (word == "held") {
+        const auto end = rest.find(' ');
+        if (end == 0 || end == std::string_view::npos) return std::nullopt;
+        event.kind = Event::Kind::Held;
+        event.device = Unescape(rest.substr(0, end));
+        event.text = Unescape(rest.substr(end + 1));
         return event;
     }
     if (word == "bytes") {

@@ -8,6 +8,8 @@
 namespace platform::copyprotocol {
 
 // What a copy process tells the program that started it, one line each on its standard output:
+//   held <device> <folder> the run holds the stick: the system's name for its device (no spaces)
+//                          and the folder held, as platform::DriveHold::Device names them
 //   file <name>            the copy run began writing the file of the package listed as <name>
 //   bytes <done> <total>   bytes of the package written so far, of the whole package's bytes
 //   verify <name>          the file listed as <name> is being read back from the stick
@@ -21,6 +23,7 @@ namespace platform::copyprotocol {
 // Text fields escape `\` as `\\`, a line feed as `\n` and a carriage return as `\r`.
 struct Event {
     enum class Kind {
+        Held,
         File,
         Bytes,
         Verify,
@@ -33,14 +36,16 @@ struct Event {
         End
     };
     Kind kind;
-    // File, Verify, Verified: the name; Message, Detail: its text; Failed: the reason;
-    // Fingerprint: the fingerprint
+    // File, Verify, Verified: the name; Message, Detail: its text; Failed: the reason; Held: the
+    // folder; Fingerprint: the fingerprint
     std::string text;
+    std::string device{};  // Held: the device
     std::uint64_t done = 0;
     std::uint64_t total = 0;
     long code = 0;  // Message: the MB_ flags; End: the end code
 };
 
+std::string HeldLine(std::string_view device, std::string_view folder);
 std::string FileLine(std::string_view name);
 std::string BytesLine(std::uint64_t done, std::uint64_t total);
 std::string VerifyLine(std::string_view name);

@@ -1,8 +1,18 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace platform {
+
+// The device of a held drive, as the system names it, so that the very device written can be
+// ejected later by a program that does not look at the drive itself: on Linux the held folder's
+// device number (in decimal) and the folder's path as the kernel names the open folder; on
+// Windows the volume's GUID path (\\?\Volume{...}\) and the mount point it was held through.
+struct HeldDevice {
+    std::string device;
+    std::string folder;
+};
 
 // A copy run's hold on the drive it writes, from Take until the object ends: the drive's folder
 // (on Windows its volume) opened once, and a lock that every copy run of the program on the
@@ -24,6 +34,8 @@ public:
 
     // Holds the drive of `root` (such as E:\); only once per object.
     Outcome Take(const std::string& root);
+    // The held drive's device; none before Take held it, or when the system does not tell.
+    std::optional<HeldDevice> Device() const;
 
     struct Handle;  // the platform's open folder or volume and its lock
 

@@ -2,17 +2,27 @@
 
 #include <string>
 
+#include "platform/DriveHold.h"
+
 namespace platform {
+
+// Why a stick was not ejected, as a word that stays the same in every language and release:
+inline constexpr const char* kEjectRefused = "refused";  // the system did not, or cannot be asked
+inline constexpr const char* kEjectUnknownDevice = "unknown-device";  // no drive is that device
+inline constexpr const char* kEjectMoved = "moved";  // the device is not mounted where it was held
 
 // What came of making a stick safe to pull.
 struct EjectOutcome {
     bool removable = false;  // unmounted, and powered off where the system can: safe to pull
     std::string problem;     // why not, in the system's words, when it is not
+    std::string code;        // why not, as one of the words above, when it is not
 };
 
-// Unmounts the removable drive whose root is `root` (its mount folder, or on Windows a drive root
-// such as E:\) and powers it off, as a user without administrator rights may. Blocks until the
-// system has answered.
-EjectOutcome EjectDrive(const std::string& root);
+// Unmounts the removable drive that a copy run held (DriveHold::Device) and powers it off, as a
+// user without administrator rights may: that device alone, and only while it is still mounted at
+// the folder it was held through. The device is found in the system's own lists, never by looking
+// at a path on the drive, which a hung stick would not answer. Blocks until the system has
+// answered.
+EjectOutcome EjectDrive(const HeldDevice& held);
 
 }  // namespace platform

@@ -17,6 +17,7 @@ public:
     explicit CopyDialogView(platform::Dialog& dialog) : dialog_(dialog) {}
 
     void RunStarted(int count, std::uint64_t) override { count_ = count; }
+    void StickHeld(const platform::HeldDevice&) override {}
     void FileStarted(int index, const std::string& name, std::uint64_t) override;
     void BytesWritten(std::size_t) override {}
     void FileFailed(const std::string&) override {}

@@ -4,20 +4,26 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/DriveHold.h"
+
 namespace update {
 
 // What a copy run tells the front-end that shows it, as it goes, and how the front-end asks it to
-// stop. The run calls these on its own thread, in this order: RunStarted once; for each file
-// FileStarted, BytesWritten after each block (FileFailed if one fails), ReadBackStarted and
-// ReadBackDone; then exactly one of RunCompleted, RunFailed and RunStopped (StickBusy, CheckFailed,
-// PackageChanged or StickChanged just before RunFailed when that is why). A run that cannot read
-// its manifest ends with its message alone. ShowMessage may come at any point.
+// stop. The run calls these on its own thread, in this order: RunStarted once; StickHeld once it
+// holds the stick; for each file FileStarted, BytesWritten after each block (FileFailed if one
+// fails), ReadBackStarted and ReadBackDone; then exactly one of RunCompleted, RunFailed and
+// RunStopped (StickBusy, CheckFailed, PackageChanged or StickChanged just before RunFailed when
+// that is why). A run that cannot read its manifest ends with its message alone. ShowMessage may
+// come at any point.
 class CopyReport {
 public:
     virtual ~CopyReport() = default;
 
     // The package is about to be written: `count` files of `totalBytes` bytes in all.
     virtual void RunStarted(int count, std::uint64_t totalBytes) = 0;
+    // The run holds the stick, which is on `device`. Only a front-end that ejects the stick after
+    // the run needs to know.
+    virtual void StickHeld(const platform::HeldDevice& device) = 0;
     // File `index` (0 is the manifest) listed as `name`, of `size` bytes, begins.
     virtual void FileStarted(int index, const std::string& name, std::uint64_t size) = 0;
     // One more block of the current file is written: `bytes` of it, read from the package.

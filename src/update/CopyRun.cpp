@@ -119,6 +119,7 @@ bool CopyRun::Run() {
         if (held == platform::DriveHold::Outcome::Busy) report_.StickBusy();
         return FailBeforeWriting(COPY_ERR_OPEN_DEST, 0, names_[0]);
     }
+    if (const auto device = hold.Device()) report_.StickHeld(*device);
     // A run that is certain to fail fails before it writes anything, standing where the run would
     // have failed: on the file that fails, or on the first file when the stick itself fails.
     if (const auto fault = CheckPackage(packageDir_, destRoot_, names_.data(), count_)) {

@@ -3,6 +3,8 @@
 // after, and sticks ejected after their complete copy.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <filesystem>
 
@@ -38,6 +40,14 @@ private:
     std::optional<RunningProgram> services_;
     bool ready_ = false;
 };
+
+// The device of `folder` as the eject names the stick written: "(device 8:17)".
+std::string DeviceOf(const fs::path& folder) {
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0) return "(no device)";
+    return "(device " + std::to_string(major(info.st_dev)) + ":" +
+           std::to_string(minor(info.st_dev)) + ")";
+}
 
 // Sleep is held off only while a stick is written, through its eject, and `watch --eject` ejects
 // each stick it completed.
@@ -89,8 +99,9 @@ TEST(SystemServices, EjectAfterACompleteCopySaysWhichSticksCanBeRemoved) {
                       g = "G:\\ " + unknown.string();
     EXPECT_TRUE(shows(e + ": Das Laufwerk kann jetzt sicher entfernt werden."));
     EXPECT_TRUE(shows(f + ": not ejected: Error unmounting " + busy.string() + ": target is busy"));
-    EXPECT_TRUE(
-        shows(g + ": not ejected: the disk service knows no drive mounted at " + unknown.string()));
+    // The stand-in's drives are on the device of every folder here, but none is mounted there.
+    EXPECT_TRUE(shows(g + ": not ejected: the stick written " + DeviceOf(unknown) +
+                      " is not mounted at " + unknown.string() + " now"));
     for (const std::string& name : {e, f, g})
         EXPECT_TRUE(shows(name + ": Kopieren abgeschlossen wurde.")) << name;
     EXPECT_TRUE(package.IsCopiedTo(ok));
@@ -100,6 +111,71 @@ TEST(SystemServices, EjectAfterACompleteCopySaysWhichSticksCanBeRemoved) {
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "unmount " + ok.string()), 1);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "poweroff " + ok.string()), 1);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "poweroff " + busy.string()), 0);
+}
+
+// The stick ejected is the one written, found by its device among the disk service's drives
+// whatever the target's link leads to by then, and only while it is mounted where it was written.
+TEST(SystemServices, EjectTakesTheDeviceWrittenNotWhatTheTargetLeadsToNow) {
+    const PackageFixture package(1, 1000);
+    TempDir sticks;
+    const fs::path a = sticks.Path() / "a", b = sticks.Path() / "b", link = sticks.Path() / "link";
+    for (const fs::path& folder : {a, b}) fs::create_directory(folder);
+    // "@1" stands for another stick: a device that no folder here is on.
+    const std::string repointed = "--repoint", other = "@1";
+    const std::string device = DeviceOf(a);
+    struct Case {
+        const char* what;
+        std::vector<std::string> standIn;
+        std::string line;  // after the target's name
+        std::string json;  // in its JSON line
+        bool ejected;      // whether a was unmounted; nothing else ever is
+    };
+    const std::vector<Case> cases = {
+        {"the link pointed at another stick before the eject",
+         {repointed, link.string() + "=" + b.string(), a.string(), b.string() + other},
+         "The drive can now be removed safely.",
+         R"("removable":true})",
+         true},
+        {"another stick mounted where the written one was",
+         {a.string() + other},
+         "not ejected: the disk service knows no drive that is the stick written " + device,
+         R"("removable":false,"code":"unknown-device")",
+         false},
+        {"the stick written mounted elsewhere now",
+         {b.string()},
+         "not ejected: the stick written " + device + " is not mounted at " + a.string() + " now",
+         R"("removable":false,"code":"moved")",
+         false},
+    };
+    for (const Case& test : cases) {
+        for (const bool json : {false, true}) {
+            SCOPED_TRACE(std::string(test.what) + (json ? ", JSON" : ""));
+            fs::remove(link);
+            fs::create_directory_symlink(a, link);
+            StandInSystemBus bus(test.standIn);
+            ASSERT_TRUE(bus.Ready());
+            std::vector<std::string> argv = {QUINTREL_PROGRAM, "copy",           "--eject",
+                                             "--package",      package.Folder(), link.string()};
+            if (json) argv.insert(argv.begin() + 2, "--json");
+            RunningProgram program(argv,
+                                   {"QUINTREL_DRIVE_FOLDERS=" + link.string(), bus.Environment()});
+            EXPECT_EQ(program.Wait(), 0);
+            const auto& lines = program.Lines();
+            const std::string wanted =
+                json ? test.json : "E:\\ " + link.string() + ": " + test.line;
+            const auto told = [&](const std::string& line) {
+                return line.find(wanted) != std::string::npos &&
+                       (!json || line.find(R"("event":"ejected")") != std::string::npos);
+            };
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), told)) << wanted;
+            EXPECT_TRUE(package.IsCopiedTo(a));
+            std::vector<std::string> unmounts;
+            while (const auto call = bus.NextCall(std::chrono::milliseconds(500)))
+                if (call->starts_with("unmount ")) unmounts.push_back(*call);
+            EXPECT_EQ(unmounts, test.ejected ? std::vector<std::string>{"unmount " + a.string()}
+                                             : std::vector<std::string>{});
+        }
+    }
 }
 
 // An eject waits for the system; meanwhile a stick that arrives is written at once.

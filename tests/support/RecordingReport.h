@@ -18,6 +18,7 @@ public:
     void RunStarted(int count, std::uint64_t totalBytes) override {
         Add("run " + std::to_string(count) + " " + std::to_string(totalBytes));
     }
+    void StickHeld(const platform::HeldDevice&) override { Add("held"); }
     void FileStarted(int index, const std::string& name, std::uint64_t size) override {
         Add("file " + std::to_string(index) + " " + name + " " + std::to_string(size));
         if (atFileStart) atFileStart(index, name);

@@ -34,6 +34,7 @@ TEST_F(CopyReportTest, ReportsEachFileTheBytesWrittenTheReadBackAndTheEnd) {
     EXPECT_EQ(report.lines,
               (std::vector<std::string>{
                   "run 4 " + total + " @0",
+                  "held @0",
                   "file 0 verup.inf " + m + " @0",
                   "verify verup.inf @" + m,
                   "verified verup.inf same @" + m,

@@ -1,6 +1,10 @@
 #include "platform/gio/FolderDrives.h"
 
+#include <cstdio>
 #include <filesystem>
+#include <set>
+
+#include "platform/posix/OwnedPath.h"
 
 namespace gio {
 
@@ -18,6 +22,15 @@ std::vector<std::string> SplitFolderList(std::string_view list) {
         list.remove_prefix(end + 1);
     }
     return folders;
+}
+
+bool IsOwnDriveFolder(const std::string& folder) {
+    const std::optional<std::string> foreign = platform::posix::ForeignStep(folder);
+    if (!foreign) return true;
+    static std::set<std::string> told;
+    const std::string line = "Ignored drive folder " + folder + ": " + *foreign + ".";
+    if (told.insert(line).second) std::fprintf(stderr, "%s\n", line.c_str());
+    return false;
 }
 
 FolderDrives::FolderDrives(DriveLetters& letters, const std::vector<std::string>& folders)
@@ -51,7 +64,7 @@ void FolderDrives::OnChanged(GFileMonitor*, GFile*, GFile*, GFileMonitorEvent, g
 
 void FolderDrives::Check(const std::string& folder) {
     std::error_code error;
-    if (std::filesystem::is_directory(folder, error)) {
+    if (std::filesystem::is_directory(folder, error) && IsOwnDriveFolder(folder)) {
         letters_.Arrived(folder);
     } else {
         letters_.Left(folder);

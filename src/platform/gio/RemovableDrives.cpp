@@ -32,7 +32,8 @@ std::vector<std::string> DriveRoots() {
     std::vector<std::string> roots;
     for (const ListedDrive& drive : ListRemovableDrives()) roots.push_back(drive.folder);
     if (const char* named = std::getenv(gio::kDriveFoldersVariable))
-        for (std::string& folder : gio::SplitFolderList(named)) roots.push_back(std::move(folder));
+        for (std::string& folder : gio::SplitFolderList(named))
+            if (gio::IsOwnDriveFolder(folder)) roots.push_back(std::move(folder));
     return roots;
 }
 

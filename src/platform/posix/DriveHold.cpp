@@ -1,5 +1,8 @@
 #include "platform/DriveHold.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/DriveMap.h"
 #include "platform/posix/PinnedFolders.h"
 
@@ -29,6 +32,21 @@ DriveHold::Outcome DriveHold::Take(const std::string& root) {
             break;
     }
     return Outcome::Unreachable;
+}
+
+std::optional<HeldDevice> DriveHold::Device() const {
+    if (handle_ == nullptr) return std::nullopt;
+    const posix::DriveFolder folder(handle_->folder);
+    struct stat info {};
+    if (folder.Fd() < 0 || ::fstat(folder.Fd(), &info) != 0) return std::nullopt;
+    // The open folder's own path, not the one that led to it: a link on the way is resolved as it
+    // was when the folder was opened.
+    std::string path(4096, '\0');
+    const std::string link = "/proc/self/fd/" + std::to_string(folder.Fd());
+    const ssize_t length = ::readlink(link.c_str(), path.data(), path.size());
+    if (length <= 0 || static_cast<std::size_t>(length) == path.size()) return std::nullopt;
+    path.resize(static_cast<std::size_t>(length));
+    return HeldDevice{std::to_string(info.st_dev), path};
 }
 
 }  // namespace platform

@@ -20,16 +20,24 @@ struct DriveHold::Handle {
 
 namespace {
 
-// A name for the volume that holds `root`: its GUID where the system gives one (the same for every
-// letter or folder it is mounted on), else its mount point (a network drive, a drive that Wine maps
-// to a folder); empty when neither is known.
-std::wstring VolumeKey(const std::wstring& root) {
+// The mount point of the volume that holds `root` (E:\, or the folder a volume is mounted on);
+// empty when the system does not tell.
+std::wstring MountPointOf(const std::wstring& root) {
     std::wstring mountPoint(MAX_PATH + 1, L'\0');
     if (!GetVolumePathNameW(root.c_str(), mountPoint.data(),
                             static_cast<DWORD>(mountPoint.size()))) {
         return {};
     }
     mountPoint.resize(mountPoint.find(L'\0'));
+    return mountPoint;
+}
+
+// A name for the volume that holds `root`: its GUID where the system gives one (the same for every
+// letter or folder it is mounted on), else its mount point (a network drive, a drive that Wine maps
+// to a folder); empty when neither is known.
+std::wstring VolumeKey(const std::wstring& root) {
+    const std::wstring mountPoint = MountPointOf(root);
+    if (mountPoint.empty()) return {};
     wchar_t volume[64] = {};
     if (GetVolumeNameForVolumeMountPointW(mountPoint.c_str(), volume, 64)) {
         // \\?\Volume{GUID}\ : the GUID, without the backslashes a kernel object name may not hold.
@@ -78,6 +86,14 @@ DriveHold::Outcome DriveHold::Take(const std::string& root) {
     ReleaseMutex(mutex);
     CloseHandle(mutex);
     return held == win32::HoldResult::Busy ? Outcome::Busy : Outcome::Unreachable;
+}
+
+std::optional<HeldDevice> DriveHold::Device() const {
+    if (handle_ == nullptr) return std::nullopt;
+    const std::wstring volume = win32::HeldVolumePath(handle_->root);
+    const std::wstring mountPoint = MountPointOf(platform::Widen(handle_->root));
+    if (volume.empty() || mountPoint.empty()) return std::nullopt;
+    return HeldDevice{Narrow(volume), Narrow(mountPoint)};
 }
 
 }  // namespace platform

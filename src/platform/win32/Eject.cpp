@@ -1,12 +1,14 @@
 // Ejecting a stick on Windows as Explorer's "Eject" does, without administrator rights: the volume
-// is locked (no file of it open elsewhere), dismounted, released for removal and ejected.
+// the copy run held, found by its GUID and checked to be mounted still where it was held, is
+// locked (no file of it open elsewhere), dismounted, released for removal and ejected.
 
 #include <windows.h>
 // After windows.h, which they need.
 #include <winioctl.h>
 
-#include <cctype>
+#include <cwchar>
 #include <string>
+#include <vector>
 
 #include "platform/Eject.h"
 #include "platform/Wide.h"
@@ -37,16 +39,46 @@ bool Control(HANDLE volume, DWORD code, void* input = nullptr, DWORD inputSize =
     return DeviceIoControl(volume, code, input, inputSize, nullptr, 0, &returned, nullptr) != FALSE;
 }
 
+// The folders the volume is mounted on (E:\ and any folder of another volume), as the mount
+// manager knows them; false when it knows no such volume.
+bool MountPointsOf(const std::wstring& volume, std::vector<std::wstring>& points) {
+    std::wstring names(MAX_PATH, L'\0');
+    DWORD length = 0;
+    while (!GetVolumePathNamesForVolumeNameW(volume.c_str(), names.data(),
+                                             static_cast<DWORD>(names.size()), &length)) {
+        if (GetLastError() != ERROR_MORE_DATA) return false;
+        names.resize(length);
+    }
+    for (const wchar_t* name = names.c_str(); *name != L'\0'; name += wcslen(name) + 1)
+        points.emplace_back(name);
+    return true;
+}
+
+bool SameName(const std::wstring& a, const std::wstring& b) {
+    return CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(),
+                                static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
+}
+
 }  // namespace
 
-EjectOutcome EjectDrive(const std::string& root) {
-    if (root.size() < 2 || root[1] != ':' || !std::isalpha(static_cast<unsigned char>(root[0])))
-        return {false, root + " is not a drive's root"};
-    const std::wstring device = L"\\\\.\\" + Widen(root.substr(0, 2));
+EjectOutcome EjectDrive(const HeldDevice& held) {
+    const std::wstring guidPath = Widen(held.device);
+    if (!guidPath.ends_with(L'\\'))
+        return {false, "the copy named no volume: " + held.device, kEjectUnknownDevice};
+    const std::string named = "the stick written (" + held.device + ")";
+    std::vector<std::wstring> points;
+    if (!MountPointsOf(guidPath, points))
+        return {false, "the system knows no volume that is " + named, kEjectUnknownDevice};
+    const std::wstring folder = Widen(held.folder);
+    bool there = false;
+    for (const std::wstring& point : points) there = there || SameName(point, folder);
+    if (!there) return {false, named + " is not mounted at " + held.folder + " now", kEjectMoved};
+    // The volume itself is the GUID path without its last backslash.
+    const std::wstring device = guidPath.substr(0, guidPath.size() - 1);
     const HANDLE volume =
         CreateFileW(device.c_str(), GENERIC_READ | GENERIC_WRITE,
                     FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (volume == INVALID_HANDLE_VALUE) return {false, SystemText(GetLastError())};
+    if (volume == INVALID_HANDLE_VALUE) return {false, SystemText(GetLastError()), kEjectRefused};
     bool locked = false;
     for (int attempt = 0; attempt < kLockAttempts && !locked; ++attempt) {
         locked = Control(volume, FSCTL_LOCK_VOLUME);
@@ -57,6 +89,7 @@ EjectOutcome EjectDrive(const std::string& root) {
     if (!locked || !Control(volume, FSCTL_DISMOUNT_VOLUME) ||
         !Control(volume, IOCTL_STORAGE_MEDIA_REMOVAL, &allow, sizeof allow)) {
         outcome.problem = SystemText(GetLastError());
+        outcome.code = kEjectRefused;
     } else {
         // Dismounted, it is safe to pull; a drive that cannot eject its medium stays so.
         Control(volume, IOCTL_STORAGE_EJECT_MEDIA);

@@ -51,6 +51,18 @@ void ReleaseFolder(const std::string& root) {
     }
 }
 
+std::wstring HeldVolumePath(const std::string& root) {
+    for (const Held& folder : held) {
+        if (folder.root != root) continue;
+        const std::wstring path = FinalPath(folder.folder, VOLUME_NAME_GUID);
+        const auto end = path.find(L"}\\");
+        return path.starts_with(L"\\\\?\\Volume{") && end != std::wstring::npos
+                   ? path.substr(0, end + 2)
+                   : std::wstring();
+    }
+    return {};
+}
+
 bool IsInHeldFolder(HANDLE opened, const std::string& path) {
     const Held* folder = HeldFolderOf(path);
     if (folder == nullptr) return true;

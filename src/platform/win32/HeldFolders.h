@@ -20,6 +20,10 @@ enum class HoldResult { Held, Busy, Unreachable };
 HoldResult HoldFolder(const std::string& root, const std::wstring& volumeKey);
 void ReleaseFolder(const std::string& root);
 
+// The GUID path (\\?\Volume{...}\) of the volume that the folder held as `root` is on, asked of
+// the open folder; empty when nothing is held there or the system names no GUID for the volume.
+std::wstring HeldVolumePath(const std::string& root);
+
 // Whether the open file or folder `opened`, reached by the program path `path`, may be used: always
 // when `path` lies in no held folder; else when it is on the held folder's volume and is that
 // folder or lies below it, as the system names both now.

@@ -37,6 +37,11 @@ void ChildReport::RunStarted(int, std::uint64_t totalBytes) {
     total_ = totalBytes;
 }
 
+// The parent ejects this device after the run, whatever the target's path leads to by then.
+void ChildReport::StickHeld(const platform::HeldDevice& device) {
+    copyhost::ReportLine(protocol::HeldLine(device.device, device.folder));
+}
+
 void ChildReport::FileStarted(int, const std::string& name, std::uint64_t) {
     copyhost::ReportLine(protocol::FileLine(name));
     ReportBytes();

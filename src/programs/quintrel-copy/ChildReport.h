@@ -19,6 +19,7 @@ public:
     explicit ChildReport(std::string root) : root_(std::move(root)) {}
 
     void RunStarted(int count, std::uint64_t totalBytes) override;
+    void StickHeld(const platform::HeldDevice& device) override;
     void FileStarted(int index, const std::string& name, std::uint64_t size) override;
     void BytesWritten(std::size_t bytes) override;
     void FileFailed(const std::string& systemText) override { systemText_ = systemText; }
