@@ -4,6 +4,7 @@
 #include "cli/Commands.h"
 #include "platform/AppPath.h"
 #include "platform/CopyProcess.h"
+#include "update/PackageFingerprint.h"
 
 namespace cli {
 
@@ -16,6 +17,13 @@ const platform::PathParts& ProgramParts() {
 
 std::string ProgramFolder() {
     return platform::MakePath(ProgramParts().drive, ProgramParts().directory, "", "");
+}
+
+// The package's fingerprint as it is before any stick is written; empty when it cannot be read
+// whole (each copy then says why).
+std::string FingerprintAtStart(std::string packageDir) {
+    if (!packageDir.ends_with('/') && !packageDir.ends_with('\\')) packageDir += '/';
+    return update::ReadPackageFingerprint(packageDir + "PROG" + "\\").value_or("");
 }
 
 }  // namespace
@@ -33,6 +41,10 @@ int RunCommandLine(int argc, const char* const* argv) {
     settings.language = arguments.language.value_or(app::StoredLanguage());
     settings.eject = arguments.eject;
     settings.json = arguments.json;
+    if (arguments.command == Arguments::Command::Copy ||
+        arguments.command == Arguments::Command::Watch) {
+        settings.fingerprint = FingerprintAtStart(settings.packageDir);
+    }
     switch (arguments.command) {
         case Arguments::Command::Copy:
             return RunCopy(arguments, settings);

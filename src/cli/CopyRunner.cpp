@@ -32,6 +32,8 @@ CopyRunner::CopyRunner(platform::EventLoop& loop, CopySettings settings, Mode mo
     : settings_(std::move(settings)), mode_(mode), screen_(screen), loop_(loop) {
     loop_.OnStopRequest([this] { Stop(); });
     if (Live()) loop_.Every(kRedrawMs, [this] { Redraw(); });
+    if (!settings_.json && !settings_.fingerprint.empty())
+        screen_.Print(PackageLine(settings_.fingerprint));
 }
 
 bool CopyRunner::Live() const {
@@ -85,8 +87,8 @@ void CopyRunner::Start(const std::string& name, char letter, const std::string& 
 }
 
 void CopyRunner::PrintJson(const Job& job, std::string_view event, std::string_view file) {
-    screen_.Print(
-        JsonEventLine(job.drive, job.folder, *job.progress, event, file, CompletedText()));
+    screen_.Print(JsonEventLine(job.drive, job.folder, *job.progress, event, file, CompletedText(),
+                                settings_.fingerprint));
 }
 
 void CopyRunner::Run() {
@@ -104,7 +106,7 @@ void CopyRunner::PrintResults() {
 }
 
 void CopyRunner::PrintResult(const Job& job) {
-    screen_.Print(ResultLine(*job.progress, CompletedText()));
+    screen_.Print(ResultLine(*job.progress, CompletedText(), settings_.fingerprint));
     if (job.ejected)
         screen_.Print(EjectLine(*job.progress, *job.ejected,
                                 lang::LocalText(lang::TXT_SAFE_TO_REMOVE, settings_.language)));

@@ -23,6 +23,8 @@ struct CopySettings {
     lang::LanguageId language = lang::LNG_EN;
     bool eject = false;  // eject each stick after its complete copy
     bool json = false;   // one JSON object a line for each event, in place of lines for people
+    // The package as it was when the command started; empty when it could not be read whole.
+    std::string fingerprint;
 };
 
 // Copy processes running at once, one per drive, drawn on the screen, while the loop runs. Ctrl+C

@@ -30,11 +30,16 @@ void AddEnd(JsonObject& object, const TargetProgress& target, std::string_view c
 
 std::string JsonEventLine(std::string_view drive, std::string_view folder,
                           const TargetProgress& target, std::string_view event,
-                          std::string_view file, std::string_view completedText) {
+                          std::string_view file, std::string_view completedText,
+                          std::string_view startFingerprint) {
     JsonObject object;
     object.Text("target", folder).Text("drive", drive).Text("event", event);
     if (!file.empty()) object.Text("file", file);
     object.Number("bytes", target.Done()).Number("total", target.Total());
+    std::string_view fingerprint;
+    if (event == "started") fingerprint = startFingerprint;
+    if (event == "done") fingerprint = target.Fingerprint();
+    if (!fingerprint.empty()) object.Text("fingerprint", fingerprint);
     AddEnd(object, target, completedText);
     return object.Line();
 }

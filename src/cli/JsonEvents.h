@@ -10,14 +10,16 @@ namespace cli {
 
 // The JSON line of one event of a drive being written (--json):
 //   {"target":FOLDER,"drive":"E:\\","event":EVENT,["file":NAME,]"bytes":N,"total":N
-//    [,"message":TEXT,"code":CODE[,"detail":TEXT]]}
+//    [,"fingerprint":HEX][,"message":TEXT,"code":CODE[,"detail":TEXT]]}
 // EVENT is started, file, progress, verified, done, failed or stopped; "file" names the file of a
 // file or verified event; the three ends carry the message in the chosen language and a code that
 // stays the same in every language: completed, stopped, or why the copy failed, with a sentence
-// of what more is known of a failure where there is one.
+// of what more is known of a failure where there is one. The started event names the package as
+// it was when the command started (`startFingerprint`), done the package the copy wrote.
 std::string JsonEventLine(std::string_view drive, std::string_view folder,
                           const TargetProgress& target, std::string_view event,
-                          std::string_view file, std::string_view completedText);
+                          std::string_view file, std::string_view completedText,
+                          std::string_view startFingerprint);
 
 // The JSON line of a stick ejected after its complete copy:
 //   {"target":FOLDER,"drive":"E:\\","event":"ejected","removable":true|false

@@ -106,11 +106,21 @@ std::string FileLine(const TargetProgress& target) {
     return ShownName(target) + ": " + EscapeControls(target.File());
 }
 
-std::string ResultLine(const TargetProgress& target, std::string_view completedText) {
+std::string ResultLine(const TargetProgress& target, std::string_view completedText,
+                       std::string_view startFingerprint) {
     std::string line = ShownName(target) + ": " + EndText(target, completedText);
     if (target.GetState() == TargetProgress::State::Failed && !target.Detail().empty())
         line += "\n    " + OneLineMessage(target.Detail());
+    if (target.GetState() == TargetProgress::State::Completed && !target.Fingerprint().empty()) {
+        line += "\n    package " + EscapeControls(target.Fingerprint().substr(0, 16));
+        if (!startFingerprint.empty() && target.Fingerprint() != startFingerprint)
+            line += ", not the package named at the start: the package changed meanwhile";
+    }
     return line;
+}
+
+std::string PackageLine(std::string_view fingerprint) {
+    return "Package " + EscapeControls(fingerprint);
 }
 
 std::string EjectLine(const TargetProgress& target, const platform::EjectOutcome& outcome,

@@ -31,7 +31,13 @@ std::string LiveLine(const TargetProgress& target, std::string_view completedTex
 std::string FileLine(const TargetProgress& target);
 // "E:\ /media/stick: Copying was completed.", the stop, or the message it failed with, followed on
 // a failure by a second, indented line with what more is known where there is something.
-std::string ResultLine(const TargetProgress& target, std::string_view completedText);
+// A completed copy's line is followed by the package it wrote (the first 16 digits of its
+// fingerprint), and by a warning when that is not `startFingerprint`, the package at the start.
+std::string ResultLine(const TargetProgress& target, std::string_view completedText,
+                       std::string_view startFingerprint);
+
+// The line that names the package before any stick is written: its whole fingerprint.
+std::string PackageLine(std::string_view fingerprint);
 // "E:\ /media/stick: " and `safeText` after the stick was ejected, or "not ejected: " and the
 // system's reason.
 std::string EjectLine(const TargetProgress& target, const platform::EjectOutcome& outcome,

@@ -46,9 +46,7 @@ private:
     }
     // Whether listed file `index` is the manifest itself on the stick (the manifest lists itself):
     // it is the file being written as the manifest, nothing more.
-    bool IsManifestItself(int index) const {
-        return index > 0 && StickNameKey(names_[index]) == StickNameKey(names_[0]);
-    }
+    bool IsManifestItself(int index) const { return index > 0 && LandsOnManifest(names_[index]); }
     int CopyAndVerify(int index, bool& made);
     // Whether every listed name on the stick still leads to the file written and verified for it,
     // and names of two different package files to two files; the first one that does not.

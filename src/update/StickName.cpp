@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "update/Manifest.h"
+
 namespace update {
 
 namespace {
@@ -88,6 +90,10 @@ std::string StickNameKey(std::string_view name) {
         start = end + 1;
     }
     return key;
+}
+
+bool LandsOnManifest(std::string_view name) {
+    return StickNameKey(name) == StickNameKey(kManifestName);
 }
 
 }  // namespace update

@@ -12,4 +12,8 @@ namespace update {
 // (Latin-1 and Windows-1252). `name` is UTF-8.
 std::string StickNameKey(std::string_view name);
 
+// Whether a listed name is the manifest's own on a stick (VERUP.INF, \verup.inf. ...): the manifest
+// listing itself.
+bool LandsOnManifest(std::string_view name);
+
 }  // namespace update

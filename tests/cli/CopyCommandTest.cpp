@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "cli/RunningProgram.h"
+#include "support/FuseProcess.h"
 #include "support/ManifestBuilder.h"
 #include "support/TestPackage.h"
 #include "support/TmpfsMount.h"
@@ -67,8 +68,9 @@ TEST(CopyCommand, FullWriteProtectedAndPulledSticksFailWhileTheOthersComplete) {
     EXPECT_EQ(program.Wait(), 1);
 
     // Five results, and below the full and the write-protected stick's what the terminal knows
-    // more, below the pulled one's perhaps the system's word on the write.
-    constexpr std::size_t kResultLines = 8;
+    // more, below the pulled one's perhaps the system's word on the write, below each complete
+    // one the package written.
+    constexpr std::size_t kResultLines = 10;
     EXPECT_EQ(ResultOf(program, Root('E', ok), kResultLines), "Kopieren abgeschlossen wurde.");
     EXPECT_EQ(ResultOf(program, Root('I', second), kResultLines), "Kopieren abgeschlossen wurde.");
     EXPECT_TRUE(ResultOf(program, Root('F', full), kResultLines)
@@ -100,11 +102,11 @@ TEST(CopyCommand, MissingTargetsAndFilesFailWithTheProgramsMessage) {
                             "--package", package.Folder(), (sticks.Path() / "missing").string(),
                             (sticks.Path() / "file").string(), (sticks.Path() / "ok").string()});
     EXPECT_EQ(program.Wait(), 1);
-    EXPECT_EQ(ResultOf(program, Root('E', sticks.Path() / "missing"), 3),
+    EXPECT_EQ(ResultOf(program, Root('E', sticks.Path() / "missing"), 4),
               "E:\\ is not accessible. The device is not ready.");
-    EXPECT_EQ(ResultOf(program, Root('F', sticks.Path() / "file"), 3),
+    EXPECT_EQ(ResultOf(program, Root('F', sticks.Path() / "file"), 4),
               "F:\\ is not accessible. The device is not ready.");
-    EXPECT_EQ(ResultOf(program, Root('G', sticks.Path() / "ok"), 3), "Copying was completed.");
+    EXPECT_EQ(ResultOf(program, Root('G', sticks.Path() / "ok"), 4), "Copying was completed.");
     EXPECT_FALSE(fs::exists(sticks.Path() / "missing"));
 }
 
@@ -281,6 +283,54 @@ TEST(CopyCommand, PackageTotalCountsAFileListedTwiceTwice) {
         EXPECT_LE(done, total) << line;
     }
     EXPECT_GE(reports, 3);  // one as each file starts
+}
+
+// A package file cut short while `quintrel copy` writes it: the stick the copy writes through
+// flipfs is held still (its server stopped) once the file begins, the file is cut, and the stick
+// goes on. The copy fails on that file and says that the package changed; the stick gets no
+// manifest. In lines for people and in JSON.
+TEST(CopyCommand, PackageChangedWhileItIsCopiedFailsThatStickSayingSo) {
+#ifndef QUINTREL_FLIPFS
+    GTEST_SKIP() << "flipfs is not built (libfuse3 was not found)";
+#else
+    if (const std::string reason = FuseUnavailableReason(); !reason.empty()) GTEST_SKIP() << reason;
+    for (const bool json : {false, true}) {
+        SCOPED_TRACE(json ? "--json" : "lines");
+        const PackageFixture package(2, 32 * kMiB);
+        TempDir dir;
+        const fs::path source = dir.Path() / "source", mount = dir.Path() / "mount";
+        fs::create_directories(source);
+        fs::create_directories(mount);
+        FuseProcess stick;
+        ASSERT_TRUE(stick.Start({QUINTREL_FLIPFS, source, mount, "--flip", "none", "-f"}, mount))
+            << stick.Error();
+        std::vector<std::string> argv = {QUINTREL_PROGRAM, "copy",           "--any-folder",
+                                         "--package",      package.Folder(), mount.string()};
+        if (json) argv.insert(argv.begin() + 1, "--json");
+        RunningProgram program(argv);
+        ASSERT_TRUE(program.WaitForLine(json ? R"("file":"DATA1.BIN")" : ": DATA1.BIN"));
+        stick.Freeze();
+        fs::resize_file(fs::path(package.Folder()) / "PROG" / "DATA1.BIN", kMiB);
+        stick.Thaw();
+        EXPECT_EQ(program.Wait(), 1);
+        std::string output;
+        for (const std::string& line : program.Lines()) output += line + "\n";
+        if (json) {
+            EXPECT_NE(
+                output.find(
+                    R"("message":"Copying DATA1.BIN is failed.","code":"package-changed","detail":"The package changed while it was copied."})"),
+                std::string::npos)
+                << output;
+        } else {
+            EXPECT_EQ(ResultOf(program, Root('E', mount), 2), "Copying DATA1.BIN is failed.");
+            EXPECT_EQ(ResultOf(program, Root('E', mount), 2, true),
+                      "The package changed while it was copied.");
+        }
+        EXPECT_TRUE(stick.Unmount());
+        EXPECT_FALSE(fs::exists(source / "verup.inf"));
+        EXPECT_FALSE(fs::exists(source / "verup.tmp"));
+    }
+#endif
 }
 
 }  // namespace

@@ -38,9 +38,13 @@ TEST(HandOver, CommandsRunBesideTheProgramWithItsStoredLanguage) {
     RunningProgram program({programs.Program(), "copy", "--any-folder", "--package",
                             package.Folder(), stick.Path().string()});
     EXPECT_EQ(program.Wait(), 0);
-    ASSERT_FALSE(program.Lines().empty());
-    EXPECT_EQ(program.Lines().back(),
+    // The package named first, then the result, and below it the package written: the same.
+    const std::vector<std::string>& lines = program.Lines();
+    ASSERT_GE(lines.size(), 3u);
+    ASSERT_TRUE(lines.front().starts_with("Package ")) << lines.front();
+    EXPECT_EQ(lines[lines.size() - 2],
               "E:\\ " + stick.Path().string() + ": Kopieren abgeschlossen wurde.");
+    EXPECT_EQ(lines.back(), "    package " + lines.front().substr(8, 16));
     EXPECT_TRUE(package.IsCopiedTo(stick.Path()));
 }
 

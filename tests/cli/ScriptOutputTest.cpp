@@ -70,8 +70,13 @@ TEST(ScriptOutput, HostileNamesNeverReachTheTerminalRaw) {
             // end), is the drive's own.
             const std::regex own(R"(\r?(\x1b\[\d*[AJ])*)" + ("E:\\\\ " + stick.string()) +
                                  R"([: ].*\r?)");
+            // Besides the package the run starts from and, below a completed result, the package
+            // written.
+            const std::regex packageLine(
+                R"((\x1b\[\d*[AJ])*(Package [0-9a-f]{64}|    package [0-9a-f]{16})\r?)");
             for (const std::string& line : program.Lines())
-                EXPECT_TRUE(std::regex_match(line, own)) << "a line of its own: " << line;
+                EXPECT_TRUE(std::regex_match(line, own) || std::regex_match(line, packageLine))
+                    << "a line of its own: " << line;
             if (blocked) {
                 // In a message, the name's line feed is a blank like the message's own.
                 EXPECT_NE(output.find("Copying x\\x1b]0;pwned\\x07\\x1b[2J STICK2"),
@@ -101,13 +106,22 @@ TEST(ScriptOutput, JsonWritesOneObjectALineForEachEvent) {
     const std::regex shape(R"x(\{"target":)x" + text + R"x(,"drive":"[E-Z]:\\\\","event":")x" +
                            R"x((started|file|progress|verified|done|failed|stopped)")x" +
                            R"x((,"file":)x" + text + R"x()?,"bytes":\d+,"total":\d+)x" +
-                           R"x((,"message":)x" + text + R"x(,"code":"[a-z-]+")?\})x");
+                           R"x((,"fingerprint":"([0-9a-f]{64})")?)x" + R"x((,"message":)x" + text +
+                           R"x(,"code":"[a-z-]+")?\})x");
     std::map<std::string, std::vector<std::string>> events;  // by drive
+    // The package named by each started event and by the done event.
+    std::vector<std::string> fingerprints;
     for (const std::string& line : program.Lines()) {
         std::smatch match;
         ASSERT_TRUE(std::regex_match(line, match, shape)) << line;
         events[line.substr(line.find("\"drive\":") + 9, 4)].push_back(match[1]);
+        if (match[4].matched) fingerprints.push_back(match[1].str() + " " + match[4].str());
     }
+    // Both targets start with the package as it is, and the one written holds it.
+    ASSERT_EQ(fingerprints.size(), 3u) << Joined(program.Lines());
+    const std::string taken = fingerprints[0].substr(fingerprints[0].find(' ') + 1);
+    EXPECT_EQ(fingerprints,
+              (std::vector<std::string>{"started " + taken, "started " + taken, "done " + taken}));
     const std::vector<std::string> okEvents = events["E:\\\\"];
     ASSERT_GE(okEvents.size(), 6u);
     EXPECT_EQ(okEvents.front(), "started");

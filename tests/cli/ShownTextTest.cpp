@@ -66,7 +66,7 @@ TEST(ShownText, ProgressAndResultLinesEscapeTargetsNamesAndMessages) {
     const std::string file = cli::FileLine(target);
     target.Apply({Kind::End, ""}, cli::Clock::now());
     for (const std::string& line :
-         {live, file, cli::LiveLine(target, "done"), cli::ResultLine(target, "done")}) {
+         {live, file, cli::LiveLine(target, "done"), cli::ResultLine(target, "done", "")}) {
         EXPECT_EQ(line.find_first_of("\n\r\x1b"), std::string::npos) << line;
         EXPECT_NE(line.find("x\\x1b[2J\\nE:"), std::string::npos) << line;
     }

@@ -65,6 +65,7 @@ TEST(SystemServices, SleepIsHeldOffWhileSticksAreWrittenAndLetGoAfter) {
     fs::create_directory(a);
     const std::string name = "E:\\ " + a.string();
     ASSERT_TRUE(watch.WaitForLine(name + ": Copying was completed."));
+    EXPECT_TRUE(watch.NextLine().value_or("").starts_with("    package "));
     EXPECT_EQ(watch.NextLine(), name + ": The drive can now be removed safely.");
     EXPECT_EQ(bus.NextCall(), "inhibit sleep:idle block");
     EXPECT_EQ(bus.NextCall(), "unmount " + a.string());
