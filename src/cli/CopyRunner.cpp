@@ -19,12 +19,13 @@ constexpr unsigned kStopGraceMs = 1000;
 // How often ejects running on their threads are looked at.
 constexpr unsigned kEjectPollMs = 50;
 
-// The device the copy held is ejected, not whatever the target's path leads to by now.
-platform::EjectOutcome EjectHeld(const std::optional<platform::HeldDevice>& held) {
+// The device the copy held is ejected, and only while the target still leads to it.
+platform::EjectOutcome EjectHeld(const std::optional<platform::HeldDevice>& held,
+                                 const std::string& target) {
     if (!held)
         return {false, "the copy did not tell which device it wrote",
                 platform::kEjectUnknownDevice};
-    return platform::EjectDrive(*held);
+    return platform::EjectDrive(*held, target);
 }
 }  // namespace
 
@@ -163,7 +164,7 @@ void CopyRunner::Ended(Job& job) {
     // Only a complete copy is ejected: a failed one is to be written again. The eject waits for
     // the system, so it runs on a thread of its own while the other drives' lines go on.
     if (settings_.eject && job.progress->GetState() == TargetProgress::State::Completed) {
-        job.ejecting = std::async(std::launch::async, EjectHeld, job.held);
+        job.ejecting = std::async(std::launch::async, EjectHeld, job.held, job.folder);
         if (!ejectPoll_) ejectPoll_ = loop_.Every(kEjectPollMs, [this] { CollectEjects(); });
         Redraw();
         return;

@@ -10,6 +10,8 @@ namespace platform {
 inline constexpr const char* kEjectRefused = "refused";  // the system did not, or cannot be asked
 inline constexpr const char* kEjectUnknownDevice = "unknown-device";  // no drive is that device
 inline constexpr const char* kEjectMoved = "moved";  // the device is not mounted where it was held
+// The target named leads to another folder now than the one written.
+inline constexpr const char* kEjectRetargeted = "retargeted";
 
 // What came of making a stick safe to pull.
 struct EjectOutcome {
@@ -19,10 +21,11 @@ struct EjectOutcome {
 };
 
 // Unmounts the removable drive that a copy run held (DriveHold::Device) and powers it off, as a
-// user without administrator rights may: that device alone, and only while it is still mounted at
-// the folder it was held through. The device is found in the system's own lists, never by looking
-// at a path on the drive, which a hung stick would not answer. Blocks until the system has
-// answered.
-EjectOutcome EjectDrive(const HeldDevice& held);
+// user without administrator rights may: that device alone, only while `target` (the folder the
+// copy was asked to write) still leads to the folder it was held through, and only while the
+// device is still mounted there: a stick the user would pull by the target's name is the one
+// ejected, or none. The device is found in the system's own lists, never by looking at a path on
+// the drive, which a hung stick would not answer. Blocks until the system has answered.
+EjectOutcome EjectDrive(const HeldDevice& held, const std::string& target);
 
 }  // namespace platform

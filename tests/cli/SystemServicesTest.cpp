@@ -114,8 +114,9 @@ TEST(SystemServices, EjectAfterACompleteCopySaysWhichSticksCanBeRemoved) {
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "poweroff " + busy.string()), 0);
 }
 
-// The stick ejected is the one written, found by its device among the disk service's drives
-// whatever the target's link leads to by then, and only while it is mounted where it was written.
+// The stick ejected is the one written, found by its device among the disk service's drives, and
+// only while the target still leads to it and it is mounted where it was written: a link pointed
+// at another stick meanwhile ejects neither.
 TEST(SystemServices, EjectTakesTheDeviceWrittenNotWhatTheTargetLeadsToNow) {
     const PackageFixture package(1, 1000);
     TempDir sticks;
@@ -134,6 +135,12 @@ TEST(SystemServices, EjectTakesTheDeviceWrittenNotWhatTheTargetLeadsToNow) {
     const std::vector<Case> cases = {
         {"the link pointed at another stick before the eject",
          {repointed, link.string() + "=" + b.string(), a.string(), b.string() + other},
+         "not ejected: the target leads to " + b.string() + " now, not to the stick written at " +
+             a.string(),
+         R"("removable":false,"code":"retargeted")",
+         false},
+        {"the link still leading to the stick written",
+         {a.string(), b.string() + other},
          "The drive can now be removed safely.",
          R"("removable":true})",
          true},

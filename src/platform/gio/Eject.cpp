@@ -1,7 +1,8 @@
 // Ejecting a stick through UDisks2 on the system bus, which lets the user at the desktop unmount
-// and power off a removable drive without root: the block device whose number is the held
-// folder's device is found among the service's objects, checked to be mounted still where it was
-// held, unmounted, then its drive powered off.
+// and power off a removable drive without root: once the target is found to lead still to the
+// folder written, the block device whose number is the held folder's device is found among the
+// service's objects, checked to be mounted still where it was held, unmounted, then its drive
+// powered off.
 
 #include <gio/gio.h>
 #include <sys/sysmacros.h>
@@ -11,6 +12,7 @@
 #include <optional>
 
 #include "platform/Eject.h"
+#include "platform/posix/MountPath.h"
 
 namespace platform {
 
@@ -93,7 +95,7 @@ std::optional<std::string> CallWithoutOptions(GDBusConnection* bus, const std::s
 
 }  // namespace
 
-EjectOutcome EjectDrive(const HeldDevice& held) {
+EjectOutcome EjectDrive(const HeldDevice& held, const std::string& target) {
     guint64 device = 0;
     const char* end = held.device.data() + held.device.size();
     if (std::from_chars(held.device.data(), end, device).ptr != end || held.device.empty())
@@ -116,6 +118,12 @@ EjectOutcome EjectDrive(const HeldDevice& held) {
     if (!known)
         return {false, "the disk service knows no drive that is " + named, kEjectUnknownDevice};
     if (!found) return {false, named + " is not mounted at " + held.folder + " now", kEjectMoved};
+    // Asked last, right before the unmount: what the user will pull by the target's name.
+    if (const std::string now = posix::MountPath(target); now != held.folder) {
+        return {false,
+                "the target leads to " + now + " now, not to the stick written at " + held.folder,
+                kEjectRetargeted};
+    }
     if (auto problem = CallWithoutOptions(bus.get(), found->filesystem,
                                           "org.freedesktop.UDisks2.Filesystem", "Unmount"))
         return {false, *problem, kEjectRefused};

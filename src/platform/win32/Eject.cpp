@@ -61,7 +61,9 @@ bool SameName(const std::wstring& a, const std::wstring& b) {
 
 }  // namespace
 
-EjectOutcome EjectDrive(const HeldDevice& held) {
+// A target on Windows is a drive root or a folder on it: the volume still mounted at the root it
+// was held through is what the target leads to.
+EjectOutcome EjectDrive(const HeldDevice& held, const std::string&) {
     const std::wstring guidPath = Widen(held.device);
     if (!guidPath.ends_with(L'\\'))
         return {false, "the copy named no volume: " + held.device, kEjectUnknownDevice};
