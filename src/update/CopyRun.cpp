@@ -11,6 +11,7 @@
 #include "platform/FileSystem.h"
 #include "platform/PackageHold.h"
 #include "platform/SystemValues.h"
+#include "update/ChangedFiles.h"
 #include "update/CopyFailure.h"
 #include "update/CopyUpdateFile.h"
 #include "update/Manifest.h"
@@ -49,8 +50,9 @@ private:
     bool IsManifestItself(int index) const { return index > 0 && LandsOnManifest(names_[index]); }
     int CopyAndVerify(int index, bool& made);
     // Whether every listed name on the stick still leads to the file written and verified for it,
-    // and names of two different package files to two files; the first one that does not.
-    std::optional<int> FindStickChange() const;
+    // unchanged since by any program of the machine, and names of two different package files to
+    // two files; the first one that does not.
+    std::optional<int> FindStickChange();
     bool FailBeforeWriting(int result, int index, const std::string& name);
     bool AbandonRun(int result, const std::string& name, bool pendingMade);
     void ShowCopyFailure(int result, const std::string& name);
@@ -69,6 +71,10 @@ private:
     std::array<platform::FileIdentity, MAX_UPDATE_FILES> written_{};
     // Each file of the stick as this run last left it: a file listed twice is written twice.
     std::map<std::pair<std::uint64_t, std::uint64_t>, platform::FileFacts> latest_;
+    // What other programs do to the package's files while they are read, and to the stick's files
+    // once written.
+    std::optional<ChangedFiles> packageChanges_;
+    std::optional<ChangedFiles> stickChanges_;
 };
 
 bool CopyRun::Run() {
@@ -80,6 +86,7 @@ bool CopyRun::Run() {
         report_.ShowMessage(message.text, "Error", message.icon);
         return false;
     }
+    packageChanges_.emplace(packageDir_);
     std::string manifestPath = packageDir_;
     AppendManifestName(manifestPath);
     manifest_ = LoadManifest(manifestPath, names_.data());
@@ -89,6 +96,7 @@ bool CopyRun::Run() {
         return false;
     }
     count_ = manifest_.count;
+    packageChanges_->AddFoldersOf(names_.data(), count_);
     // Two listed names that are one file on the stick but two in the package: the manifest is
     // broken, as if it could not be read.
     if (const auto clash = FindStickClash(packageDir_, names_.data(), count_)) {
@@ -129,6 +137,8 @@ bool CopyRun::Run() {
     if (!platform::RemoveFile(manifestDest) || !platform::FlushFolder(destRoot_)) {
         return FailBeforeWriting(COPY_ERR_FILE, 0, names_[0]);
     }
+    stickChanges_.emplace(destRoot_);
+    stickChanges_->AddFoldersOf(names_.data(), count_);
     bool pendingMade = false;
     for (int i = 0; i < count_; ++i) {
         report_.FileStarted(i, names_[i], sources_[i].size);
@@ -162,6 +172,9 @@ bool CopyRun::Run() {
 // whether the destination was opened, and so made or replaced by this copy.
 int CopyRun::CopyAndVerify(int index, bool& made) {
     const std::string& name = names_[index];
+    const std::string stickName = index == 0 ? kPendingManifestName : name;
+    stickChanges_->Mine(stickName);
+    if (index > 0) packageChanges_->Watch(name);
     platform::File written;
     CopiedSource copied;
     int result =
@@ -170,7 +183,8 @@ int CopyRun::CopyAndVerify(int index, bool& made) {
     made = written.IsOpen();
     // A source that is not the file the checks found, or that changed while it was read, is not
     // the package the run started from. The manifest was read before, once.
-    if (result == COPY_OK && index > 0 && (!copied.unchanged || copied.opened != sources_[index])) {
+    if (result == COPY_OK && index > 0 &&
+        (!copied.unchanged || copied.opened != sources_[index] || packageChanges_->Changed(name))) {
         report_.PackageChanged(name);
         result = COPY_ERR_FILE;
     }
@@ -181,6 +195,7 @@ int CopyRun::CopyAndVerify(int index, bool& made) {
             const platform::FileFacts facts = written.Facts();
             written_[index] = facts.identity;
             latest_[KeyOf(facts.identity)] = facts;
+            stickChanges_->Watch(stickName);
         } catch (const platform::FileError&) {
             result = COPY_ERR_FILE;
         }
@@ -195,11 +210,12 @@ int CopyRun::CopyAndVerify(int index, bool& made) {
     return result == COPY_OK ? CloseCopiedFile(written) : result;
 }
 
-std::optional<int> CopyRun::FindStickChange() const {
+std::optional<int> CopyRun::FindStickChange() {
     // For each file of the stick, the package file whose copy it holds.
     std::map<std::pair<std::uint64_t, std::uint64_t>, platform::FileIdentity> holds;
     for (int i = 0; i < count_; ++i) {
         if (IsManifestItself(i)) continue;
+        if (stickChanges_->Changed(i == 0 ? kPendingManifestName : names_[i])) return i;
         const platform::PathStatus entry = platform::QueryStickEntry(Dest(i));
         const auto last = latest_.find(KeyOf(written_[i]));
         if (!entry.exists || !entry.regular || entry.link || last == latest_.end() ||

@@ -10,16 +10,16 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/SystemValues.h"
 #include "support/CopyRun.h"
+#include "support/FuseStick.h"
 #include "support/RecordingReport.h"
 #include "support/TestPackage.h"
 #include "update/CopyRun.h"
@@ -28,15 +28,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The system stamps files with a coarse clock: a change right after another may carry the same
-// time. Waiting this long first makes a change in place show in the file's times.
-void WaitForTheNextTimeStamp() {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-}
-
-// Writes `bytes` over the start of the file, keeping its length.
+// Writes `bytes` over the start of the file, keeping its length: right after the run's own write or
+// read of it, so that the file's times may well be the same as before (the system stamps files
+// with a coarse clock); only the system's word on the write tells.
 void RewriteInPlace(const fs::path& file, const std::string& bytes) {
-    WaitForTheNextTimeStamp();
     std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
     stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
@@ -67,6 +62,9 @@ protected:
         return update::RunCopy(app_.ProgramPath() + "PROG\\", "E:\\", report);
     }
     fs::path Prog() const { return app_.Path() / "PROG"; }
+
+    void ExpectChangeFails(const std::function<void(const fs::path&)>& change, bool whileRead,
+                           bool opens);
 
     // A run that failed on `name` with no manifest of it on the stick.
     void ExpectFailedOn(const RecordingReport& report, bool ok, const std::string& name) {
@@ -112,28 +110,45 @@ TEST_F(PackageChangeTest, ListedFileChangedAfterTheChecksFailsThatFile) {
          [](const fs::path& prog) { RewriteInPlace(prog / "b.bin", std::string(4096, 'x')); }, true,
          true},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        FreshStart();
-        fs::remove_all(Prog());
-        WritePackage(app_, kFiles);
-        RecordingReport report;
-        bool copyingB = false;
-        report.atFileStart = [&](int index, const std::string&) {
-            copyingB = index == 2;
-            if (copyingB && !c.whileRead) c.change(Prog());
-        };
-        bool changed = false;
-        report.afterBlock = [&](int) {
-            if (copyingB && c.whileRead && !changed) c.change(Prog());
-            changed = changed || copyingB;
-        };
-        const bool ok = RunWith(report);
-        ExpectFailedOn(report, ok, "b.bin");
-        EXPECT_EQ(HasLine(report, "package changed b.bin"), c.opens) << PrintToString(report.lines);
-        if (fs::exists(Stick() / "b.bin")) {
-            EXPECT_NE(OnStick("b.bin"), "outside the package");
+    // A package on a folder, and on an exFAT drive, which keeps times in steps of 10 ms and has no
+    // links: there only the system's word on a write in place shows it.
+    for (const bool onExFat : {false, true}) {
+        for (const Case& c : cases) {
+            if (onExFat && !c.opens) continue;
+            SCOPED_TRACE(std::string(onExFat ? "exFAT: " : "folder: ") + c.what);
+            FreshStart();
+            fs::remove_all(Prog());
+            std::optional<FuseStick> drive;
+            if (onExFat) {
+                drive.emplace(Prog(), FuseStick::Format::ExFat, 64 << 20);
+                if (!drive->Mounted()) GTEST_SKIP() << drive->Reason();
+            }
+            WritePackage(app_, kFiles);
+            ExpectChangeFails(c.change, c.whileRead, c.opens);
         }
+    }
+}
+
+// Runs the copy with `change` made to the package when b.bin begins, or after its first block
+// while it is read: the run fails on b.bin.
+void PackageChangeTest::ExpectChangeFails(const std::function<void(const fs::path&)>& change,
+                                          bool whileRead, bool opens) {
+    RecordingReport report;
+    bool copyingB = false;
+    report.atFileStart = [&](int index, const std::string&) {
+        copyingB = index == 2;
+        if (copyingB && !whileRead) change(Prog());
+    };
+    bool changed = false;
+    report.afterBlock = [&](int) {
+        if (copyingB && whileRead && !changed) change(Prog());
+        changed = changed || copyingB;
+    };
+    const bool ok = RunWith(report);
+    ExpectFailedOn(report, ok, "b.bin");
+    EXPECT_EQ(HasLine(report, "package changed b.bin"), opens) << PrintToString(report.lines);
+    if (fs::exists(Stick() / "b.bin")) {
+        EXPECT_NE(OnStick("b.bin"), "outside the package");
     }
 }
 
@@ -214,7 +229,8 @@ TEST_F(PackageChangeTest, FingerprintChangesWithAnyByteOfThePackage) {
 }
 
 // Another program changes a file on the stick after its read-back, before the manifest gets its
-// name: the run looks once more through the stick's folder and fails on that file.
+// name: the run looks once more through the stick's folder and fails on that file. On a folder and
+// on the file systems of sticks.
 TEST_F(PackageChangeTest, StickFileChangedAfterItsReadBackFailsThatFile) {
     struct Case {
         const char* what;
@@ -225,17 +241,30 @@ TEST_F(PackageChangeTest, StickFileChangedAfterItsReadBackFailsThatFile) {
         {"rewritten in place", [](const fs::path& file) { RewriteInPlace(file, "XYZ"); }},
         {"removed", [](const fs::path& file) { fs::remove(file); }},
     };
-    for (const Case& c : cases) {
-        for (const std::string name : {"a.bin", "c.bin"}) {
-            SCOPED_TRACE(std::string(c.what) + ": " + name);
-            FreshStart();
-            RecordingReport report;
-            report.afterReadBack = [&](const std::string& verified) {
-                if (verified == name) c.change(Stick() / name);
-            };
-            const bool ok = RunWith(report);
-            ExpectFailedOn(report, ok, name);
-            EXPECT_TRUE(HasLine(report, "stick changed " + name)) << PrintToString(report.lines);
+    for (const std::optional<FuseStick::Format> format :
+         {std::optional<FuseStick::Format>{}, std::optional{FuseStick::Format::ExFat},
+          std::optional{FuseStick::Format::Fat32}}) {
+        for (const Case& c : cases) {
+            for (const std::string name : {"a.bin", "c.bin"}) {
+                SCOPED_TRACE(std::string(!format                               ? "folder"
+                                         : *format == FuseStick::Format::ExFat ? "exFAT"
+                                                                               : "FAT32") +
+                             ", " + c.what + ": " + name);
+                FreshStart();
+                std::optional<FuseStick> stick;
+                if (format) {
+                    stick.emplace(Stick(), *format, 64 << 20);
+                    if (!stick->Mounted()) GTEST_SKIP() << stick->Reason();
+                }
+                RecordingReport report;
+                report.afterReadBack = [&](const std::string& verified) {
+                    if (verified == name) c.change(Stick() / name);
+                };
+                const bool ok = RunWith(report);
+                ExpectFailedOn(report, ok, name);
+                EXPECT_TRUE(HasLine(report, "stick changed " + name))
+                    << PrintToString(report.lines);
+            }
         }
     }
 }
