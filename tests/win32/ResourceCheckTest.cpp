@@ -195,13 +195,13 @@ TEST(ExecutableResources, ManifestAsksForCommonControlsSixAsInvokerDpiAware) {
     EXPECT_TRUE(std::regex_search(manifest, std::regex("<dpiAware[^>]*>\\s*true\\s*</dpiAware>")));
 }
 
-// Built for the architecture, importing only libraries every Windows has; a compiler runtime DLL
-// would need a redistributable.
+// Built for the architecture, importing only libraries every Windows has (bcrypt.dll, CNG, since
+// Vista); a compiler runtime DLL would need a redistributable.
 void ExpectSystemProgramForTheArchitecture(const PeImage& program) {
     EXPECT_EQ(program.Machine(), Setting("QUINTREL_EXE_ARCH") == "x86" ? 0x014C : 0x8664);
-    const std::set<std::string> system = {"kernel32.dll", "user32.dll",  "gdi32.dll",
-                                          "comctl32.dll", "shell32.dll", "msvcrt.dll",
-                                          "advapi32.dll", "ole32.dll",   "ntdll.dll"};
+    const std::set<std::string> system = {
+        "kernel32.dll", "user32.dll",   "gdi32.dll", "comctl32.dll", "shell32.dll",
+        "msvcrt.dll",   "advapi32.dll", "ole32.dll", "ntdll.dll",    "bcrypt.dll"};
     const std::vector<std::string> imported = program.ImportedLibraries();
     EXPECT_FALSE(imported.empty());
     for (const std::string& library : imported)

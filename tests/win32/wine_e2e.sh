@@ -7,7 +7,9 @@
 # a failing copy and a full stick, checked through the program's windows (by the test driver, a
 # Win32 program run under Wine) and through the files it writes; then the terminal commands of the
 # console program Quintrel.com (`quintrel` in a batch file run by the command prompt, copy onto two
-# drives at once, list, a usage error, watch, Ctrl+C); last complete copies onto an
+# drives at once, list, a usage error, watch, Ctrl+C, a listed file turned into a link mid-copy);
+# a package listing a long name and Wine's short name of it as two files, in the window and the
+# terminal; last complete copies onto an
 # exFAT and a FAT32 stick mounted through FUSE, each checked after unmounting by fsck and read back
 # by other code.
 #
@@ -134,6 +136,11 @@ lay_out_app() {
   mkdir -p "$app"
   cp -r "$run_dir/Quintrel.exe" "$run_dir/Quintrel.com" "$run_dir/quintrel-copy.exe" "$run_dir/PROG" \
     "$run_dir"/*.pdf "$app/"
+}
+
+# Neither name of the manifest is on the stick in folder $1.
+expect_no_manifest() {
+  [[ ! -e $1/verup.inf && ! -e $1/verup.tmp ]] || fail "a manifest is left on the stick: $(ls "$1")"
 }
 
 step "the platform's files, settings file and executable path"
@@ -433,6 +440,68 @@ for _ in $(seq 100); do running "$copy_pid" || break; sleep 0.1; done
 ! running "$copy_pid" || fail "the copy process writes on after Quintrel.com was killed"
 [[ ! -e $work/term-e/verup.inf ]] || fail "a manifest is left on E:"
 echo "ok: the second copy said the drive is being written; the killed program's copy ended, no manifest"
+
+step "in the terminal: a listed file turned into a link once the copy writes: that file fails, nothing read through the link"
+# Made on the Linux side, as the first file reaches the stick (the checks are done by then): the
+# last of the eight files becomes a link to a file outside the package.
+rm -rf "$work/term-e"
+map_drive e "$work/term-e"
+printf 'linked, not of the package' >"$work/linked.bin"
+(cd "$big" && exec timeout 120 wine Quintrel.com --language 0 copy 'E:\') >"$work/linked.txt" 2>&1 &
+linked_pid=$!
+for _ in $(seq 300); do [[ -e $work/term-e/PART1.BIN ]] && break; sleep 0.1; done
+ln -sfn "$work/linked.bin" "$big/PROG/PART8.BIN"
+status=0
+wait "$linked_pid" || status=$?
+output=$(tr -d '\r' <"$work/linked.txt")
+[[ $status -eq 1 ]] || fail "copy with PART8.BIN turned into a link: exit status $status: $output"
+grep -qxF 'E:\: Copying PART8.BIN is failed.' <<<"$output" || fail "PART8.BIN turned into a link: $output"
+cmp -s "$big/PROG/PART7.BIN" "$work/term-e/PART7.BIN" || fail "the copy did not reach PART8.BIN: $output"
+! cmp -s "$work/linked.bin" "$work/term-e/PART8.BIN" || fail "E: holds the linked file's bytes"
+expect_no_manifest "$work/term-e"
+echo "ok: PART8.BIN, a link now, failed the copy; its target was not copied and no manifest is left"
+
+step "a listed name that is the short name of another on the stick: the run fails on it, in the window and the terminal"
+# Wine gives a long name in a Linux folder a short name made from the name alone; the package lists
+# the long name and, as a file of its own, that short name. On the stick the second is written into
+# the first, which two different package files cannot share.
+probe=$work/alias-probe
+mkdir -p "$probe"
+: >"$probe/LONGFILENAME.BIN"
+# (dir /x shows it; Wine's cmd gives %~sI no short name.)
+alias=$(cd "$probe" && timeout 60 wine cmd /c 'dir /x' 2>/dev/null | tr -d '\r' | awk '$NF == "LONGFILENAME.BIN" { print $(NF - 1) }')
+[[ $alias =~ ^LONG~[A-Z0-9]+\.BIN$ ]] || fail "Wine gives LONGFILENAME.BIN the short name \"$alias\""
+echo "ok: Wine's short name of LONGFILENAME.BIN is $alias"
+alias_app=$work/app-alias
+mkdir -p "$alias_app"
+cp "$run_dir/Quintrel.exe" "$run_dir/Quintrel.com" "$run_dir/quintrel-copy.exe" "$alias_app/"
+printf 'skip 24\nname 2 LONGFILENAME.BIN 5000 41\nname 2 %s 3000 42\n' "$alias" >"$work/alias-package.txt"
+python3 "$source_dir/tools/make_sample_package.py" "$work/alias-package.txt" /dev/null "$alias_app"
+printf '[LANGUAGE]\r\nSLCT_LANG=0\r\n' >"$alias_app/Quintrel.ini"
+rm -rf "$work/alias-stick"
+map_drive e "$work/alias-stick"
+wineserver -k 2>/dev/null || true
+start_program "$alias_app"
+drive texts 0
+drive press 1001
+drive box Error "Copying $alias is failed."
+shot copy-alias-failed
+drive answer
+drive box "Writing onto Media" "Media writing could not be completed."
+drive answer
+drive exit
+wait_program_end
+expect_no_manifest "$work/alias-stick"
+echo "ok: the window's run failed on $alias and left no manifest"
+rm -rf "$work/alias-stick"
+map_drive e "$work/alias-stick"
+status=0
+output=$(cd "$alias_app" && timeout 120 wine Quintrel.com --language 0 copy 'E:\' 2>&1) || status=$?
+output=${output//$'\r'/}
+[[ $status -eq 1 ]] || fail "copy onto the aliased names: exit status $status, not 1: $output"
+grep -qxF "E:\\: Copying $alias is failed." <<<"$output" || fail "copy onto the aliased names: $output"
+expect_no_manifest "$work/alias-stick"
+echo "ok: the terminal's run failed on $alias and left no manifest"
 
 # Sticks as they are in life: an image formatted exFAT or FAT32, mounted through FUSE and mapped as
 # the removable drive E:. The program copies the package that tests/sticks/package-FORMAT.txt

@@ -15,8 +15,8 @@ std::optional<DWORD> VolumeSerial(HANDLE handle) {
     return information.dwVolumeSerialNumber;
 }
 
-// The path of an open file or folder as the system names it now, its volume named as `form` asks;
-// empty when the system gives no such name.
+}  // namespace
+
 std::wstring FinalPath(HANDLE handle, DWORD form) {
     std::wstring path(MAX_PATH, L'\0');
     DWORD length = GetFinalPathNameByHandleW(handle, path.data(), static_cast<DWORD>(path.size()),
@@ -29,8 +29,6 @@ std::wstring FinalPath(HANDLE handle, DWORD form) {
     path.resize(length < path.size() ? length : 0);
     return path;
 }
-
-}  // namespace
 
 std::wstring FullPath(const std::string& path) {
     const std::wstring wide = platform::Widen(path);

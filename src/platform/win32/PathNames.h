@@ -16,6 +16,10 @@ std::wstring FullPath(const std::string& path);
 // (letters in any case).
 bool IsAtOrBelow(std::wstring path, std::wstring base);
 
+// The path of an open file or folder as the system names it now, its volume named as `form` asks
+// (VOLUME_NAME_DOS, VOLUME_NAME_NT, VOLUME_NAME_GUID); empty when the system gives no such name.
+std::wstring FinalPath(HANDLE handle, DWORD form);
+
 // Whether the open file or folder `opened` is on the volume of the open folder `folder` and is
 // that folder or lies below it, as the system names both now.
 bool LiesAtOrBelow(HANDLE opened, HANDLE folder);
