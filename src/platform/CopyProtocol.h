@@ -69,6 +69,8 @@ inline constexpr const char* kReasonStickBusy = "stick-busy";  // another run is
 inline constexpr const char* kReasonPackageChanged = "package-changed";
 // A file on the stick changed after it was read back, before the manifest got its name.
 inline constexpr const char* kReasonStickChanged = "stick-changed";
+// Two listed names of different package files are one file on the stick (a short name alias).
+inline constexpr const char* kReasonOneStickFile = "one-stick-file";
 
 // The detail of a run that failed because another run was writing the stick.
 inline constexpr const char* kStickBusyText = "Another copy is writing this stick.";

@@ -27,7 +27,7 @@ public:
     void StickBusy() override {}
     void CheckFailed(int index, int count, const std::string& name) override;
     void PackageChanged(const std::string&) override {}
-    void StickChanged(const std::string&) override {}
+    void StickChanged(const std::string&, bool) override {}
     void RunFailed(int, const std::string&) override {}
     void RunStopped() override {}
     int ShowMessage(const std::string& text, const std::string& caption, unsigned type) override;

@@ -45,8 +45,11 @@ public:
     virtual void CheckFailed(int index, int count, const std::string& name) = 0;
     // The package file listed as `name` changed while the run read it: it is not copied as it was.
     virtual void PackageChanged(const std::string& name) = 0;
-    // On the stick, the file listed as `name` is no longer the one this run wrote and read back.
-    virtual void StickChanged(const std::string& name) = 0;
+    // On the stick, the file listed as `name` is no longer the one this run wrote and read back:
+    // another program changed it (`oneFile` false), or it is one file with an earlier listed name
+    // of another package file (`oneFile` true; on Windows a long name and the short name FAT gives
+    // it).
+    virtual void StickChanged(const std::string& name, bool oneFile) = 0;
     // The run ended early because StopRequested said so; no manifest of it is on the stick.
     virtual void RunStopped() = 0;
 

@@ -49,10 +49,15 @@ private:
     // it is the file being written as the manifest, nothing more.
     bool IsManifestItself(int index) const { return index > 0 && LandsOnManifest(names_[index]); }
     int CopyAndVerify(int index, bool& made);
+    // A listed name on the stick that no longer leads to the file written and verified for it.
+    struct StickChange {
+        int index;
+        bool oneFile;  // it leads to the file of an earlier name of another package file
+    };
     // Whether every listed name on the stick still leads to the file written and verified for it,
     // unchanged since by any program of the machine, and names of two different package files to
     // two files; the first one that does not.
-    std::optional<int> FindStickChange();
+    std::optional<StickChange> FindStickChange();
     bool FailBeforeWriting(int result, int index, const std::string& name);
     bool AbandonRun(int result, const std::string& name, bool pendingMade);
     void ShowCopyFailure(int result, const std::string& name);
@@ -152,8 +157,8 @@ bool CopyRun::Run() {
         if (result != COPY_OK) return AbandonRun(result, names_[i], pendingMade);
     }
     if (const auto changed = FindStickChange()) {
-        report_.StickChanged(names_[*changed]);
-        return AbandonRun(COPY_ERR_FILE, names_[*changed], true);
+        report_.StickChanged(names_[changed->index], changed->oneFile);
+        return AbandonRun(COPY_ERR_FILE, names_[changed->index], true);
     }
     if (!platform::RenameFile(Dest(0), manifestDest)) {
         return AbandonRun(COPY_ERR_FILE, names_[0], true);
@@ -210,20 +215,21 @@ int CopyRun::CopyAndVerify(int index, bool& made) {
     return result == COPY_OK ? CloseCopiedFile(written) : result;
 }
 
-std::optional<int> CopyRun::FindStickChange() {
+std::optional<CopyRun::StickChange> CopyRun::FindStickChange() {
     // For each file of the stick, the package file whose copy it holds.
     std::map<std::pair<std::uint64_t, std::uint64_t>, platform::FileIdentity> holds;
     for (int i = 0; i < count_; ++i) {
         if (IsManifestItself(i)) continue;
-        if (stickChanges_->Changed(i == 0 ? kPendingManifestName : names_[i])) return i;
+        if (stickChanges_->Changed(i == 0 ? kPendingManifestName : names_[i]))
+            return StickChange{i, false};
         const platform::PathStatus entry = platform::QueryStickEntry(Dest(i));
         const auto last = latest_.find(KeyOf(written_[i]));
         if (!entry.exists || !entry.regular || entry.link || last == latest_.end() ||
             entry.Facts() != last->second) {
-            return i;
+            return StickChange{i, false};
         }
         const auto [held, added] = holds.try_emplace(KeyOf(written_[i]), sources_[i].identity);
-        if (!added && held->second != sources_[i].identity) return i;
+        if (!added && held->second != sources_[i].identity) return StickChange{i, true};
     }
     return std::nullopt;
 }

@@ -39,7 +39,9 @@ public:
         Add("check failed " + std::to_string(index) + "/" + std::to_string(count) + " " + name);
     }
     void PackageChanged(const std::string& name) override { Add("package changed " + name); }
-    void StickChanged(const std::string& name) override { Add("stick changed " + name); }
+    void StickChanged(const std::string& name, bool oneFile) override {
+        Add((oneFile ? "stick one file " : "stick changed ") + name);
+    }
     void RunCompleted(const std::string& fingerprint) override {
         this->fingerprint = fingerprint;
         Add("completed");

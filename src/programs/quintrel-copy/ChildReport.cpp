@@ -80,6 +80,7 @@ void ChildReport::RunFailed(int result, const std::string&) {
     const char* reason = stickBusy_                        ? protocol::kReasonStickBusy
                          : cause_ == Cause::PackageChanged ? protocol::kReasonPackageChanged
                          : cause_ == Cause::StickChanged   ? protocol::kReasonStickChanged
+                         : cause_ == Cause::OneStickFile   ? protocol::kReasonOneStickFile
                                                            : ReasonOf(result);
     copyhost::ReportLine(protocol::FailedLine(reason));
     if (const std::string detail = Detail(result); !detail.empty()) copyhost::ReportDetail(detail);
@@ -88,6 +89,10 @@ void ChildReport::RunFailed(int result, const std::string&) {
 std::string ChildReport::Detail(int result) const {
     if (stickBusy_) return protocol::kStickBusyText;
     if (cause_ == Cause::PackageChanged) return "The package changed while it was copied.";
+    if (cause_ == Cause::OneStickFile) {
+        return "The stick keeps this name and an earlier listed one, of another package file, as "
+               "one file.";
+    }
     if (cause_ == Cause::StickChanged) {
         return "A file on the stick was changed by another program after it was read back.";
     }

@@ -29,7 +29,9 @@ public:
     void StickBusy() override { stickBusy_ = true; }
     void CheckFailed(int, int, const std::string&) override {}
     void PackageChanged(const std::string&) override { cause_ = Cause::PackageChanged; }
-    void StickChanged(const std::string&) override { cause_ = Cause::StickChanged; }
+    void StickChanged(const std::string&, bool oneFile) override {
+        cause_ = oneFile ? Cause::OneStickFile : Cause::StickChanged;
+    }
     void RunFailed(int result, const std::string& name) override;
     void RunStopped() override;
     int ShowMessage(const std::string& text, const std::string& caption, unsigned type) override;
@@ -39,7 +41,7 @@ public:
 
 private:
     // What made a file fail, beyond its COPY_ code.
-    enum class Cause { None, PackageChanged, StickChanged };
+    enum class Cause { None, PackageChanged, StickChanged, OneStickFile };
 
     void ReportBytes();
     // One sentence the message of a failure does not say: a stick that another run holds or that is
