@@ -49,7 +49,7 @@ private:
     // it is the file being written as the manifest, nothing more.
     bool IsManifestItself(int index) const { return index > 0 && LandsOnManifest(names_[index]); }
     int CopyAndVerify(int index, bool& made);
-    // A listed name on the stick that no longer leads to the file written and verified for it.
+    // A listed name on the stick that no longer leads to the file written for it as it was written.
     struct StickChange {
         int index;
         bool oneFile;  // it leads to the file of an earlier name of another package file
@@ -69,12 +69,13 @@ private:
     Names names_{};
     int count_ = 0;
     LoadedManifest manifest_;
-    // Per file: the package file as the checks found it, what its copy read, and the stick's file
-    // as it stood after its read-back.
+    // Per file: the package file as the checks found it, the digest of what its copy read, and the
+    // stick's file it was written to.
     std::array<platform::FileFacts, MAX_UPDATE_FILES> sources_{};
     std::array<platform::Digest, MAX_UPDATE_FILES> digests_{};
     std::array<platform::FileIdentity, MAX_UPDATE_FILES> written_{};
-    // Each file of the stick as this run last left it: a file listed twice is written twice.
+    // Each file of the stick as this run last left it, once written and flushed: a file listed
+    // twice is written twice.
     std::map<std::pair<std::uint64_t, std::uint64_t>, platform::FileFacts> latest_;
     // What other programs do to the package's files while they are read, and to the stick's files
     // once written.
@@ -216,8 +217,14 @@ int CopyRun::CopyAndVerify(int index, bool& made) {
 }
 
 std::optional<CopyRun::StickChange> CopyRun::FindStickChange() {
-    // For each file of the stick, the package file whose copy it holds.
+    // Two names written as one stick file hold only the later copy, whatever else happened: a
+    // write under one is also seen as a change of the other.
     std::map<std::pair<std::uint64_t, std::uint64_t>, platform::FileIdentity> holds;
+    for (int i = 0; i < count_; ++i) {
+        if (IsManifestItself(i)) continue;
+        const auto [held, added] = holds.try_emplace(KeyOf(written_[i]), sources_[i].identity);
+        if (!added && held->second != sources_[i].identity) return StickChange{i, true};
+    }
     for (int i = 0; i < count_; ++i) {
         if (IsManifestItself(i)) continue;
         if (stickChanges_->Changed(i == 0 ? kPendingManifestName : names_[i]))
@@ -228,8 +235,6 @@ std::optional<CopyRun::StickChange> CopyRun::FindStickChange() {
             entry.Facts() != last->second) {
             return StickChange{i, false};
         }
-        const auto [held, added] = holds.try_emplace(KeyOf(written_[i]), sources_[i].identity);
-        if (!added && held->second != sources_[i].identity) return StickChange{i, true};
     }
     return std::nullopt;
 }
