@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,11 @@ struct RunCase {
     UserActions actions;
     std::optional<std::string> settingsAfter;
 };
+
+// Shown by its name in the test's list, so that the name stays the same from build to build.
+void PrintTo(const RunCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class StartUpRunTest : public StartUpTest, public ::testing::WithParamInterface<RunCase> {};
 

@@ -4,6 +4,7 @@
 // writer stores a value: shared by the settings tests and the settings fuzzer's seed corpus.
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,11 @@ struct ReadCase {
     std::string content;
     int expected;
 };
+
+// Shown by its name in the test's list, so that the name stays the same from build to build.
+inline void PrintTo(const ReadCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 // An ASCII text in UTF-16 (little-endian), as a wide-text editor saves it.
 inline std::string Utf16(std::string_view text) {
@@ -28,6 +34,11 @@ struct WriteCase {
     int value;
     std::string after;
 };
+
+// Shown by its name in the test's list, so that the name stays the same from build to build.
+inline void PrintTo(const WriteCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 inline std::vector<ReadCase> SettingsReadCases() {
     return {ReadCase{"Plain", "[LANGUAGE]\nSLCT_LANG=3\n", 3},

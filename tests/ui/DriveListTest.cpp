@@ -1,6 +1,7 @@
 // The drive list: the scan when the window starts and the volume notifications while it runs.
 
 #include <optional>
+#include <ostream>
 
 #include "support/MainWindowFixture.h"
 
@@ -18,6 +19,11 @@ struct ScanCase {
     std::string listed;
     int selection;
 };
+
+// Shown by its name in the test's list, so that the name stays the same from build to build.
+void PrintTo(const ScanCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class DriveScanTest : public MainWindowTest, public ::testing::WithParamInterface<ScanCase> {};
 
@@ -56,6 +62,11 @@ struct NotificationCase {
     int selection;
     bool copyEnabled;
 };
+
+// Shown by its name in the test's list, so that the name stays the same from build to build.
+void PrintTo(const NotificationCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 constexpr int kAsScanned = -2;
 constexpr std::uint32_t Bit(char letter) {

@@ -1,6 +1,7 @@
 // The main window's texts, language choice, system menu and About box.
 
 #include <map>
+#include <ostream>
 #include <string>
 
 #include "lang/LanguageTable.h"
@@ -38,6 +39,11 @@ struct StartCase {
     int comboIndex;
     lang::LanguageId held;  // the language the window holds when it closes
 };
+
+// Shown by its name in the test's list, so that the name stays the same from build to build.
+void PrintTo(const StartCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class StartLanguageTest : public MainWindowTest, public ::testing::WithParamInterface<StartCase> {};
 
