@@ -217,11 +217,20 @@ int CopyRun::CopyAndVerify(int index, bool& made) {
 }
 
 std::optional<CopyRun::StickChange> CopyRun::FindStickChange() {
-    // Two names written as one stick file hold only the later copy, whatever else happened: a
-    // write under one is also seen as a change of the other.
+    std::array<platform::PathStatus, MAX_UPDATE_FILES> entries{};
+    for (int i = 0; i < count_; ++i) {
+        if (!IsManifestItself(i)) entries[i] = platform::QueryStickEntry(Dest(i));
+    }
+    // Two names that lead now to the one stick file written for both hold only the later copy,
+    // whatever else happened: a write under one is also seen as a change of the other. A name
+    // that leads elsewhere by now is left to the look below (its file's number may have gone to
+    // a file written since).
     std::map<std::pair<std::uint64_t, std::uint64_t>, platform::FileIdentity> holds;
     for (int i = 0; i < count_; ++i) {
-        if (IsManifestItself(i)) continue;
+        if (IsManifestItself(i) || !entries[i].exists ||
+            entries[i].Facts().identity != written_[i]) {
+            continue;
+        }
         const auto [held, added] = holds.try_emplace(KeyOf(written_[i]), sources_[i].identity);
         if (!added && held->second != sources_[i].identity) return StickChange{i, true};
     }
@@ -229,7 +238,7 @@ std::optional<CopyRun::StickChange> CopyRun::FindStickChange() {
         if (IsManifestItself(i)) continue;
         if (stickChanges_->Changed(i == 0 ? kPendingManifestName : names_[i]))
             return StickChange{i, false};
-        const platform::PathStatus entry = platform::QueryStickEntry(Dest(i));
+        const platform::PathStatus& entry = entries[i];
         const auto last = latest_.find(KeyOf(written_[i]));
         if (!entry.exists || !entry.regular || entry.link || last == latest_.end() ||
             entry.Facts() != last->second) {
