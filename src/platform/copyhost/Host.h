@@ -1,6 +1,6 @@
 #pragma once
 
-// What differs between the systems the terminal platform runs on; internal to the platform.
+// What differs between the systems the copy child's platform runs on; internal to the platform.
 
 namespace copyhost {
 

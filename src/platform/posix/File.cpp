@@ -127,14 +127,6 @@ bool MayUse(int fd, File::Mode mode, const struct stat& info) {
 
 }  // namespace
 
-File::~File() {
-    try {
-        Close();
-    } catch (const FileError&) {
-        // A file closed by its destructor reports nothing: its writer has given up on it.
-    }
-}
-
 bool File::Open(const std::string& path, Mode mode) {
     if (handle_ != nullptr) return false;
     auto location = DriveMap::Instance().Locate(path);

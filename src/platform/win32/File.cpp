@@ -101,14 +101,6 @@ bool TruncateIfFilled(HANDLE file) {
 
 }  // namespace
 
-File::~File() {
-    try {
-        Close();
-    } catch (const FileError&) {
-        // A file closed by its destructor reports nothing: its writer has given up on it.
-    }
-}
-
 bool File::Open(const std::string& path, Mode mode) {
     if (handle_ != nullptr || !IsAbsolute(path)) return false;
     // A file to be written is shared with readers only (its read-back reopens it): a file that
