@@ -2,6 +2,8 @@
 # builds everything and runs every test. Both install what is missing on a Debian 12 machine.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# The builds' own makes say nothing of the folders they enter.
+MAKEFLAGS += --no-print-directory
 
 .PHONY: deps deps-run build run package test test-unit test-package test-faults test-sanitize test-clang test-fuzz fuzz-long build-fuzz bench build-windows test-win32 format
 
