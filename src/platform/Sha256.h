@@ -13,7 +13,7 @@ using Digest = std::array<unsigned char, 32>;
 std::string HexText(const Digest& digest);
 
 // SHA-256 of bytes handed over piece by piece, computed by the system's cryptographic library
-// (libcrypto on Linux, CNG on Windows).
+// (Nettle on Linux, CNG on Windows).
 class Sha256 {
 public:
     Sha256();
