@@ -141,6 +141,21 @@ TEST(CopyCommand, InterruptEndsEveryCopyAfterItsCurrentBlock) {
     }
 }
 
+// Ctrl+C after another stick failed: the run was stopped, and the status says so (130, not 1).
+TEST(CopyCommand, InterruptAfterAFailureExitsAsInterrupted) {
+    const PackageFixture package{4, BytesThatTakeAWhile(64 * kMiB)};
+    TempDir sticks;
+    const fs::path a = MadeFolder(sticks.Path() / "a"), missing = sticks.Path() / "missing";
+    RunningProgram program({QUINTREL_PROGRAM, "--language", "0", "copy", "--any-folder",
+                            "--package", package.Folder(), a.string(), missing.string()});
+    ASSERT_TRUE(program.WaitForLine(Root('E', a) + ": DATA1.BIN"));
+    program.Signal(SIGINT);
+    EXPECT_EQ(program.Wait(), 130);
+    EXPECT_EQ(ResultOf(program, Root('E', a), 2), "Stopped before the copy was complete.");
+    EXPECT_EQ(ResultOf(program, Root('F', missing), 2),
+              "F:\\ is not accessible. The device is not ready.");
+}
+
 // Only removable drives' roots, or folders named as drives, are written without --any-folder: any
 // other target is a usage error that writes nothing anywhere.
 TEST(CopyCommand, TargetsThatAreNoDrivesAreRefusedUnlessAllowed) {
@@ -172,10 +187,12 @@ TEST(CopyCommand, TargetsThatAreNoDrivesAreRefusedUnlessAllowed) {
             continue;
         }
         EXPECT_EQ(status, 2) << shown;
-        ASSERT_FALSE(program.Lines().empty()) << shown;
-        EXPECT_EQ(program.Lines().front(), "quintrel: " + c.refused +
-                                               " is not the root of a removable drive (see "
-                                               "`quintrel list`); --any-folder allows it.");
+        EXPECT_EQ(program.Lines(),
+                  (std::vector<std::string>{"quintrel: " + c.refused +
+                                                " is not the root of a removable drive (see "
+                                                "`quintrel list`); --any-folder allows it.",
+                                            "Try 'quintrel copy --help'."}))
+            << shown;
         EXPECT_TRUE(fs::is_empty(b)) << shown;
         EXPECT_EQ(std::distance(fs::directory_iterator(a), fs::directory_iterator()), 1) << shown;
     }
