@@ -93,6 +93,35 @@ TEST(CopyCommand, FullWriteProtectedAndPulledSticksFailWhileTheOthersComplete) {
     EXPECT_TRUE(fs::is_empty(pulled));
 }
 
+// A folder whose permission bits forbid the user to write into it is no write-protected stick:
+// each says its own. Permission bits do not stop root, so the copy runs as nobody.
+TEST(CopyCommand, AFolderTheUserMayNotWriteIsToldApartFromAWriteProtectedStick) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to mount a read-only tmpfs stick and to run as another user";
+    const fs::path setpriv = "/usr/bin/setpriv";
+    if (!fs::exists(setpriv)) GTEST_SKIP() << "setpriv (util-linux) is not installed";
+    const PackageFixture package(1, 1000);
+    TempDir sticks;
+    // nobody reads the package and reaches both sticks; only root may write `locked`.
+    for (const fs::path& folder : {fs::path(package.Folder()), sticks.Path()})
+        fs::permissions(folder, fs::perms(0755));
+    const fs::path locked = sticks.Path() / "locked", readOnly = sticks.Path() / "read-only";
+    fs::create_directory(locked);
+    fs::permissions(locked, fs::perms(0755));
+    TmpfsMount readOnlyMount(readOnly, "1m");
+    if (!readOnlyMount.Mounted()) GTEST_SKIP() << readOnlyMount.Reason();
+    fs::permissions(readOnly, fs::perms(0777));  // only the mount forbids writing
+    ASSERT_TRUE(readOnlyMount.RemountReadOnly());
+
+    RunningProgram program({setpriv, "--reuid=65534", "--regid=65534", "--clear-groups",
+                            QUINTREL_PROGRAM, "--language", "0", "copy", "--any-folder",
+                            "--package", package.Folder(), locked, readOnly});
+    EXPECT_EQ(program.Wait(), 1);
+    EXPECT_EQ(ResultOf(program, Root('E', locked), 4, true), "You may not write to this folder.");
+    EXPECT_EQ(ResultOf(program, Root('F', readOnly), 4, true), "The stick is write-protected.");
+    EXPECT_TRUE(fs::is_empty(locked));
+}
+
 TEST(CopyCommand, MissingTargetsAndFilesFailWithTheProgramsMessage) {
     const PackageFixture package(2, 1000);
     TempDir sticks;
