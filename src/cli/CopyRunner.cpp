@@ -59,6 +59,8 @@ void CopyRunner::Start(const std::string& name, char letter, const std::string& 
     job->folder = folder;
     Job& started = *job;
     jobs_.push_back(std::move(job));
+    // Before the process starts: one that cannot start ends at once.
+    if (settings_.json) PrintJson(started, "started");
     const std::vector<std::string> argv = {settings_.copyProgram,
                                            "--report-lines",
                                            "--package",
@@ -83,7 +85,6 @@ void CopyRunner::Start(const std::string& name, char letter, const std::string& 
             }
         },
         [this, &started] { Ended(started); });
-    if (settings_.json) PrintJson(started, "started");
     Redraw();
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 #include <algorithm>
 
@@ -10,6 +11,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -168,6 +170,71 @@ TEST(CopyCommand, InterruptEndsEveryCopyAfterItsCurrentBlock) {
         EXPECT_FALSE(fs::exists(stick / "verup.inf"));
         EXPECT_FALSE(fs::exists(stick / "verup.tmp"));
     }
+}
+
+// The limit of open files of this process, lowered while it lives, so that a program started
+// meanwhile inherits it.
+class LoweredFileLimit {
+public:
+    explicit LoweredFileLimit(rlim_t files) {
+        ::getrlimit(RLIMIT_NOFILE, &saved_);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = files;
+        ::setrlimit(RLIMIT_NOFILE, &lowered);
+    }
+    ~LoweredFileLimit() { ::setrlimit(RLIMIT_NOFILE, &saved_); }
+    LoweredFileLimit(const LoweredFileLimit&) = delete;
+    LoweredFileLimit& operator=(const LoweredFileLimit&) = delete;
+
+private:
+    rlimit saved_{};
+};
+
+// With too few files for a copy process per stick, those that cannot be started fail saying why,
+// in lines and in JSON; the others complete. None ends without a reason.
+TEST(CopyCommand, CopiesThatCannotStartFailSayingWhy) {
+    const PackageFixture package(2, 1000);
+    TempDir sticks;
+    std::vector<std::string> argv = {QUINTREL_PROGRAM, "--json",    "copy",
+                                     "--any-folder",   "--package", package.Folder()};
+    for (int i = 1; i <= 8; ++i)
+        argv.push_back(MadeFolder(sticks.Path() / std::to_string(i)).string());
+    const auto program = [&argv] {
+        const LoweredFileLimit limit(16);
+        return std::make_unique<RunningProgram>(argv);
+    }();
+    EXPECT_EQ(program->Wait(), 1);
+    int completed = 0, notStarted = 0;
+    for (const std::string& line : program->Lines()) {
+        if (line.find(R"("event":"done")") != std::string::npos) ++completed;
+        if (line.find(R"("event":"failed")") == std::string::npos) continue;
+        EXPECT_NE(line.find(R"("code":"not-started")"), std::string::npos) << line;
+        EXPECT_NE(line.find(R"("detail":"The system says: )"), std::string::npos) << line;
+        ++notStarted;
+    }
+    EXPECT_EQ(completed + notStarted, 8);
+    EXPECT_GE(notStarted, 1) << "every copy started: the limit was not low enough to test";
+    EXPECT_GE(completed, 1);
+
+    // For people: the result, and the system's word below it.
+    argv.erase(argv.begin() + 1);
+    const auto lines = [&argv] {
+        const LoweredFileLimit limit(16);
+        return std::make_unique<RunningProgram>(argv);
+    }();
+    EXPECT_EQ(lines->Wait(), 1);
+    const auto& shown = lines->Lines();
+    const auto failed = std::find_if(shown.begin(), shown.end(), [](const std::string& line) {
+        return line.ends_with(": the copy process could not be started");
+    });
+    ASSERT_NE(failed, shown.end());
+    ASSERT_NE(failed + 1, shown.end());
+    EXPECT_TRUE(failed[1].starts_with("    The system says: ")) << failed[1];
+    EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
+                            [](const std::string& line) {
+                                return line.find("ended without a result") != std::string::npos;
+                            }),
+              0);
 }
 
 // Ctrl+C after another stick failed: the run was stopped, and the status says so (130, not 1).
