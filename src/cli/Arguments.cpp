@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "cli/Targets.h"
+#include "cli/UsageError.h"
 #include "version/Version.h"
 
 namespace cli {
@@ -141,7 +142,9 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv,
         parsed.output = HelpOf(app);
         return parsed;
     } catch (const CLI::ParseError& error) {
-        parsed.output = std::string(style.program) + ": " + error.what() + "\n\n" + HelpOf(app);
+        const std::vector<CLI::App*> named = app.get_subcommands();
+        parsed.output =
+            UsageErrorText(error.what(), named.empty() ? "" : named.front()->get_name(), style);
         parsed.exitStatus = kExitUsage;
         return parsed;
     }

@@ -29,7 +29,7 @@ inline constexpr int kExitUsage = 2;
 inline constexpr int kExitInterrupted = 130;  // 128 + SIGINT, as shells report it
 
 // The outcome of reading the command line: the arguments to run, or the text to print and the
-// status to exit with (the help or the version with status 0, a usage error with the help and
+// status to exit with (the help or the version with status 0, a usage error in two lines and
 // status 2). Relative paths are made absolute against the working folder.
 struct ParsedCommandLine {
     std::optional<Arguments> arguments;

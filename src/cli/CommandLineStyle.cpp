@@ -9,7 +9,8 @@ const CommandLineStyle kPosixStyle = {
   quintrel --language 2 copy --package /srv/update /media/user/STICK
   quintrel watch --eject
 Without a command, quintrel opens its window. See also: man quintrel.
-Exit status: 0 when every drive was written, 1 when any failed, 2 for a usage error.)",
+Exit status: 0 when every drive was written, 1 when any failed, 130 when stopped, 2 for a
+usage error.)",
     R"(Examples:
   quintrel copy /media/user/STICK1 /media/user/STICK2
   quintrel copy --eject --package /srv/update /media/user/STICK
@@ -26,7 +27,8 @@ const CommandLineStyle kWindowsStyle = {
   Quintrel --language 2 copy --package D:\Update E:\
   Quintrel watch --eject
 Without a command, Quintrel opens its window.
-Exit status: 0 when every drive was written, 1 when any failed, 2 for a usage error.)",
+Exit status: 0 when every drive was written, 1 when any failed, 130 when stopped, 2 for a
+usage error.)",
     R"(Examples:
   Quintrel copy E:\ F:\
   Quintrel copy --eject --package D:\Update E:\

@@ -12,16 +12,14 @@ namespace cli {
 
 // One quintrel-copy process whose report lines are read while `loop` runs. `onEvent` gets each
 // report; `onEnd` is called once, after the process has ended and every report it wrote has been
-// handed on; from the constructor already when the process cannot be started; from Kill.
+// handed on; from the constructor already when the process cannot be started; from Kill. A process
+// that could not start, or that ended without telling how its run ended, is reported as having
+// failed, with the system's word on it as the detail.
 class CopyChild {
 public:
     using OnEvent = ReportReader::OnEvent;
     CopyChild(platform::EventLoop& loop, const std::vector<std::string>& argv, OnEvent onEvent,
-              std::function<void()> onEnd)
-        : reader_(std::move(onEvent)),
-          process_(
-              loop, argv, [this](const char* data, std::size_t size) { reader_.Feed(data, size); },
-              std::move(onEnd)) {}
+              std::function<void()> onEnd);
     // The process hands its output to this object's reader.
     CopyChild(const CopyChild&) = delete;
     CopyChild& operator=(const CopyChild&) = delete;
@@ -33,6 +31,11 @@ public:
     void Kill() { process_.Kill(); }
 
 private:
+    void Ended(const platform::ProcessEnd& end);
+
+    OnEvent onEvent_;
+    std::function<void()> onEnd_;
+    bool toldEnd_ = false;  // the run's own end line came
     ReportReader reader_;
     platform::CopyProcess process_;
 };

@@ -2,6 +2,7 @@
 
 #include "cli/Commands.h"
 #include "cli/Targets.h"
+#include "cli/UsageError.h"
 #include "platform/DriveRoot.h"
 #include "platform/EventLoop.h"
 #include "platform/RemovableDrives.h"
@@ -18,11 +19,12 @@ std::string DriveName(char letter, const std::string& folder) {
 int RunCopy(const Arguments& arguments, const CopySettings& settings) {
     if (!arguments.anyFolder)
         if (const auto outside = FindTargetOutside(arguments.targets, platform::DriveRoots())) {
-            const char* program = NativeCommandLineStyle().program;
-            std::fprintf(stderr,
-                         "%s: %s is not the root of a removable drive (see `%s list`); "
-                         "--any-folder allows it.\n",
-                         program, outside->c_str(), program);
+            const CommandLineStyle& style = NativeCommandLineStyle();
+            std::fputs(UsageErrorText(*outside + " is not the root of a removable drive (see `" +
+                                          style.program + " list`); --any-folder allows it.",
+                                      "copy", style)
+                           .c_str(),
+                       stderr);
             return kExitUsage;
         }
     platform::EventLoop loop;

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "cli/Arguments.h"
+#include "cli/ExitStatus.h"
 #include "cli/JsonEvents.h"
 #include "cli/ProgressLines.h"
 #include "platform/DriveRoot.h"
@@ -59,6 +59,8 @@ void CopyRunner::Start(const std::string& name, char letter, const std::string& 
     job->folder = folder;
     Job& started = *job;
     jobs_.push_back(std::move(job));
+    // Before the process starts: one that cannot start ends at once.
+    if (settings_.json) PrintJson(started, "started");
     const std::vector<std::string> argv = {settings_.copyProgram,
                                            "--report-lines",
                                            "--package",
@@ -83,7 +85,6 @@ void CopyRunner::Start(const std::string& name, char letter, const std::string& 
             }
         },
         [this, &started] { Ended(started); });
-    if (settings_.json) PrintJson(started, "started");
     Redraw();
 }
 
@@ -128,16 +129,9 @@ void CopyRunner::PrintTally() {
 }
 
 int CopyRunner::ExitStatus() const {
-    bool anyStopped = false;
-    for (const auto& job : jobs_) {
-        const TargetProgress::State state = job->progress->GetState();
-        if (state == TargetProgress::State::Failed) return kExitFailed;
-        anyStopped = anyStopped || state == TargetProgress::State::Stopped;
-    }
-    // Ctrl+C ends `copy` as interrupted; it is the usual end of `watch`, interrupted only when it
-    // stopped a copy.
-    if (anyStopped || (stopping_ && mode_ == Mode::Copy)) return kExitInterrupted;
-    return kExitCompleted;
+    std::vector<TargetProgress::State> ends;
+    for (const auto& job : jobs_) ends.push_back(job->progress->GetState());
+    return ExitStatusOf(stopping_, mode_ == Mode::Watch, ends);
 }
 
 void CopyRunner::Stop() {

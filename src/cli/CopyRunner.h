@@ -52,7 +52,7 @@ public:
     void PrintTally();
     // A line for the user that is no progress or result: on standard error in JSON.
     void Notice(const std::string& text);
-    // 1 when any drive failed; else 130 after Ctrl+C stopped a copy (or any `copy`); else 0.
+    // 130 after Ctrl+C stopped the run, whatever else failed; else 1 when any drive failed; else 0.
     int ExitStatus() const;
 
 private:

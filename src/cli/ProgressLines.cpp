@@ -32,8 +32,10 @@ std::string EndText(const TargetProgress& target, std::string_view completedText
         case TargetProgress::State::Stopped:
             return kStoppedText;
         default:
-            return target.FirstMessage() ? OneLineMessage(*target.FirstMessage())
-                                         : "the copy process ended without a result";
+            if (target.FirstMessage()) return OneLineMessage(*target.FirstMessage());
+            return target.Reason() == platform::copyprotocol::kReasonNotStarted
+                       ? "the copy process could not be started"
+                       : "the copy process ended without a result";
     }
 }
 

@@ -13,6 +13,15 @@ namespace platform {
 // The file name of quintrel-copy, which lies beside the program that starts it.
 extern const char* const kCopyProgramFile;
 
+// How a copy process ended, beyond what it wrote.
+struct ProcessEnd {
+    bool started = true;  // false: it could not be started at all
+    // Not started: why, in the system's words (too many open files, say). Started: how it ended
+    // ("exit status 3", "signal 9 (Killed)", "exit code 3"); empty when ended by force through
+    // Kill.
+    std::string how;
+};
+
 // One quintrel-copy process, started with `argv`, whose standard output is handed on as it comes
 // while `loop` runs. `onEnd` is called once, after the process has ended and everything it wrote
 // has been handed on; from the constructor already when the process cannot be started; from Kill
@@ -21,8 +30,9 @@ extern const char* const kCopyProgramFile;
 class CopyProcess {
 public:
     using OnOutput = std::function<void(const char* data, std::size_t size)>;
+    using OnEnd = std::function<void(const ProcessEnd& end)>;
     CopyProcess(EventLoop& loop, const std::vector<std::string>& argv, OnOutput onOutput,
-                std::function<void()> onEnd);
+                OnEnd onEnd);
     ~CopyProcess();
     CopyProcess(const CopyProcess&) = delete;
     CopyProcess& operator=(const CopyProcess&) = delete;

@@ -71,6 +71,8 @@ inline constexpr const char* kReasonPackageChanged = "package-changed";
 inline constexpr const char* kReasonStickChanged = "stick-changed";
 // Two listed names of different package files are one file on the stick (a short name alias).
 inline constexpr const char* kReasonOneStickFile = "one-stick-file";
+// The parent could not start the copy process (too many open files, say); no run began.
+inline constexpr const char* kReasonNotStarted = "not-started";
 
 // The detail of a run that failed because another run was writing the stick.
 inline constexpr const char* kStickBusyText = "Another copy is writing this stick.";

@@ -47,8 +47,8 @@ struct PathStatus {
 PathStatus QueryPath(const std::string& path);
 
 // What the entry at `path` on a drive (or below a held package folder) is, found as the copy run
-// reaches it: through the drive's folder, following no link. A link at the end, or a link on the way (then the status tells
-// nothing more), is reported as one.
+// reaches it: through the drive's folder, following no link. A link at the end, or a link on the
+// way (then the status tells nothing more), is reported as one.
 PathStatus QueryStickEntry(const std::string& path);
 
 struct VolumeStatus {
@@ -57,7 +57,8 @@ struct VolumeStatus {
     std::optional<std::uint64_t> freeBytes;
     std::uint64_t allocationUnit = 1;  // a file takes whole units (clusters, blocks)
     std::uint64_t largestFile = 0;     // the largest file the file system can hold
-    bool writable = false;
+    bool writable = false;             // this user may create files in the folder
+    bool readOnly = false;  // nobody may: the volume is mounted read-only or write-protected
 };
 
 // The volume that holds the folder `root`; nullopt when the system tells nothing about it.

@@ -133,7 +133,9 @@ TEST(CommandLine, HelpOfEachCommand) {
               std::vector<std::string>{"/?"});
 }
 
-TEST(CommandLine, UsageErrorsExitWithTwoAndTheHelp) {
+// A usage error is two lines on standard error: what is wrong, and where the help of the command
+// used is, so that the line that matters stays on the screen.
+TEST(CommandLine, UsageErrorsExitWithTwoInTwoLines) {
     TempDir temp;
     std::filesystem::create_directory(temp.Path() / "stick");
     std::filesystem::create_directory_symlink(temp.Path() / "stick", temp.Path() / "link");
@@ -141,39 +143,53 @@ TEST(CommandLine, UsageErrorsExitWithTwoAndTheHelp) {
     std::vector<std::string> tooMany = {"copy"};
     for (int i = 0; i < 23; ++i) tooMany.push_back("/stick" + std::to_string(i));
 
-    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
-        {{"copy"}, "TARGET is required"},
-        {{"--language"}, "--language"},
-        {{"copy", "--language", "11", "/a"}, "11 is not a language id"},
-        {{"copy", "--language", "-1", "/a"}, "-1 is not a language id"},
-        {{"copy", "--language", "two", "/a"}, "two is not a language id"},
-        {{"--language", "0x3", "list"}, "0x3 is not a language id"},
-        {{"--language", "+3", "list"}, "+3 is not a language id"},
-        {{"--language", "3.0", "list"}, "3.0 is not a language id"},
-        {{"--language", "99999999999", "list"}, "99999999999 is not a language id"},
-        {{"list", "--eject"}, "--eject"},
-        {{"watch", "--any-folder"}, "--any-folder"},
-        {{"copy", "--package", (temp.Path() / "none").string(), "/a"}, "--package"},
-        {{"copy", "--force", "/a"}, "--force"},
-        {{"--force"}, "not expected: --force"},
-        {{"format", "/a"}, "not expected"},
-        {{"list", "/a"}, "/a"},
-        {{"--language", "2"}, "A command (copy, list or watch) is required"},
-        {tooMany, "at most 22"},
-        {{"copy", stick, stick}, "same stick"},
-        {{"copy", stick, stick + "/"}, "same stick"},
-        {{"copy", stick, (temp.Path() / "link").string()}, "same stick"},
-        {{"copy", "E:\\", "e:\\Updates"}, "same stick"},
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;
+        std::string help;  // the help the second line points to
     };
-    for (const auto& [args, error] : cases) {
-        const std::string shown = ::testing::PrintToString(args);
-        const cli::ParsedCommandLine parsed = Parse(args);
+    const std::string programHelp = "Try 'quintrel --help'.";
+    const std::string copyHelp = "Try 'quintrel copy --help'.";
+    const std::string listHelp = "Try 'quintrel list --help'.";
+    const std::vector<Case> cases = {
+        {{"copy"}, "TARGET is required", copyHelp},
+        {{"--language"}, "--language", programHelp},
+        {{"copy", "--language", "11", "/a"}, "11 is not a language id", copyHelp},
+        {{"copy", "--language", "-1", "/a"}, "-1 is not a language id", copyHelp},
+        {{"copy", "--language", "two", "/a"}, "two is not a language id", copyHelp},
+        {{"--language", "0x3", "list"}, "0x3 is not a language id", listHelp},
+        {{"--language", "+3", "list"}, "+3 is not a language id", listHelp},
+        {{"--language", "3.0", "list"}, "3.0 is not a language id", listHelp},
+        {{"--language", "99999999999", "list"}, "99999999999 is not a language id", listHelp},
+        {{"list", "--eject"}, "--eject", listHelp},
+        {{"watch", "--any-folder"}, "--any-folder", "Try 'quintrel watch --help'."},
+        {{"copy", "--package", (temp.Path() / "none").string(), "/a"}, "--package", copyHelp},
+        {{"copy", "--force", "/a"}, "--force", copyHelp},
+        {{"--force"}, "not expected: --force", programHelp},
+        {{"format", "/a"}, "not expected", programHelp},
+        {{"list", "/a"}, "/a", listHelp},
+        {{"--language", "2"}, "A command (copy, list or watch) is required", programHelp},
+        {tooMany, "at most 22", copyHelp},
+        {{"copy", stick, stick}, "same stick", copyHelp},
+        {{"copy", stick, stick + "/"}, "same stick", copyHelp},
+        {{"copy", stick, (temp.Path() / "link").string()}, "same stick", copyHelp},
+        {{"copy", "E:\\", "e:\\Updates"}, "same stick", copyHelp},
+    };
+    for (const Case& c : cases) {
+        const std::string shown = ::testing::PrintToString(c.args);
+        const cli::ParsedCommandLine parsed = Parse(c.args);
         EXPECT_FALSE(parsed.arguments) << shown;
         EXPECT_EQ(parsed.exitStatus, cli::kExitUsage) << shown;
-        EXPECT_NE(parsed.output.find(error), std::string::npos) << shown << ": " << parsed.output;
-        EXPECT_TRUE(parsed.output.starts_with("quintrel: ")) << shown << ": " << parsed.output;
-        EXPECT_NE(parsed.output.find("\nUsage: quintrel"), std::string::npos) << shown;
+        const std::size_t firstEnd = parsed.output.find('\n');
+        ASSERT_NE(firstEnd, std::string::npos) << shown << ": " << parsed.output;
+        const std::string first = parsed.output.substr(0, firstEnd);
+        EXPECT_TRUE(first.starts_with("quintrel: ")) << shown << ": " << parsed.output;
+        EXPECT_NE(first.find(c.error), std::string::npos) << shown << ": " << parsed.output;
+        EXPECT_EQ(parsed.output.substr(firstEnd + 1), c.help + "\n") << shown;
     }
+    // On Windows the help is named as the help itself names the program.
+    EXPECT_TRUE(Parse({"copy", "--force", "E:\\"}, cli::kWindowsStyle)
+                    .output.ends_with("\nTry 'Quintrel copy --help'.\n"));
 }
 
 }  // namespace

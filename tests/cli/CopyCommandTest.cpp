@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 #include <algorithm>
 
@@ -10,6 +11,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -93,6 +95,35 @@ TEST(CopyCommand, FullWriteProtectedAndPulledSticksFailWhileTheOthersComplete) {
     EXPECT_TRUE(fs::is_empty(pulled));
 }
 
+// A folder whose permission bits forbid the user to write into it is no write-protected stick:
+// each says its own. Permission bits do not stop root, so the copy runs as nobody.
+TEST(CopyCommand, AFolderTheUserMayNotWriteIsToldApartFromAWriteProtectedStick) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to mount a read-only tmpfs stick and to run as another user";
+    const fs::path setpriv = "/usr/bin/setpriv";
+    if (!fs::exists(setpriv)) GTEST_SKIP() << "setpriv (util-linux) is not installed";
+    const PackageFixture package(1, 1000);
+    TempDir sticks;
+    // nobody reads the package and reaches both sticks; only root may write `locked`.
+    for (const fs::path& folder : {fs::path(package.Folder()), sticks.Path()})
+        fs::permissions(folder, fs::perms(0755));
+    const fs::path locked = sticks.Path() / "locked", readOnly = sticks.Path() / "read-only";
+    fs::create_directory(locked);
+    fs::permissions(locked, fs::perms(0755));
+    TmpfsMount readOnlyMount(readOnly, "1m");
+    if (!readOnlyMount.Mounted()) GTEST_SKIP() << readOnlyMount.Reason();
+    fs::permissions(readOnly, fs::perms(0777));  // only the mount forbids writing
+    ASSERT_TRUE(readOnlyMount.RemountReadOnly());
+
+    RunningProgram program({setpriv, "--reuid=65534", "--regid=65534", "--clear-groups",
+                            QUINTREL_PROGRAM, "--language", "0", "copy", "--any-folder",
+                            "--package", package.Folder(), locked, readOnly});
+    EXPECT_EQ(program.Wait(), 1);
+    EXPECT_EQ(ResultOf(program, Root('E', locked), 4, true), "You may not write to this folder.");
+    EXPECT_EQ(ResultOf(program, Root('F', readOnly), 4, true), "The stick is write-protected.");
+    EXPECT_TRUE(fs::is_empty(locked));
+}
+
 TEST(CopyCommand, MissingTargetsAndFilesFailWithTheProgramsMessage) {
     const PackageFixture package(2, 1000);
     TempDir sticks;
@@ -141,6 +172,86 @@ TEST(CopyCommand, InterruptEndsEveryCopyAfterItsCurrentBlock) {
     }
 }
 
+// The limit of open files of this process, lowered while it lives, so that a program started
+// meanwhile inherits it.
+class LoweredFileLimit {
+public:
+    explicit LoweredFileLimit(rlim_t files) {
+        ::getrlimit(RLIMIT_NOFILE, &saved_);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = files;
+        ::setrlimit(RLIMIT_NOFILE, &lowered);
+    }
+    ~LoweredFileLimit() { ::setrlimit(RLIMIT_NOFILE, &saved_); }
+    LoweredFileLimit(const LoweredFileLimit&) = delete;
+    LoweredFileLimit& operator=(const LoweredFileLimit&) = delete;
+
+private:
+    rlimit saved_{};
+};
+
+// With too few files for a copy process per stick, those that cannot be started fail saying why,
+// in lines and in JSON; the others complete. None ends without a reason.
+TEST(CopyCommand, CopiesThatCannotStartFailSayingWhy) {
+    const PackageFixture package(2, 1000);
+    TempDir sticks;
+    std::vector<std::string> argv = {QUINTREL_PROGRAM, "--json",    "copy",
+                                     "--any-folder",   "--package", package.Folder()};
+    for (int i = 1; i <= 8; ++i)
+        argv.push_back(MadeFolder(sticks.Path() / std::to_string(i)).string());
+    const auto program = [&argv] {
+        const LoweredFileLimit limit(16);
+        return std::make_unique<RunningProgram>(argv);
+    }();
+    EXPECT_EQ(program->Wait(), 1);
+    int completed = 0, notStarted = 0;
+    for (const std::string& line : program->Lines()) {
+        if (line.find(R"("event":"done")") != std::string::npos) ++completed;
+        if (line.find(R"("event":"failed")") == std::string::npos) continue;
+        EXPECT_NE(line.find(R"("code":"not-started")"), std::string::npos) << line;
+        EXPECT_NE(line.find(R"("detail":"The system says: )"), std::string::npos) << line;
+        ++notStarted;
+    }
+    EXPECT_EQ(completed + notStarted, 8);
+    EXPECT_GE(notStarted, 1) << "every copy started: the limit was not low enough to test";
+    EXPECT_GE(completed, 1);
+
+    // For people: the result, and the system's word below it.
+    argv.erase(argv.begin() + 1);
+    const auto lines = [&argv] {
+        const LoweredFileLimit limit(16);
+        return std::make_unique<RunningProgram>(argv);
+    }();
+    EXPECT_EQ(lines->Wait(), 1);
+    const auto& shown = lines->Lines();
+    const auto failed = std::find_if(shown.begin(), shown.end(), [](const std::string& line) {
+        return line.ends_with(": the copy process could not be started");
+    });
+    ASSERT_NE(failed, shown.end());
+    ASSERT_NE(failed + 1, shown.end());
+    EXPECT_TRUE(failed[1].starts_with("    The system says: ")) << failed[1];
+    EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
+                            [](const std::string& line) {
+                                return line.find("ended without a result") != std::string::npos;
+                            }),
+              0);
+}
+
+// Ctrl+C after another stick failed: the run was stopped, and the status says so (130, not 1).
+TEST(CopyCommand, InterruptAfterAFailureExitsAsInterrupted) {
+    const PackageFixture package{4, BytesThatTakeAWhile(64 * kMiB)};
+    TempDir sticks;
+    const fs::path a = MadeFolder(sticks.Path() / "a"), missing = sticks.Path() / "missing";
+    RunningProgram program({QUINTREL_PROGRAM, "--language", "0", "copy", "--any-folder",
+                            "--package", package.Folder(), a.string(), missing.string()});
+    ASSERT_TRUE(program.WaitForLine(Root('E', a) + ": DATA1.BIN"));
+    program.Signal(SIGINT);
+    EXPECT_EQ(program.Wait(), 130);
+    EXPECT_EQ(ResultOf(program, Root('E', a), 2), "Stopped before the copy was complete.");
+    EXPECT_EQ(ResultOf(program, Root('F', missing), 2),
+              "F:\\ is not accessible. The device is not ready.");
+}
+
 // Only removable drives' roots, or folders named as drives, are written without --any-folder: any
 // other target is a usage error that writes nothing anywhere.
 TEST(CopyCommand, TargetsThatAreNoDrivesAreRefusedUnlessAllowed) {
@@ -172,10 +283,12 @@ TEST(CopyCommand, TargetsThatAreNoDrivesAreRefusedUnlessAllowed) {
             continue;
         }
         EXPECT_EQ(status, 2) << shown;
-        ASSERT_FALSE(program.Lines().empty()) << shown;
-        EXPECT_EQ(program.Lines().front(), "quintrel: " + c.refused +
-                                               " is not the root of a removable drive (see "
-                                               "`quintrel list`); --any-folder allows it.");
+        EXPECT_EQ(program.Lines(),
+                  (std::vector<std::string>{"quintrel: " + c.refused +
+                                                " is not the root of a removable drive (see "
+                                                "`quintrel list`); --any-folder allows it.",
+                                            "Try 'quintrel copy --help'."}))
+            << shown;
         EXPECT_TRUE(fs::is_empty(b)) << shown;
         EXPECT_EQ(std::distance(fs::directory_iterator(a), fs::directory_iterator()), 1) << shown;
     }

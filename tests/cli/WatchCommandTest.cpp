@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "cli/RunningProgram.h"
 #include "support/TestPackage.h"
@@ -68,11 +71,15 @@ TEST(WatchCommand, AStickBeyondTheLastLetterIsToldNotWritten) {
                          {"QUINTREL_DRIVE_FOLDERS=" + folders + late.string()});
     ASSERT_TRUE(watch.WaitForLine("Waiting for sticks"));
     fs::create_directory(late);
-    EXPECT_TRUE(watch.WaitForLine("quintrel: " + late.string() +
-                                  " is not written: every drive letter from E: to Z: is taken by "
-                                  "another stick."));
+    const std::string notice = "quintrel: " + late.string() +
+                               " is not written: every drive letter from E: to Z: is taken by "
+                               "another stick.";
+    EXPECT_TRUE(watch.WaitForLine(notice));
+    // The folder's watch reports its arrival as more than one change: the notice comes once.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     watch.Signal(SIGINT);
     EXPECT_EQ(watch.Wait(), 0);
+    EXPECT_EQ(std::count(watch.Lines().begin(), watch.Lines().end(), notice), 1);
     EXPECT_TRUE(fs::is_empty(late));
 }
 

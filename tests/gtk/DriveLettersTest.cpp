@@ -56,14 +56,20 @@ TEST_F(DriveLettersTest, NonRemovableUnknownAndRepeatedMountsChangeNothing) {
     EXPECT_EQ(map_.Mask(), 1u << 4);
 }
 
-TEST_F(DriveLettersTest, NoLetterLeftMeansNoArrivalButSaysSo) {
+// Said once for each arrival: a folder's watch reports one arrival as several changes.
+TEST_F(DriveLettersTest, NoLetterLeftMeansNoArrivalButSaysSoOnce) {
     for (char letter = 'E'; letter <= 'Z'; ++letter)
         map_.Map(letter, std::string("/taken/") + letter);
+    letters_.Arrived("/media/late");
     letters_.Arrived("/media/late");
     letters_.Arrived("/taken/F");
     EXPECT_TRUE(events_.empty());
     EXPECT_FALSE(map_.LetterOf("/media/late"));
     EXPECT_EQ(unlettered_, std::vector<std::string>{"/media/late"});
+    // Once it has left, a new arrival is told again.
+    letters_.Left("/media/late");
+    letters_.Arrived("/media/late");
+    EXPECT_EQ(unlettered_, (std::vector<std::string>{"/media/late", "/media/late"}));
 }
 
 }  // namespace

@@ -8,10 +8,13 @@
 #include <glib.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
+#include <string>
 
 namespace platform {
 
@@ -27,17 +30,27 @@ void DieWithParent(gpointer parent) {
     if (::getppid() != static_cast<pid_t>(reinterpret_cast<std::intptr_t>(parent))) ::_exit(127);
 }
 
+// A wait status in words: "exit status 3", "signal 9 (Killed)".
+std::string HowItEnded(int status) {
+    if (WIFSIGNALED(status)) {
+        const int signal = WTERMSIG(status);
+        return "signal " + std::to_string(signal) + " (" + ::strsignal(signal) + ")";
+    }
+    return "exit status " + std::to_string(WEXITSTATUS(status));
+}
+
 }  // namespace
 
 struct CopyProcess::Impl {
     OnOutput onOutput;
-    std::function<void()> onEnd;
+    OnEnd onEnd;
     GPid pid = 0;
     int output = -1;
     guint readSource = 0;
     guint exitSource = 0;
     bool exited = false;
     bool ended = false;
+    std::string how{};  // how the process ended, once it has
 
     static gboolean OnReadable(gint, GIOCondition, gpointer self) {
         auto* impl = static_cast<Impl*>(self);
@@ -48,11 +61,12 @@ struct CopyProcess::Impl {
         return G_SOURCE_REMOVE;
     }
 
-    static void OnExited(GPid pid, gint, gpointer self) {
+    static void OnExited(GPid pid, gint status, gpointer self) {
         auto* impl = static_cast<Impl*>(self);
         g_spawn_close_pid(pid);
         impl->exitSource = 0;
         impl->exited = true;
+        impl->how = HowItEnded(status);
         // What the process wrote before it ended is all in the pipe now.
         impl->TakeRest();
         impl->EndIfDone();
@@ -87,12 +101,12 @@ struct CopyProcess::Impl {
     void EndIfDone() {
         if (ended || !exited || output >= 0) return;
         ended = true;
-        onEnd();
+        onEnd({true, how});
     }
 };
 
 CopyProcess::CopyProcess(EventLoop&, const std::vector<std::string>& argv, OnOutput onOutput,
-                         std::function<void()> onEnd)
+                         OnEnd onEnd)
     : impl_(std::make_unique<Impl>(Impl{std::move(onOutput), std::move(onEnd)})) {
     std::vector<gchar*> args;
     for (const std::string& arg : argv) args.push_back(const_cast<gchar*>(arg.c_str()));
@@ -102,10 +116,11 @@ CopyProcess::CopyProcess(EventLoop&, const std::vector<std::string>& argv, OnOut
     gpointer parent = reinterpret_cast<gpointer>(static_cast<std::intptr_t>(::getpid()));
     if (!g_spawn_async_with_pipes(nullptr, args.data(), nullptr, flags, DieWithParent, parent,
                                   &impl_->pid, nullptr, &impl_->output, nullptr, &error)) {
+        const std::string why = error->message;
         g_error_free(error);
         impl_->pid = 0;
         impl_->ended = true;
-        impl_->onEnd();
+        impl_->onEnd({false, why});
         return;
     }
     ::fcntl(impl_->output, F_SETFL, ::fcntl(impl_->output, F_GETFL) | O_NONBLOCK);
@@ -133,7 +148,7 @@ void CopyProcess::Kill() {
     // reap it should it die while the loop still runs; else the system reaps it.
     impl_->TakeRest();
     impl_->ended = true;
-    impl_->onEnd();
+    impl_->onEnd({true, {}});
 }
 
 }  // namespace platform

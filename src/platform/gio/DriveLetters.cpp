@@ -12,7 +12,7 @@ void DriveLetters::Arrived(const std::string& folder) {
     if (map_.LetterOf(folder)) return;
     const auto letter = map_.LowestFreeLetter();
     if (!letter) {
-        if (unlettered_) unlettered_(folder);
+        if (toldUnlettered_.insert(folder).second && unlettered_) unlettered_(folder);
         return;
     }
     map_.Map(*letter, folder);
@@ -20,6 +20,7 @@ void DriveLetters::Arrived(const std::string& folder) {
 }
 
 void DriveLetters::Left(const std::string& folder) {
+    toldUnlettered_.erase(folder);
     const auto letter = map_.LetterOf(folder);
     if (!letter) return;
     map_.Unmap(*letter);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 
 #include "platform/DriveMap.h"
@@ -23,7 +24,8 @@ public:
     // A mount appeared; only a removable one gets a letter.
     void MountAdded(const MountDescription& mount);
     // A removable folder appeared (again); nothing happens when it already has a letter, and only
-    // the Unlettered report when none is free.
+    // the Unlettered report when none is free, once until it leaves: a folder's watch may report
+    // one arrival as several changes.
     void Arrived(const std::string& folder);
     // A folder went away; nothing happens when it had no letter.
     void Left(const std::string& folder);
@@ -32,6 +34,7 @@ private:
     platform::DriveMap& map_;
     Notify notify_;
     Unlettered unlettered_;
+    std::set<std::string> toldUnlettered_;  // here without a letter, and told so
 };
 
 }  // namespace gio

@@ -13,8 +13,8 @@
 #include <cstdio>
 
 #include "platform/DriveMap.h"
-#include "platform/posix/MountTable.h"
 #include "platform/posix/InodeFacts.h"
+#include "platform/posix/MountTable.h"
 #include "platform/posix/OpenLocated.h"
 #include "platform/posix/PinnedFolders.h"
 
@@ -150,7 +150,8 @@ std::optional<VolumeStatus> QueryVolume(const std::string& root) {
     // FAT reports its cluster as the block size.
     status.allocationUnit = std::max<std::uint64_t>({fs.f_bsize, fs.f_frsize, 1});
     status.largestFile = LargestFile(IsOnFat(folder.Fd()));
-    status.writable = (fs.f_flag & ST_RDONLY) == 0 && ::faccessat(folder.Fd(), ".", W_OK, 0) == 0;
+    status.readOnly = (fs.f_flag & ST_RDONLY) != 0;
+    status.writable = !status.readOnly && ::faccessat(folder.Fd(), ".", W_OK, 0) == 0;
     return status;
 }
 

@@ -5,10 +5,12 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <string>
 
 #include "platform/CopyProcess.h"
 #include "platform/CopyProtocol.h"
 #include "platform/Wide.h"
+#include "platform/win32/SystemText.h"
 
 namespace platform {
 
@@ -47,7 +49,7 @@ bool HasConsole() {
 struct CopyProcess::Impl {
     EventLoop& loop;
     OnOutput onOutput;
-    std::function<void()> onEnd;
+    OnEnd onEnd;
     PROCESS_INFORMATION process{};
     HANDLE output = nullptr;
     HANDLE stop = nullptr;  // the copy's stop event
@@ -71,15 +73,20 @@ struct CopyProcess::Impl {
         const bool exited = WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0;
         // Once the process has ended, everything it wrote is in the pipe.
         ReadAvailable();
-        if (exited) End();
+        if (exited) {
+            DWORD code = 0;
+            End({true, GetExitCodeProcess(process.hProcess, &code)
+                           ? "exit code " + std::to_string(code)
+                           : std::string()});
+        }
     }
 
-    void End() {
+    void End(const ProcessEnd& end) {
         if (ended) return;
         ended = true;
         if (poll != 0) loop.Cancel(poll);
         poll = 0;
-        onEnd();
+        onEnd(end);
     }
 };
 
@@ -104,7 +111,7 @@ HANDLE CopyJob() {
 }  // namespace
 
 CopyProcess::CopyProcess(EventLoop& loop, const std::vector<std::string>& argv, OnOutput onOutput,
-                         std::function<void()> onEnd)
+                         OnEnd onEnd)
     : impl_(new Impl{loop, std::move(onOutput), std::move(onEnd)}) {
     std::wstring commandLine;
     for (const std::string& argument : argv)
@@ -113,7 +120,10 @@ CopyProcess::CopyProcess(EventLoop& loop, const std::vector<std::string>& argv, 
     SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     // Only the write end is inherited; the loop starts one process at a time, so no other copy
     // process inherits it.
-    if (CreatePipe(&impl_->output, &write, &inherited, 0)) {
+    DWORD failure = 0;  // why the process could not be started
+    if (!CreatePipe(&impl_->output, &write, &inherited, 0)) {
+        failure = GetLastError();
+    } else {
         SetHandleInformation(impl_->output, HANDLE_FLAG_INHERIT, 0);
         STARTUPINFOW startup{};
         startup.cb = sizeof startup;
@@ -127,11 +137,13 @@ CopyProcess::CopyProcess(EventLoop& loop, const std::vector<std::string>& argv, 
             // the console program is not given a window of its own.
             CREATE_SUSPENDED | CREATE_NEW_PROCESS_GROUP | (HasConsole() ? 0 : CREATE_NO_WINDOW),
             nullptr, nullptr, &startup, &impl_->process);
+        if (!started) failure = GetLastError();
         CloseHandle(write);
         // A process that cannot join the job (a system without nested jobs, where this program
         // runs in a job of its own) is not started: it could outlive this program.
         if (started && (CopyJob() == nullptr ||
                         !AssignProcessToJobObject(CopyJob(), impl_->process.hProcess))) {
+            failure = GetLastError();
             TerminateProcess(impl_->process.hProcess, 1);
             CloseHandle(impl_->process.hThread);
         } else if (started) {
@@ -145,7 +157,7 @@ CopyProcess::CopyProcess(EventLoop& loop, const std::vector<std::string>& argv, 
             return;
         }
     }
-    impl_->End();
+    impl_->End({false, win32::SystemText(failure)});
 }
 
 CopyProcess::~CopyProcess() {
@@ -166,7 +178,7 @@ void CopyProcess::Kill() {
     // nothing waits for it here: its end is told now. The job ends it with this program at the
     // latest.
     impl_->ReadAvailable();
-    impl_->End();
+    impl_->End({true, {}});
 }
 
 }  // namespace platform

@@ -12,6 +12,7 @@
 
 #include "platform/Eject.h"
 #include "platform/Wide.h"
+#include "platform/win32/SystemText.h"
 
 namespace platform {
 
@@ -20,19 +21,6 @@ namespace {
 // Another program may hold a file of the stick for a moment (an indexer, a virus scanner).
 constexpr int kLockAttempts = 10;
 constexpr DWORD kLockPauseMs = 500;
-
-std::string SystemText(DWORD code) {
-    wchar_t* text = nullptr;
-    const DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    std::wstring message(text != nullptr ? text : L"", length);
-    LocalFree(text);
-    while (!message.empty() && (message.back() == L'\r' || message.back() == L'\n' ||
-                                message.back() == L' ' || message.back() == L'.'))
-        message.pop_back();
-    return message.empty() ? "error " + std::to_string(code) : Narrow(message);
-}
 
 bool Control(HANDLE volume, DWORD code, void* input = nullptr, DWORD inputSize = 0) {
     DWORD returned = 0;
@@ -80,7 +68,8 @@ EjectOutcome EjectDrive(const HeldDevice& held, const std::string&) {
     const HANDLE volume =
         CreateFileW(device.c_str(), GENERIC_READ | GENERIC_WRITE,
                     FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (volume == INVALID_HANDLE_VALUE) return {false, SystemText(GetLastError()), kEjectRefused};
+    if (volume == INVALID_HANDLE_VALUE)
+        return {false, win32::SystemText(GetLastError()), kEjectRefused};
     bool locked = false;
     for (int attempt = 0; attempt < kLockAttempts && !locked; ++attempt) {
         locked = Control(volume, FSCTL_LOCK_VOLUME);
@@ -90,7 +79,7 @@ EjectOutcome EjectDrive(const HeldDevice& held, const std::string&) {
     PREVENT_MEDIA_REMOVAL allow{FALSE};
     if (!locked || !Control(volume, FSCTL_DISMOUNT_VOLUME) ||
         !Control(volume, IOCTL_STORAGE_MEDIA_REMOVAL, &allow, sizeof allow)) {
-        outcome.problem = SystemText(GetLastError());
+        outcome.problem = win32::SystemText(GetLastError());
         outcome.code = kEjectRefused;
     } else {
         // Dismounted, it is safe to pull; a drive that cannot eject its medium stays so.

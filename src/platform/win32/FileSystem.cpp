@@ -179,7 +179,8 @@ std::optional<VolumeStatus> QueryVolume(const std::string& root) {
                                                  &flags, fileSystem, MAX_PATH + 1) != 0;
     status.largestFile =
         LargestFile(described && IsFatFileSystem(platform::Narrow(fileSystem), ""));
-    status.writable = !described || (flags & FILE_READ_ONLY_VOLUME) == 0;
+    status.readOnly = described && (flags & FILE_READ_ONLY_VOLUME) != 0;
+    status.writable = !status.readOnly;
     return status;
 }
 

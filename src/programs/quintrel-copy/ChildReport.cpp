@@ -97,7 +97,8 @@ std::string ChildReport::Detail(int result) const {
         return "A file on the stick was changed by another program after it was read back.";
     }
     const std::optional<platform::VolumeStatus> volume = platform::QueryVolume(root_);
-    if (volume && !volume->writable) return "The stick is write-protected.";
+    if (volume && volume->readOnly) return "The stick is write-protected.";
+    if (volume && !volume->writable) return "You may not write to this folder.";
     if (result == update::COPY_ERR_DISK_FULL && volume && volume->freeBytes) {
         return "The package takes " + Megabytes(total_) + "; the stick has " +
                Megabytes(*volume->freeBytes) + " free.";

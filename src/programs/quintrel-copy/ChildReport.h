@@ -44,9 +44,10 @@ private:
     enum class Cause { None, PackageChanged, StickChanged, OneStickFile };
 
     void ReportBytes();
-    // One sentence the message of a failure does not say: a stick that another run holds or that is
-    // write-protected, a package or stick file that changed under the run, the room on a full one,
-    // the system's word on a failed write; empty when there is nothing more.
+    // One sentence the message of a failure does not say: a stick that another run holds, that is
+    // write-protected or whose folder this user may not write, a package or stick file that
+    // changed under the run, the room on a full one, the system's word on a failed write; empty
+    // when there is nothing more.
     std::string Detail(int result) const;
 
     std::string root_;
