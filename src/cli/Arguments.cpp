@@ -111,6 +111,18 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv,
     copy->add_flag("--eject", arguments.eject, "Eject each stick after its complete copy");
     AddSharedOptions(*copy, package, language, arguments.json);
 
+    CLI::App* verify = app.add_subcommand(
+        "verify", "Read each TARGET back and tell whether it holds the package, writing nothing");
+    verify->footer(style.verifyExamples);
+    verify
+        ->add_option("TARGET", arguments.targets,
+                     "A removable drive's root, such as its mount point")
+        ->type_name("")
+        ->required();
+    verify->add_flag("--any-folder", arguments.anyFolder,
+                     "Allow targets that are not removable drives' roots");
+    AddSharedOptions(*verify, package, language, arguments.json);
+
     CLI::App* list =
         app.add_subcommand("list", "List the removable drives as the window lists them");
     list->footer("");
@@ -130,7 +142,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv,
             return parsed;
         }
         if (app.get_subcommands().empty())
-            throw CLI::RequiredError("A command (copy, list or watch)");
+            throw CLI::RequiredError("A command (copy, verify, list or watch)");
         if (arguments.targets.size() > kMaxTargets)
             throw CLI::ValidationError(
                 "TARGET", "at most " + std::to_string(kMaxTargets) + " targets at once");
@@ -149,9 +161,10 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv,
         return parsed;
     }
     const std::string command = app.get_subcommands().front()->get_name();
-    arguments.command = command == "copy"   ? Arguments::Command::Copy
-                        : command == "list" ? Arguments::Command::List
-                                            : Arguments::Command::Watch;
+    arguments.command = command == "copy"     ? Arguments::Command::Copy
+                        : command == "verify" ? Arguments::Command::Verify
+                        : command == "list"   ? Arguments::Command::List
+                                              : Arguments::Command::Watch;
     if (!package.empty()) arguments.packageDir = Absolute(package);
     if (!language.empty()) arguments.language = DecimalLanguage(language);
     parsed.arguments = arguments;

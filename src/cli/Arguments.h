@@ -11,15 +11,15 @@ namespace cli {
 
 // What the command line asks of the `quintrel` program.
 struct Arguments {
-    enum class Command { Window, Copy, List, Watch };
+    enum class Command { Window, Copy, Verify, List, Watch };
     Command command = Command::Window;
-    std::vector<std::string> targets;  // copy: the drives' folders, absolute, in the order given
+    std::vector<std::string> targets;       // copy, verify: the drives' folders, absolute, in order
     std::optional<std::string> packageDir;  // an absolute folder that holds PROG/; default beside
                                             // the program
     std::optional<lang::LanguageId> language;  // default: the settings file's
-    bool anyFolder = false;                    // copy: targets need not be removable drives' roots
-    bool eject = false;  // copy, watch: eject each stick after its complete copy
-    bool json = false;   // one JSON object a line, for scripts
+    bool anyFolder = false;  // copy, verify: targets need not be removable drives' roots
+    bool eject = false;      // copy, watch: eject each stick after its complete copy
+    bool json = false;       // one JSON object a line, for scripts
 };
 
 // Exit statuses of the terminal commands.

@@ -41,12 +41,14 @@ int RunCommandLine(int argc, const char* const* argv) {
     settings.language = arguments.language.value_or(app::StoredLanguage());
     settings.eject = arguments.eject;
     settings.json = arguments.json;
-    if (arguments.command == Arguments::Command::Copy ||
+    settings.verify = arguments.command == Arguments::Command::Verify;
+    if (arguments.command == Arguments::Command::Copy || settings.verify ||
         arguments.command == Arguments::Command::Watch) {
         settings.fingerprint = FingerprintAtStart(settings.packageDir);
     }
     switch (arguments.command) {
         case Arguments::Command::Copy:
+        case Arguments::Command::Verify:
             return RunCopy(arguments, settings);
         case Arguments::Command::List:
             return RunList(arguments.json);

@@ -16,6 +16,10 @@ usage error.)",
   quintrel copy --eject --package /srv/update /media/user/STICK
 TARGET is the root of a removable drive that `quintrel list` shows, or a folder named in
 QUINTREL_DRIVE_FOLDERS; --any-folder allows any other folder.)",
+    R"(Examples:
+  quintrel verify /media/user/STICK1 /media/user/STICK2
+  quintrel verify --json --package /srv/update /media/user/STICK
+Nothing is written to the sticks. Exit status: 0 when every stick holds the package.)",
     R"(Example:
   quintrel watch --eject --package /srv/update)",  false,
 };
@@ -34,6 +38,10 @@ usage error.)",
   Quintrel copy --eject --package D:\Update E:\
 TARGET is the root of a removable drive that `Quintrel list` shows, such as E:\; --any-folder
 allows any other folder.)",
+    R"(Examples:
+  Quintrel verify E:\ F:\
+  Quintrel verify --json --package D:\Update E:\
+Nothing is written to the drives. Exit status: 0 when every drive holds the package.)",
     R"(Example:
   Quintrel watch --eject --package D:\Update)",  true,
 };

@@ -6,9 +6,10 @@ namespace cli {
 // with that system's own paths, and whether `/?` asks for help.
 struct CommandLineStyle {
     const char* program;
-    const char* examples;       // for the whole program
-    const char* copyExamples;   // for `copy`
-    const char* watchExamples;  // for `watch`
+    const char* examples;        // for the whole program
+    const char* copyExamples;    // for `copy`
+    const char* verifyExamples;  // for `verify`
+    const char* watchExamples;   // for `watch`
     bool slashQuestionIsHelp;
 };
 

@@ -7,6 +7,7 @@
 #include "cli/JsonEvents.h"
 #include "cli/ProgressLines.h"
 #include "platform/DriveRoot.h"
+#include "update/VerifyOutcome.h"
 
 namespace cli {
 
@@ -61,15 +62,16 @@ void CopyRunner::Start(const std::string& name, char letter, const std::string& 
     jobs_.push_back(std::move(job));
     // Before the process starts: one that cannot start ends at once.
     if (settings_.json) PrintJson(started, "started");
-    const std::vector<std::string> argv = {settings_.copyProgram,
-                                           "--report-lines",
-                                           "--package",
-                                           settings_.packageDir,
-                                           "--language",
-                                           std::to_string(settings_.language),
-                                           "--letter",
-                                           std::string(1, letter),
-                                           folder};
+    std::vector<std::string> argv = {settings_.copyProgram,
+                                     "--report-lines",
+                                     "--package",
+                                     settings_.packageDir,
+                                     "--language",
+                                     std::to_string(settings_.language),
+                                     "--letter",
+                                     std::string(1, letter),
+                                     folder};
+    if (settings_.verify) argv.insert(argv.begin() + 1, "--verify");
     started.child = std::make_unique<CopyChild>(
         loop_, argv,
         [this, &started](const platform::copyprotocol::Event& event) {
@@ -221,6 +223,7 @@ std::size_t CopyRunner::RunningCount() const {
 }
 
 std::string CopyRunner::CompletedText() const {
+    if (settings_.verify) return update::kStickHoldsPackageText;
     return lang::LocalText(lang::TXT_COPY_DONE, settings_.language);
 }
 

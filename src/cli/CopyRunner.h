@@ -21,8 +21,9 @@ struct CopySettings {
     std::string copyProgram;  // quintrel-copy
     std::string packageDir;   // the folder that holds PROG/
     lang::LanguageId language = lang::LNG_EN;
-    bool eject = false;  // eject each stick after its complete copy
-    bool json = false;   // one JSON object a line for each event, in place of lines for people
+    bool eject = false;   // eject each stick after its complete copy
+    bool json = false;    // one JSON object a line for each event, in place of lines for people
+    bool verify = false;  // each process checks that its stick holds the package, writing nothing
     // The package as it was when the command started; empty when it could not be read whole.
     std::string fingerprint;
 };

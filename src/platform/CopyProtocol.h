@@ -18,7 +18,8 @@ namespace platform::copyprotocol {
 //   failed <reason>        the run failed; <reason> is one of the kReason words below
 //   detail <text>          what the terminal knows more of the failure (room, protection, cause)
 //   stopped -              the run stopped when asked to, before it was complete
-//   fingerprint <hex>      the run completed; the package as it read it (64 hexadecimal digits)
+//   fingerprint <hex>      the run completed (a verify: the stick holds the package); the package
+//                          as it read it (64 hexadecimal digits)
 //   end <code>             the run ended: 1 (IDOK) after the last file, anything else a failure
 // Text fields escape `\` as `\\`, a line feed as `\n` and a carriage return as `\r`.
 struct Event {
@@ -73,6 +74,13 @@ inline constexpr const char* kReasonStickChanged = "stick-changed";
 inline constexpr const char* kReasonOneStickFile = "one-stick-file";
 // The parent could not start the copy process (too many open files, say); no run began.
 inline constexpr const char* kReasonNotStarted = "not-started";
+// A verify (writing nothing) found the stick without the package:
+inline constexpr const char* kReasonNoManifest = "no-manifest";        // no verup.inf on the stick
+inline constexpr const char* kReasonOtherPackage = "other-package";    // another package's
+inline constexpr const char* kReasonFileMissing = "file-missing";      // a listed file is not there
+inline constexpr const char* kReasonFileShort = "file-short";          // it reads back shorter
+inline constexpr const char* kReasonFileDifferent = "file-different";  // other or more bytes
+inline constexpr const char* kReasonFileUnreadable = "file-unreadable";  // it does not read back
 
 // The detail of a run that failed because another run was writing the stick.
 inline constexpr const char* kStickBusyText = "Another copy is writing this stick.";

@@ -34,7 +34,7 @@ std::string Megabytes(std::uint64_t bytes) {
 }  // namespace
 
 void ChildReport::RunStarted(int, std::uint64_t totalBytes) {
-    total_ = totalBytes;
+    bytes_.SetTotal(totalBytes);
 }
 
 // The parent ejects this device after the run, whatever the target's path leads to by then.
@@ -44,21 +44,19 @@ void ChildReport::StickHeld(const platform::HeldDevice& device) {
 
 void ChildReport::FileStarted(int, const std::string& name, std::uint64_t) {
     copyhost::ReportLine(protocol::FileLine(name));
-    ReportBytes();
+    bytes_.Report();
     // The copier opens the file next: a stick pulled since the last check must not get it.
     copyhost::CheckTargetDrive();
 }
 
 void ChildReport::BytesWritten(std::size_t bytes) {
-    done_ += bytes;
-    constexpr auto kInterval = std::chrono::milliseconds(100);
-    if (std::chrono::steady_clock::now() - lastReport_ < kInterval) return;
+    if (!bytes_.Add(bytes)) return;
     copyhost::CheckTargetDrive();
-    ReportBytes();
+    bytes_.Report();
 }
 
 void ChildReport::ReadBackStarted(const std::string& name) {
-    ReportBytes();
+    bytes_.Report();
     copyhost::ReportLine(protocol::VerifyLine(name));
 }
 
@@ -100,7 +98,7 @@ std::string ChildReport::Detail(int result) const {
     if (volume && volume->readOnly) return "The stick is write-protected.";
     if (volume && !volume->writable) return "You may not write to this folder.";
     if (result == update::COPY_ERR_DISK_FULL && volume && volume->freeBytes) {
-        return "The package takes " + Megabytes(total_) + "; the stick has " +
+        return "The package takes " + Megabytes(bytes_.Total()) + "; the stick has " +
                Megabytes(*volume->freeBytes) + " free.";
     }
     if (!systemText_.empty()) return "The system says: " + systemText_;
@@ -114,9 +112,4 @@ void ChildReport::RunStopped() {
 
 bool ChildReport::StopRequested() {
     return copyhost::Interrupted();
-}
-
-void ChildReport::ReportBytes() {
-    lastReport_ = std::chrono::steady_clock::now();
-    copyhost::ReportLine(protocol::BytesLine(done_, total_));
 }

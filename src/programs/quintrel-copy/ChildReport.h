@@ -1,9 +1,9 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <string>
 
+#include "ByteLines.h"
 #include "update/CopyReport.h"
 
 // The copy run of quintrel-copy as the parent program hears of it: protocol lines with the bytes
@@ -43,7 +43,6 @@ private:
     // What made a file fail, beyond its COPY_ code.
     enum class Cause { None, PackageChanged, StickChanged, OneStickFile };
 
-    void ReportBytes();
     // One sentence the message of a failure does not say: a stick that another run holds, that is
     // write-protected or whose folder this user may not write, a package or stick file that
     // changed under the run, the room on a full one, the system's word on a failed write; empty
@@ -54,8 +53,6 @@ private:
     std::string systemText_;
     bool stickBusy_ = false;
     Cause cause_ = Cause::None;
-    std::uint64_t total_ = 0;
-    std::uint64_t done_ = 0;  // bytes written so far, as the copier reported them
+    ByteLines bytes_;  // written so far, as the copier reported them
     Outcome outcome_ = Outcome::None;
-    std::chrono::steady_clock::time_point lastReport_{};
 };

@@ -1,10 +1,12 @@
-// quintrel-copy: the copy run of the window onto one target, without a window. The `quintrel`
+// quintrel-copy: the copy run of the window onto one target, without a window, or (--verify) the
+// check that the target holds the package. The `quintrel`
 // program starts one for each stick it writes and reads its reports (--report-lines). The target
 // is a drive's folder, or on Windows a drive root such as E:\.
 
 #include <CLI/CLI.hpp>
 
 #include "ChildReport.h"
+#include "VerifyChild.h"
 
 #include "lang/LanguageTable.h"
 #include "platform/CopyProtocol.h"
@@ -22,6 +24,7 @@ int main(int argc, char** argv) {
     lang::LanguageId language = lang::LNG_EN;
     std::string letter = "E";
     bool reportLines = false;
+    bool verify = false;
     app.add_option("--package", package, "folder that holds PROG/")->required();
     app.add_option("--language", language, "language id of the texts")
         ->check(CLI::Range(0, lang::LNG_COUNT - 1));
@@ -29,6 +32,7 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O",
                                "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z"}));
     app.add_flag("--report-lines", reportLines, "report in protocol lines on standard output");
+    app.add_flag("--verify", verify, "read the drive back against the package, writing nothing");
     app.add_option("target", target, "the drive's folder (on Windows its root)")->required();
     const std::vector<std::string> arguments = copyhost::ProgramArguments(argc, argv);
     std::vector<const char*> argumentTexts;
@@ -50,6 +54,7 @@ int main(int argc, char** argv) {
         copyhost::ReportEnd(0);
         return 1;
     }
+    if (verify) return VerifyStick(package + "PROG" + "\\", root);
     ChildReport report(root);
     const bool completed = update::RunCopy(package + "PROG" + "\\", root, report);
     using Outcome = ChildReport::Outcome;

@@ -1,0 +1,84 @@
+#include "VerifyChild.h"
+
+#include "ByteLines.h"
+#include "platform/CopyProtocol.h"
+#include "platform/SystemValues.h"
+#include "platform/copyhost/CopyHost.h"
+#include "update/VerifyRun.h"
+
+namespace protocol = platform::copyprotocol;
+
+namespace {
+
+class VerifyLines final : public update::VerifyReport {
+public:
+    void VerifyStarted(std::uint64_t totalBytes) override { bytes_.SetTotal(totalBytes); }
+    void FileStarted(const std::string& name) override {
+        copyhost::ReportLine(protocol::FileLine(name));
+        bytes_.Report();
+        // A stick pulled since the last file loses its letter: nothing else is read there.
+        copyhost::CheckTargetDrive();
+    }
+    void BytesRead(std::size_t bytes) override {
+        if (!bytes_.Add(bytes)) return;
+        copyhost::CheckTargetDrive();
+        bytes_.Report();
+    }
+    void FileSame(const std::string& name) override {
+        bytes_.Report();
+        copyhost::ReportLine(protocol::VerifiedLine(name));
+    }
+    bool StopRequested() override { return copyhost::Interrupted(); }
+
+private:
+    ByteLines bytes_;
+};
+
+const char* ReasonOf(const update::VerifyOutcome& outcome) {
+    using update::StickVerdict;
+    switch (outcome.verdict) {
+        case StickVerdict::PackageUnread:
+            return outcome.manifest != update::ManifestLoad::Read ? protocol::kReasonManifest
+                                                                  : protocol::kReasonPackageFile;
+        case StickVerdict::Unreachable:
+            return protocol::kReasonNotAccessible;
+        case StickVerdict::Busy:
+            return protocol::kReasonStickBusy;
+        case StickVerdict::NoManifest:
+            return protocol::kReasonNoManifest;
+        case StickVerdict::OtherPackage:
+            return protocol::kReasonOtherPackage;
+        case StickVerdict::FileMissing:
+            return protocol::kReasonFileMissing;
+        case StickVerdict::FileShort:
+            return protocol::kReasonFileShort;
+        case StickVerdict::FileDifferent:
+            return protocol::kReasonFileDifferent;
+        default:
+            return protocol::kReasonFileUnreadable;
+    }
+}
+
+}  // namespace
+
+int VerifyStick(const std::string& packageDir, const std::string& root) {
+    VerifyLines report;
+    const update::VerifyOutcome outcome = update::RunVerify(packageDir, root, report);
+    const std::string text = update::DescribeVerifyOutcome(outcome);
+    switch (outcome.verdict) {
+        case update::StickVerdict::Holds:
+            copyhost::ReportLine(protocol::FingerprintLine(outcome.fingerprint));
+            copyhost::ShowMessage(text, "", MB_OK | MB_ICONINFORMATION);
+            copyhost::ReportEnd(IDOK);
+            return 0;
+        case update::StickVerdict::Stopped:
+            copyhost::ReportLine(protocol::StoppedLine());
+            copyhost::ReportEnd(0);
+            return 130;
+        default:
+            copyhost::ShowMessage(text, "Error", MB_OK | MB_ICONWARNING);
+            copyhost::ReportLine(protocol::FailedLine(ReasonOf(outcome)));
+            copyhost::ReportEnd(0);
+            return 1;
+    }
+}
