@@ -59,6 +59,16 @@ void AddSharedOptions(CLI::App& app, std::string& package, std::string& language
     app.add_flag("--json", json, "One JSON object a line, for scripts");
 }
 
+// Where the record of the sticks written goes, for the commands that write sticks.
+void AddRecordOptions(CLI::App& command, std::string& record, bool& noRecord) {
+    CLI::Option* file = command
+                            .add_option("--record", record,
+                                        "Append a line for each stick to FILE (default: "
+                                        "the user's record)")
+                            ->type_name("FILE");
+    command.add_flag("--no-record", noRecord, "Keep no record of the sticks")->excludes(file);
+}
+
 // Help as people look for it: "Commands" rather than subcommands.
 void Label(CLI::App& app) {
     app.get_formatter()->label("SUBCOMMAND", "COMMAND");
@@ -108,6 +118,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv,
     copy->add_flag("--any-folder", arguments.anyFolder,
                    "Allow targets that are not removable drives' roots");
     copy->add_flag("--eject", arguments.eject, "Eject each stick after its complete copy");
+    std::string record;
+    AddRecordOptions(*copy, record, arguments.noRecord);
     AddSharedOptions(*copy, package, language, arguments.json);
 
     CLI::App* list =
@@ -119,7 +131,18 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv,
         "watch", "Wait for sticks and copy the package onto each one plugged in; Ctrl+C ends");
     watch->footer(style.watchExamples);
     watch->add_flag("--eject", arguments.eject, "Eject each stick after its complete copy");
+    AddRecordOptions(*watch, record, arguments.noRecord);
     AddSharedOptions(*watch, package, language, arguments.json);
+
+    CLI::App* history =
+        app.add_subcommand("history", "Show the last sticks written, as the record keeps them");
+    history->footer("");
+    history->add_option("-n,--count", arguments.historyCount, "How many (default: 20)")
+        ->type_name("N")
+        ->check(CLI::PositiveNumber.description(""));
+    history->add_option("--record", record, "Read the record in FILE (default: the user's)")
+        ->type_name("FILE");
+    AddSharedOptions(*history, package, language, arguments.json);
     for (CLI::App* command : app.get_subcommands({})) Label(*command);
 
     try {
@@ -129,7 +152,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv,
             return parsed;
         }
         if (app.get_subcommands().empty())
-            throw CLI::RequiredError("A command (copy, list or watch)");
+            throw CLI::RequiredError("A command (copy, list, watch or history)");
         if (arguments.targets.size() > kMaxTargets)
             throw CLI::ValidationError(
                 "TARGET", "at most " + std::to_string(kMaxTargets) + " targets at once");
@@ -146,10 +169,12 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv,
         return parsed;
     }
     const std::string command = app.get_subcommands().front()->get_name();
-    arguments.command = command == "copy"   ? Arguments::Command::Copy
-                        : command == "list" ? Arguments::Command::List
-                                            : Arguments::Command::Watch;
+    arguments.command = command == "copy"      ? Arguments::Command::Copy
+                        : command == "list"    ? Arguments::Command::List
+                        : command == "history" ? Arguments::Command::History
+                                               : Arguments::Command::Watch;
     if (!package.empty()) arguments.packageDir = Absolute(package);
+    if (!record.empty()) arguments.recordFile = Absolute(record);
     if (!language.empty()) arguments.language = DecimalLanguage(language);
     parsed.arguments = arguments;
     return parsed;

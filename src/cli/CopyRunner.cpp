@@ -6,6 +6,7 @@
 #include "cli/Arguments.h"
 #include "cli/JsonEvents.h"
 #include "cli/ProgressLines.h"
+#include "cli/RecordLine.h"
 #include "platform/DriveRoot.h"
 
 namespace cli {
@@ -57,6 +58,7 @@ void CopyRunner::Start(const std::string& name, char letter, const std::string& 
     job->progress = std::make_unique<TargetProgress>(name, Clock::now());
     job->drive = platform::DriveRootOf(letter);
     job->folder = folder;
+    job->stick = platform::KnownStickAt(folder);
     Job& started = *job;
     jobs_.push_back(std::move(job));
     const std::vector<std::string> argv = {settings_.copyProgram,
@@ -191,6 +193,7 @@ void CopyRunner::CollectEjects() {
 
 void CopyRunner::Finished(Job& job) {
     if (RunningCount() == 0) awake_.reset();
+    Record(job);
     if (settings_.json) {
         const TargetProgress::State state = job.progress->GetState();
         PrintJson(job, state == TargetProgress::State::Completed ? "done"
@@ -202,6 +205,20 @@ void CopyRunner::Finished(Job& job) {
     }
     Redraw();
     QuitWhenDone();
+}
+
+void CopyRunner::Record(const Job& job) {
+    const std::string completed = CompletedText();
+    RecordedStick recorded;
+    recorded.time = std::chrono::system_clock::now();
+    recorded.command = mode_ == Mode::Copy ? "copy" : "watch";
+    recorded.drive = job.drive;
+    recorded.folder = job.folder;
+    recorded.stick = job.stick;
+    recorded.fingerprint = settings_.fingerprint;
+    recorded.completedText = completed;
+    recorded.ejected = job.ejected && job.ejected->removable;
+    settings_.record.Append(RecordLine(recorded, *job.progress));
 }
 
 void CopyRunner::Redraw() {
