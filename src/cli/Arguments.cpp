@@ -14,6 +14,8 @@ namespace {
 
 // More folders would need more drive letters than E to Z for the messages that name them.
 constexpr std::size_t kMaxTargets = 22;
+// More entries than a terminal shows at once are read with --json.
+constexpr std::size_t kMaxHistory = 100000;
 
 // A language id in decimal digits alone: `010` is 10, never octal, and `0x3` or `+3` is no id.
 std::optional<lang::LanguageId> DecimalLanguage(const std::string& text) {
@@ -139,7 +141,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv,
     history->footer("");
     history->add_option("-n,--count", arguments.historyCount, "How many (default: 20)")
         ->type_name("N")
-        ->check(CLI::PositiveNumber.description(""));
+        ->check(CLI::Range(std::size_t{1}, kMaxHistory).description(""));
     history->add_option("--record", record, "Read the record in FILE (default: the user's)")
         ->type_name("FILE");
     AddSharedOptions(*history, package, language, arguments.json);
