@@ -15,6 +15,8 @@ namespace {
 
 // More folders would need more drive letters than E to Z for the messages that name them.
 constexpr std::size_t kMaxTargets = 22;
+// More entries than a terminal shows at once are read with --json.
+constexpr std::size_t kMaxHistory = 100000;
 
 // A language id in decimal digits alone: `010` is 10, never octal, and `0x3` or `+3` is no id.
 std::optional<lang::LanguageId> DecimalLanguage(const std::string& text) {
@@ -58,6 +60,16 @@ void AddSharedOptions(CLI::App& app, std::string& package, std::string& language
         ->type_name("ID")
         ->check(LanguageIdCheck());
     app.add_flag("--json", json, "One JSON object a line, for scripts");
+}
+
+// Where the record of the sticks written goes, for the commands that write sticks.
+void AddRecordOptions(CLI::App& command, std::string& record, bool& noRecord) {
+    CLI::Option* file = command
+                            .add_option("--record", record,
+                                        "Append a line for each stick to FILE (default: "
+                                        "the user's record)")
+                            ->type_name("FILE");
+    command.add_flag("--no-record", noRecord, "Keep no record of the sticks")->excludes(file);
 }
 
 // Help as people look for it: "Commands" rather than subcommands.
@@ -109,6 +121,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv,
     copy->add_flag("--any-folder", arguments.anyFolder,
                    "Allow targets that are not removable drives' roots");
     copy->add_flag("--eject", arguments.eject, "Eject each stick after its complete copy");
+    std::string record;
+    AddRecordOptions(*copy, record, arguments.noRecord);
     AddSharedOptions(*copy, package, language, arguments.json);
 
     CLI::App* verify = app.add_subcommand(
@@ -122,6 +136,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv,
     verify->add_flag("--any-folder", arguments.anyFolder,
                      "Allow targets that are not removable drives' roots");
     AddSharedOptions(*verify, package, language, arguments.json);
+    AddRecordOptions(*verify, record, arguments.noRecord);
 
     CLI::App* list =
         app.add_subcommand("list", "List the removable drives as the window lists them");
@@ -132,7 +147,18 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv,
         "watch", "Wait for sticks and copy the package onto each one plugged in; Ctrl+C ends");
     watch->footer(style.watchExamples);
     watch->add_flag("--eject", arguments.eject, "Eject each stick after its complete copy");
+    AddRecordOptions(*watch, record, arguments.noRecord);
     AddSharedOptions(*watch, package, language, arguments.json);
+
+    CLI::App* history =
+        app.add_subcommand("history", "Show the last sticks written, as the record keeps them");
+    history->footer("");
+    history->add_option("-n,--count", arguments.historyCount, "How many (default: 20)")
+        ->type_name("N")
+        ->check(CLI::Range(std::size_t{1}, kMaxHistory).description(""));
+    history->add_option("--record", record, "Read the record in FILE (default: the user's)")
+        ->type_name("FILE");
+    AddSharedOptions(*history, package, language, arguments.json);
     for (CLI::App* command : app.get_subcommands({})) Label(*command);
 
     try {
@@ -142,7 +168,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv,
             return parsed;
         }
         if (app.get_subcommands().empty())
-            throw CLI::RequiredError("A command (copy, verify, list or watch)");
+            throw CLI::RequiredError("A command (copy, verify, list, watch or history)");
         if (arguments.targets.size() > kMaxTargets)
             throw CLI::ValidationError(
                 "TARGET", "at most " + std::to_string(kMaxTargets) + " targets at once");
@@ -161,11 +187,13 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv,
         return parsed;
     }
     const std::string command = app.get_subcommands().front()->get_name();
-    arguments.command = command == "copy"     ? Arguments::Command::Copy
-                        : command == "verify" ? Arguments::Command::Verify
-                        : command == "list"   ? Arguments::Command::List
-                                              : Arguments::Command::Watch;
+    arguments.command = command == "copy"      ? Arguments::Command::Copy
+                        : command == "verify"  ? Arguments::Command::Verify
+                        : command == "list"    ? Arguments::Command::List
+                        : command == "history" ? Arguments::Command::History
+                                               : Arguments::Command::Watch;
     if (!package.empty()) arguments.packageDir = Absolute(package);
+    if (!record.empty()) arguments.recordFile = Absolute(record);
     if (!language.empty()) arguments.language = DecimalLanguage(language);
     parsed.arguments = arguments;
     return parsed;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,7 +12,7 @@ namespace cli {
 
 // What the command line asks of the `quintrel` program.
 struct Arguments {
-    enum class Command { Window, Copy, Verify, List, Watch };
+    enum class Command { Window, Copy, Verify, List, Watch, History };
     Command command = Command::Window;
     std::vector<std::string> targets;       // copy, verify: the drives' folders, absolute, in order
     std::optional<std::string> packageDir;  // an absolute folder that holds PROG/; default beside
@@ -20,6 +21,10 @@ struct Arguments {
     bool anyFolder = false;  // copy, verify: targets need not be removable drives' roots
     bool eject = false;      // copy, watch: eject each stick after its complete copy
     bool json = false;       // one JSON object a line, for scripts
+    // copy, verify, watch: the record file to append to (history: to read); default the user's own.
+    std::optional<std::string> recordFile;
+    bool noRecord = false;          // copy, verify, watch: keep no record
+    std::size_t historyCount = 20;  // history: how many of the last entries
 };
 
 // Exit statuses of the terminal commands.

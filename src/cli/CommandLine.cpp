@@ -45,6 +45,7 @@ int RunCommandLine(int argc, const char* const* argv) {
     if (arguments.command == Arguments::Command::Copy || settings.verify ||
         arguments.command == Arguments::Command::Watch) {
         settings.fingerprint = FingerprintAtStart(settings.packageDir);
+        settings.record = ChooseStickRecord(arguments.recordFile, arguments.noRecord);
     }
     switch (arguments.command) {
         case Arguments::Command::Copy:
@@ -54,6 +55,8 @@ int RunCommandLine(int argc, const char* const* argv) {
             return RunList(arguments.json);
         case Arguments::Command::Watch:
             return RunWatch(settings);
+        case Arguments::Command::History:
+            return RunHistory(arguments);
         case Arguments::Command::Window:
             break;
     }

@@ -15,9 +15,10 @@ std::string DriveName(char letter, const std::string& folder);
 int RunCopy(const Arguments& arguments, const CopySettings& settings);
 int RunList(bool json);
 int RunWatch(const CopySettings& settings);
+int RunHistory(const Arguments& arguments);
 
 // Runs the command line of the `quintrel` program when it names a command (copy, list, watch,
-// --help ...); returns the exit status.
+// history, --help ...); returns the exit status.
 int RunCommandLine(int argc, const char* const* argv);
 
 }  // namespace cli

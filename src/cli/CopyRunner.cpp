@@ -6,6 +6,7 @@
 #include "cli/ExitStatus.h"
 #include "cli/JsonEvents.h"
 #include "cli/ProgressLines.h"
+#include "cli/RecordLine.h"
 #include "platform/DriveRoot.h"
 #include "update/VerifyOutcome.h"
 
@@ -58,6 +59,7 @@ void CopyRunner::Start(const std::string& name, char letter, const std::string& 
     job->progress = std::make_unique<TargetProgress>(name, Clock::now());
     job->drive = platform::DriveRootOf(letter);
     job->folder = folder;
+    job->stick = platform::KnownStickAt(folder);
     Job& started = *job;
     jobs_.push_back(std::move(job));
     // Before the process starts: one that cannot start ends at once.
@@ -187,6 +189,7 @@ void CopyRunner::CollectEjects() {
 
 void CopyRunner::Finished(Job& job) {
     if (RunningCount() == 0) awake_.reset();
+    Record(job);
     if (settings_.json) {
         const TargetProgress::State state = job.progress->GetState();
         PrintJson(job, state == TargetProgress::State::Completed ? "done"
@@ -198,6 +201,20 @@ void CopyRunner::Finished(Job& job) {
     }
     Redraw();
     QuitWhenDone();
+}
+
+void CopyRunner::Record(const Job& job) {
+    const std::string completed = CompletedText();
+    RecordedStick recorded;
+    recorded.time = std::chrono::system_clock::now();
+    recorded.command = settings_.verify ? "verify" : mode_ == Mode::Copy ? "copy" : "watch";
+    recorded.drive = job.drive;
+    recorded.folder = job.folder;
+    recorded.stick = job.stick;
+    recorded.fingerprint = settings_.fingerprint;
+    recorded.completedText = completed;
+    recorded.ejected = job.ejected && job.ejected->removable;
+    settings_.record.Append(RecordLine(recorded, *job.progress));
 }
 
 void CopyRunner::Redraw() {

@@ -9,11 +9,13 @@
 
 #include "cli/CopyChild.h"
 #include "cli/Screen.h"
+#include "cli/StickRecord.h"
 #include "cli/TargetProgress.h"
 #include "lang/LanguageTable.h"
 #include "platform/Eject.h"
 #include "platform/EventLoop.h"
 #include "platform/KeepAwake.h"
+#include "platform/KnownStick.h"
 
 namespace cli {
 
@@ -26,6 +28,7 @@ struct CopySettings {
     bool verify = false;  // each process checks that its stick holds the package, writing nothing
     // The package as it was when the command started; empty when it could not be read whole.
     std::string fingerprint;
+    StickRecord record;  // a line for each drive once it is done with
 };
 
 // Copy processes running at once, one per drive, drawn on the screen, while the loop runs. Ctrl+C
@@ -66,6 +69,7 @@ private:
         std::optional<platform::HeldDevice> held;       // the device its copy held, once told
         std::future<platform::EjectOutcome> ejecting;   // while its eject runs
         std::optional<platform::EjectOutcome> ejected;  // when it was ejected, or tried to be
+        platform::KnownStick stick;                     // for the record, known at its start
     };
     bool Live() const;
     void PrintJson(const Job& job, std::string_view event, std::string_view file = {});
@@ -77,6 +81,7 @@ private:
     void Finished(Job& job);
     void Redraw();
     void PrintResult(const Job& job);
+    void Record(const Job& job);
     void QuitWhenDone();
     std::size_t RunningCount() const;
     std::string CompletedText() const;

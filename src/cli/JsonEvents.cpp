@@ -1,14 +1,10 @@
 #include "cli/JsonEvents.h"
 
-#include "cli/JsonObject.h"
 #include "cli/ProgressLines.h"
 
 namespace cli {
 
-namespace {
-
-// The ending's message and code; none while the drive is being written.
-void AddEnd(JsonObject& object, const TargetProgress& target, std::string_view completedText) {
+void AddJsonEnd(JsonObject& object, const TargetProgress& target, std::string_view completedText) {
     switch (target.GetState()) {
         case TargetProgress::State::Running:
             return;
@@ -26,8 +22,6 @@ void AddEnd(JsonObject& object, const TargetProgress& target, std::string_view c
     }
 }
 
-}  // namespace
-
 std::string JsonEventLine(std::string_view drive, std::string_view folder,
                           const TargetProgress& target, std::string_view event,
                           std::string_view file, std::string_view completedText,
@@ -40,7 +34,7 @@ std::string JsonEventLine(std::string_view drive, std::string_view folder,
     if (event == "started") fingerprint = startFingerprint;
     if (event == "done") fingerprint = target.Fingerprint();
     if (!fingerprint.empty()) object.Text("fingerprint", fingerprint);
-    AddEnd(object, target, completedText);
+    AddJsonEnd(object, target, completedText);
     return object.Line();
 }
 

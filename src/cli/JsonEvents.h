@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/JsonObject.h"
 #include "cli/TargetProgress.h"
 #include "platform/Eject.h"
 
@@ -20,6 +21,10 @@ std::string JsonEventLine(std::string_view drive, std::string_view folder,
                           const TargetProgress& target, std::string_view event,
                           std::string_view file, std::string_view completedText,
                           std::string_view startFingerprint);
+
+// Adds the end of a drive's copy: the message in the chosen language, the code and the detail,
+// as the end events carry them; nothing while the drive is being written.
+void AddJsonEnd(JsonObject& object, const TargetProgress& target, std::string_view completedText);
 
 // The JSON line of a stick ejected after its complete copy:
 //   {"target":FOLDER,"drive":"E:\\","event":"ejected","removable":true|false

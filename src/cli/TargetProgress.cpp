@@ -24,9 +24,11 @@ void TargetProgress::Apply(const platform::copyprotocol::Event& event, Clock::ti
             while (samples_.size() > 2 && now - samples_[1].time >= kRateWindow)
                 samples_.pop_front();
             break;
+        case Kind::Verified:
+            ++verified_;
+            break;
         case Kind::Held:  // the runner's, for the eject
         case Kind::Verify:
-        case Kind::Verified:
             break;
         case Kind::Message:
             if (!firstMessage_) firstMessage_ = event.text;

@@ -32,6 +32,8 @@ public:
     State GetState() const { return state_; }
     std::uint64_t Done() const { return done_; }
     std::uint64_t Total() const { return total_; }
+    // How many files were read back as written.
+    std::size_t FilesVerified() const { return verified_; }
     // The first message the run showed: on a failure, what it failed with.
     const std::optional<std::string>& FirstMessage() const { return firstMessage_; }
     // Why it failed, one of the protocol's reason words; empty when it told none.
@@ -59,6 +61,7 @@ private:
     std::string fingerprint_;
     std::uint64_t done_ = 0;
     std::uint64_t total_ = 0;
+    std::size_t verified_ = 0;
     std::optional<std::string> firstMessage_;
     std::deque<Sample> samples_;
 };

@@ -71,6 +71,34 @@ TEST(CommandLine, EachCommandAndOptionIsRead) {
     }
 }
 
+TEST(CommandLine, TheRecordOptionsAndHistoryAreRead) {
+    const std::string inWorkingFolder = (std::filesystem::current_path() / "r.jsonl").string();
+    const struct {
+        std::vector<std::string> args;
+        Command command;
+        std::optional<std::string> recordFile;
+        bool noRecord;
+        std::size_t count;
+    } cases[] = {
+        {{"copy", "/a"}, Command::Copy, {}, false, 20},
+        {{"copy", "--record", "/r", "/a"}, Command::Copy, "/r", false, 20},
+        {{"watch", "--record", "r.jsonl"}, Command::Watch, inWorkingFolder, false, 20},
+        {{"watch", "--no-record"}, Command::Watch, {}, true, 20},
+        {{"history"}, Command::History, {}, false, 20},
+        {{"history", "-n", "3", "--record", "/r"}, Command::History, "/r", false, 3},
+        {{"--json", "history", "--count", "100"}, Command::History, {}, false, 100},
+    };
+    for (const auto& accepted : cases) {
+        const std::string shown = ::testing::PrintToString(accepted.args);
+        const cli::ParsedCommandLine parsed = Parse(accepted.args);
+        ASSERT_TRUE(parsed.arguments) << shown << ": " << parsed.output;
+        EXPECT_EQ(parsed.arguments->command, accepted.command) << shown;
+        EXPECT_EQ(parsed.arguments->recordFile, accepted.recordFile) << shown;
+        EXPECT_EQ(parsed.arguments->noRecord, accepted.noRecord) << shown;
+        EXPECT_EQ(parsed.arguments->historyCount, accepted.count) << shown;
+    }
+}
+
 TEST(CommandLine, VersionIsTheProjects) {
     const cli::ParsedCommandLine parsed = Parse({"--version"});
     EXPECT_FALSE(parsed.arguments);
@@ -168,7 +196,15 @@ TEST(CommandLine, UsageErrorsExitWithTwoInTwoLines) {
         {{"--force"}, "not expected: --force", programHelp},
         {{"format", "/a"}, "not expected", programHelp},
         {{"list", "/a"}, "/a", listHelp},
-        {{"--language", "2"}, "A command (copy, verify, list or watch) is required", programHelp},
+        {{"--language", "2"},
+         "A command (copy, verify, list, watch or history) is required",
+         programHelp},
+        {{"copy", "--record", "/r", "--no-record", "/a"}, "--no-record", copyHelp},
+        {{"list", "--no-record"}, "--no-record", listHelp},
+        {{"history", "-n", "0"},
+         "--count: Value 0 not in range 1 to 100000",
+         "Try 'quintrel history --help'."},
+        {{"history", "/a"}, "/a", "Try 'quintrel history --help'."},
         {{"verify", "--eject", "/a"}, "--eject", "Try 'quintrel verify --help'."},
         {{"verify"}, "TARGET is required", "Try 'quintrel verify --help'."},
         {tooMany, "at most 22", copyHelp},

@@ -23,7 +23,7 @@ completions() {  # the words completed after "quintrel $*"
 }
 
 # Each command's options as its help shows them, e.g. "copy: --any-folder --eject ...".
-for command in "" copy verify list watch; do
+for command in "" copy verify list watch history; do
   help=$("$program" $command --help)
   options=$(grep -oE -- '^ +(-[a-z],)?--[a-z][a-z-]+' <<<"$help" | grep -oE -- '--[a-z-]+')
   offered=$(completions $command --)
@@ -32,7 +32,7 @@ for command in "" copy verify list watch; do
     grep -qxF -- "$option" <<<"$offered" || fail "'quintrel $command --' does not complete $option"
   done
 done
-for command in copy verify list watch; do
+for command in copy verify list watch history; do
   grep -qE "^\.(B|TP|BI) $command" <<<"$text" || grep -qF ".B $command" <<<"$text" ||
     fail "the manual page does not describe $command"
   [[ $(completions "${command:0:2}") == "$command" ]] || fail "'quintrel ${command:0:2}' does not complete $command"

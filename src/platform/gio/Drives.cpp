@@ -1,4 +1,5 @@
-// The drives' descriptions on the GTK platform, asked of GIO when the drive list is built.
+// The drives' descriptions on the GTK platform, asked of GIO when the drive list is built, and
+// what the record of the sticks written keeps of a stick.
 
 #include "platform/gio/Drives.h"
 
@@ -10,6 +11,7 @@
 
 #include "platform/DriveMap.h"
 #include "platform/Drives.h"
+#include "platform/KnownStick.h"
 #include "platform/gio/FolderDrives.h"
 #include "platform/gio/RemovableMount.h"
 #include "platform/gio/VolumeWatch.h"
@@ -51,11 +53,16 @@ GObjectPtr<GMount> MountAt(GFile* folder) {
     return found;
 }
 
+std::string VolumeIdentifier(GMount* mount, const char* kind) {
+    const GObjectPtr<GVolume> volume{g_mount_get_volume(mount)};
+    return volume ? TakeString(g_volume_get_identifier(volume.get(), kind)) : std::string();
+}
+
 // The volume's label; without a volume (a mount the system made on its own), the name the desktop
 // gives the mount, which is its folder's name.
 std::string LabelOf(GMount* mount) {
     if (const GObjectPtr<GVolume> volume{g_mount_get_volume(mount)})
-        return TakeString(g_volume_get_identifier(volume.get(), G_VOLUME_IDENTIFIER_KIND_LABEL));
+        return VolumeIdentifier(mount, G_VOLUME_IDENTIFIER_KIND_LABEL);
     return TakeString(g_mount_get_name(mount));
 }
 
@@ -94,6 +101,21 @@ platform::DriveFacts FactsOfDriveFolder(const std::string& folder) {
 }  // namespace gio
 
 namespace platform {
+
+// From the volume monitor and sysfs; the file system's own size would ask the stick.
+KnownStick KnownStickAt(const std::string& folder) {
+    KnownStick stick;
+    if (gio::IsNamedFolder(folder)) return stick;
+    const gio::GObjectPtr<GFile> file(g_file_new_for_path(folder.c_str()));
+    if (const gio::GObjectPtr<GMount> mount = gio::MountAt(file.get())) {
+        stick.label = gio::VolumeIdentifier(mount.get(), G_VOLUME_IDENTIFIER_KIND_LABEL);
+        stick.uuid = gio::VolumeIdentifier(mount.get(), G_VOLUME_IDENTIFIER_KIND_UUID);
+        stick.model = gio::ModelOf(mount.get());
+        stick.size =
+            gio::ReadDeviceSize("/sys/class/block", gio::DescribeMount(mount.get()).device);
+    }
+    return stick;
+}
 
 std::string DriveDescription(char letter) {
     const auto folder = DriveMap::Instance().Folder(letter);

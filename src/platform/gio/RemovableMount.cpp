@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <charconv>
+
 namespace gio {
 
 namespace {
@@ -63,6 +65,16 @@ std::string ReadDiskModel(const std::filesystem::path& classBlock, const std::st
     const std::string model = ReadAttribute(*disk / "device/model");
     if (vendor.empty() || model.empty()) return vendor + model;
     return vendor + " " + model;
+}
+
+std::uint64_t ReadDeviceSize(const std::filesystem::path& classBlock, const std::string& device) {
+    const std::string name = std::filesystem::path(device).filename().string();
+    if (name.empty()) return 0;
+    const std::string sectors = ReadAttribute(classBlock / name / "size");
+    std::uint64_t count = 0;
+    const auto [end, error] =
+        std::from_chars(sectors.data(), sectors.data() + sectors.size(), count);
+    return error == std::errc{} && end == sectors.data() + sectors.size() ? count * 512 : 0;
 }
 
 }  // namespace gio

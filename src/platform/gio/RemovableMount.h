@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -28,5 +29,9 @@ std::optional<bool> ReadDiskRemovable(const std::filesystem::path& classBlock,
 // The vendor and model of the disk that holds `device`, as its `device/vendor` and `device/model`
 // attributes under `classBlock` name them ("SanDisk Cruzer Blade"); empty when sysfs has neither.
 std::string ReadDiskModel(const std::filesystem::path& classBlock, const std::string& device);
+
+// The size in bytes of `device` itself (a partition, or a whole disk), as its `size` attribute
+// under `classBlock` counts it in 512-byte sectors; 0 when sysfs does not know it.
+std::uint64_t ReadDeviceSize(const std::filesystem::path& classBlock, const std::string& device);
 
 }  // namespace gio

@@ -1,0 +1,29 @@
+#include "cli/StickRecord.h"
+
+#include <cstdio>
+
+#include "cli/CommandLineStyle.h"
+#include "platform/RecordFile.h"
+#include "platform/ShownText.h"
+
+namespace cli {
+
+void StickRecord::Append(const std::string& line) {
+    if (path_.empty()) return;
+    const auto problem = platform::AppendRecordLine(path_, line, defaultPlace_);
+    if (!problem || told_) return;
+    told_ = true;
+    std::fprintf(stderr, "%s: the record of the sticks written is not kept: %s.\n",
+                 NativeCommandLineStyle().program,
+                 platform::copyprotocol::EscapeControls(*problem).c_str());
+}
+
+StickRecord ChooseStickRecord(const std::optional<std::string>& file, bool none) {
+    if (none) return {};
+    if (file) return {*file, false};
+    std::string path = platform::DefaultRecordPath();
+    if (path.empty()) return {};
+    return {std::move(path), true};
+}
+
+}  // namespace cli
