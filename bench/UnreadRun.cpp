@@ -7,7 +7,8 @@
 #include "CopyRun.h"
 #include "update/VerifyCopiedFile.h"
 
-bool update::VerifyCopiedFile(const platform::File&, const update::CopiedSource&) {
+bool update::VerifyCopiedFile(const platform::File&, const update::CopiedSource&,
+                              const update::OnBlockRead&) {
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "cli/Commands.h"
 #include "platform/AppPath.h"
 #include "platform/CopyProcess.h"
+#include "update/PackageContents.h"
 #include "update/PackageFingerprint.h"
 
 namespace cli {
@@ -19,11 +20,16 @@ std::string ProgramFolder() {
     return platform::MakePath(ProgramParts().drive, ProgramParts().directory, "", "");
 }
 
-// The package's fingerprint as it is before any stick is written; empty when it cannot be read
-// whole (each copy then says why).
-std::string FingerprintAtStart(std::string packageDir) {
+// The package as it is before any stick is written: its fingerprint, files and bytes; left empty
+// when it cannot be read whole (each copy then says why).
+void ReadPackageAtStart(std::string packageDir, CopySettings& settings) {
     if (!packageDir.ends_with('/') && !packageDir.ends_with('\\')) packageDir += '/';
-    return update::ReadPackageFingerprint(packageDir + "PROG" + "\\").value_or("");
+    const update::PackageContents package = update::ReadPackage(packageDir + "PROG" + "\\");
+    if (!package.Whole()) return;
+    settings.fingerprint =
+        update::PackageFingerprint(package.manifestBytes, package.digests.data(), package.count);
+    settings.packageFiles = package.count;
+    for (int i = 0; i < package.count; ++i) settings.packageBytes += package.sizes[i];
 }
 
 }  // namespace
@@ -44,7 +50,7 @@ int RunCommandLine(int argc, const char* const* argv) {
     settings.verify = arguments.command == Arguments::Command::Verify;
     if (arguments.command == Arguments::Command::Copy || settings.verify ||
         arguments.command == Arguments::Command::Watch) {
-        settings.fingerprint = FingerprintAtStart(settings.packageDir);
+        ReadPackageAtStart(settings.packageDir, settings);
         settings.record = ChooseStickRecord(arguments.recordFile, arguments.noRecord);
     }
     switch (arguments.command) {

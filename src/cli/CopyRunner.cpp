@@ -56,7 +56,9 @@ CopyRunner::~CopyRunner() = default;
 void CopyRunner::Start(const std::string& name, char letter, const std::string& folder) {
     if (!awake_) awake_.emplace();
     auto job = std::make_unique<Job>();
-    job->progress = std::make_unique<TargetProgress>(name, Clock::now());
+    job->progress = std::make_unique<TargetProgress>(
+        name, settings_.packageBytes,
+        settings_.verify ? TargetProgress::Phase::Verifying : TargetProgress::Phase::Writing);
     job->drive = platform::DriveRootOf(letter);
     job->folder = folder;
     job->stick = platform::KnownStickAt(folder);
@@ -82,7 +84,8 @@ void CopyRunner::Start(const std::string& name, char letter, const std::string& 
             if (event.kind == Kind::Held) started.held = {event.device, event.text};
             if (settings_.json) {
                 if (event.kind == Kind::File) PrintJson(started, "file", event.text);
-                if (event.kind == Kind::Bytes) PrintJson(started, "progress");
+                if (event.kind == Kind::Bytes || event.kind == Kind::Checked)
+                    PrintJson(started, "progress");
                 if (event.kind == Kind::Verified) PrintJson(started, "verified", event.text);
             } else if (!Live() && event.kind == Kind::File) {
                 screen_.Print(FileLine(*started.progress));
@@ -94,7 +97,7 @@ void CopyRunner::Start(const std::string& name, char letter, const std::string& 
 
 void CopyRunner::PrintJson(const Job& job, std::string_view event, std::string_view file) {
     screen_.Print(JsonEventLine(job.drive, job.folder, *job.progress, event, file, CompletedText(),
-                                settings_.fingerprint));
+                                {settings_.fingerprint, settings_.packageFiles}));
 }
 
 void CopyRunner::Run() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <future>
 #include <memory>
 #include <optional>
@@ -26,8 +27,11 @@ struct CopySettings {
     bool eject = false;   // eject each stick after its complete copy
     bool json = false;    // one JSON object a line for each event, in place of lines for people
     bool verify = false;  // each process checks that its stick holds the package, writing nothing
-    // The package as it was when the command started; empty when it could not be read whole.
+    // The package as it was when the command started: its fingerprint, files (the manifest among
+    // them) and bytes; empty and 0 when it could not be read whole.
     std::string fingerprint;
+    int packageFiles = 0;
+    std::uint64_t packageBytes = 0;
     StickRecord record;  // a line for each drive once it is done with
 };
 

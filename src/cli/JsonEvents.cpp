@@ -25,13 +25,21 @@ void AddJsonEnd(JsonObject& object, const TargetProgress& target, std::string_vi
 std::string JsonEventLine(std::string_view drive, std::string_view folder,
                           const TargetProgress& target, std::string_view event,
                           std::string_view file, std::string_view completedText,
-                          std::string_view startFingerprint) {
+                          const StartPackage& start) {
     JsonObject object;
     object.Text("target", folder).Text("drive", drive).Text("event", event);
     if (!file.empty()) object.Text("file", file);
-    object.Number("bytes", target.Done()).Number("total", target.Total());
+    if (event == "started" && start.files > 0)
+        object.Number("files", static_cast<std::uint64_t>(start.files));
+    object.Number("bytes", target.Done())
+        .Number("checked", target.Checked())
+        .Number("total", target.Total());
+    if (target.GetState() == TargetProgress::State::Running) {
+        object.Text("phase",
+                    target.GetPhase() == TargetProgress::Phase::Writing ? "writing" : "verifying");
+    }
     std::string_view fingerprint;
-    if (event == "started") fingerprint = startFingerprint;
+    if (event == "started") fingerprint = start.fingerprint;
     if (event == "done") fingerprint = target.Fingerprint();
     if (!fingerprint.empty()) object.Text("fingerprint", fingerprint);
     AddJsonEnd(object, target, completedText);

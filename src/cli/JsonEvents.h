@@ -9,18 +9,27 @@
 
 namespace cli {
 
+// The package as the command read it at its start, as the started event names it.
+struct StartPackage {
+    std::string_view fingerprint;  // empty when it could not be read whole
+    int files = 0;
+};
+
 // The JSON line of one event of a drive being written (--json):
-//   {"target":FOLDER,"drive":"E:\\","event":EVENT,["file":NAME,]"bytes":N,"total":N
-//    [,"fingerprint":HEX][,"message":TEXT,"code":CODE[,"detail":TEXT]]}
+//   {"target":FOLDER,"drive":"E:\\","event":EVENT,["file":NAME,]["files":N,]"bytes":N,
+//    "checked":N,"total":N[,"phase":PHASE][,"fingerprint":HEX][,"message":TEXT,"code":CODE
+//    [,"detail":TEXT]]}
 // EVENT is started, file, progress, verified, done, failed or stopped; "file" names the file of a
-// file or verified event; the three ends carry the message in the chosen language and a code that
-// stays the same in every language: completed, stopped, or why the copy failed, with a sentence
-// of what more is known of a failure where there is one. The started event names the package as
-// it was when the command started (`startFingerprint`), done the package the copy wrote.
+// file or verified event; "bytes" are the package's bytes on the stick, "checked" those read back
+// from it, of "total"; a running copy's PHASE is writing or verifying. The three ends carry the
+// message in the chosen language and a code that stays the same in every language: completed,
+// stopped, or why the copy failed, with a sentence of what more is known of a failure where there
+// is one. The started event names the package as it was when the command started and its files,
+// done the package the copy wrote.
 std::string JsonEventLine(std::string_view drive, std::string_view folder,
                           const TargetProgress& target, std::string_view event,
                           std::string_view file, std::string_view completedText,
-                          std::string_view startFingerprint);
+                          const StartPackage& start);
 
 // Adds the end of a drive's copy: the message in the chosen language, the code and the detail,
 // as the end events carry them; nothing while the drive is being written.

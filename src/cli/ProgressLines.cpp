@@ -90,17 +90,15 @@ std::string LiveLine(const TargetProgress& target, std::string_view completedTex
     std::string line = ShownName(target) + "  ";
     if (target.GetState() != TargetProgress::State::Running)
         return line + EndText(target, completedText);
-    line += (target.File().empty() ? "..." : EscapeControls(target.File())) + "  " +
-            ProgressBarText(target.Done(), target.Total(), kBarWidth) + " " +
-            Percent(target.Done(), target.Total());
+    const bool writing = target.GetPhase() == TargetProgress::Phase::Writing;
+    const std::uint64_t done = writing ? target.Done() : target.Checked();
+    line += std::string(writing ? "writing " : "verifying ") +
+            (target.File().empty() ? "..." : EscapeControls(target.File())) + "  " +
+            ProgressBarText(done, target.Total(), kBarWidth) + " " + Percent(done, target.Total());
     const double rate = target.Rate();
-    if (rate > 0) {
-        line += "  " + RateText(rate) + "  " +
-                DurationText(
-                    static_cast<double>(target.Total() - std::min(target.Done(), target.Total())) /
-                    rate) +
-                " left";
-    }
+    if (rate > 0) line += "  " + RateText(rate);
+    if (const std::optional<double> left = target.SecondsLeft())
+        line += "  " + DurationText(*left) + " left";
     return line;
 }
 

@@ -24,8 +24,9 @@ inline constexpr const char* kStoppedText = "Stopped before the copy was complet
 
 // The lines below show names from outside (targets, manifest names, messages naming them) with
 // their control characters escaped, on one line each.
-// The live line of a target: its name, the file being written, a bar, percent of the package's
-// bytes, speed and time left; once it has ended, its result.
+// The live line of a target: its name, its phase (writing or verifying) and file, a bar and the
+// percent of the package's bytes on the stick or read back from it, the stick's speed in that
+// phase and the time left; once it has ended, its result.
 std::string LiveLine(const TargetProgress& target, std::string_view completedText);
 // "E:\ /media/stick: KERNEL.IMG", the plain line for each file.
 std::string FileLine(const TargetProgress& target);

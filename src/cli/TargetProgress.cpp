@@ -1,34 +1,36 @@
 #include "cli/TargetProgress.h"
 
+#include <algorithm>
+
 #include "platform/SystemValues.h"
 
 namespace cli {
-
-namespace {
-// The speed is measured over this much of the latest progress, and told once it spans at least
-// the shorter time: over the first instants of a run it would be a guess, and so the time left.
-constexpr auto kRateWindow = std::chrono::seconds(3);
-constexpr auto kShortestRateSpan = std::chrono::seconds(1);
-}  // namespace
 
 void TargetProgress::Apply(const platform::copyprotocol::Event& event, Clock::time_point now) {
     using Kind = platform::copyprotocol::Event::Kind;
     switch (event.kind) {
         case Kind::File:
             file_ = event.text;
+            EnterPhase(Phase::Writing);
             break;
         case Kind::Bytes:
             done_ = event.done;
             total_ = event.total;
-            samples_.push_back({now, done_});
-            while (samples_.size() > 2 && now - samples_[1].time >= kRateWindow)
-                samples_.pop_front();
+            writing_.Add(now, done_);
+            break;
+        case Kind::Verify:
+            EnterPhase(Phase::Verifying);
+            break;
+        case Kind::Checked:
+            EnterPhase(Phase::Verifying);
+            checked_ = event.done;
+            total_ = event.total;
+            reading_.Add(now, checked_);
             break;
         case Kind::Verified:
             ++verified_;
             break;
         case Kind::Held:  // the runner's, for the eject
-        case Kind::Verify:
             break;
         case Kind::Message:
             if (!firstMessage_) firstMessage_ = event.text;
@@ -58,12 +60,26 @@ void TargetProgress::Finish(bool stopAsked) {
     if (!ended_) state_ = stopAsked ? State::Stopped : State::Failed;
 }
 
+void TargetProgress::EnterPhase(Phase phase) {
+    phase_ = phase;
+    (phase == Phase::Writing ? reading_ : writing_).Pause();
+}
+
 double TargetProgress::Rate() const {
-    const Sample& first = samples_.front();
-    const Sample& last = samples_.back();
-    if (last.time - first.time < kShortestRateSpan) return 0.0;
-    const double seconds = std::chrono::duration<double>(last.time - first.time).count();
-    return static_cast<double>(last.done - first.done) / seconds;
+    return (phase_ == Phase::Writing ? writing_ : reading_).Rate();
+}
+
+std::optional<double> TargetProgress::SecondsLeft() const {
+    const double writeRate = writing_.Rate();
+    const double readRate = reading_.Rate();
+    // A phase not measured yet is taken to go at the other's pace: the read-back of the first
+    // file starts only once it is written.
+    const double writePace = writeRate > 0 ? writeRate : readRate;
+    const double readPace = readRate > 0 ? readRate : writeRate;
+    if (writePace <= 0) return std::nullopt;
+    const std::uint64_t toWrite = writes_ ? total_ - std::min(done_, total_) : 0;
+    const std::uint64_t toRead = total_ - std::min(checked_, total_);
+    return static_cast<double>(toWrite) / writePace + static_cast<double>(toRead) / readPace;
 }
 
 }  // namespace cli

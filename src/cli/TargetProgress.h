@@ -2,11 +2,11 @@
 
 #include <chrono>
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "cli/RateMeter.h"
 #include "platform/CopyProtocol.h"
 
 namespace cli {
@@ -17,10 +17,13 @@ using Clock = std::chrono::steady_clock;
 class TargetProgress {
 public:
     enum class State { Running, Completed, Failed, Stopped };
+    // What a running copy is doing: writing a file, or reading one back from the stick.
+    enum class Phase { Writing, Verifying };
 
-    TargetProgress(std::string name, Clock::time_point start) : name_(std::move(name)) {
-        samples_.push_back({start, 0});
-    }
+    // `total`: the package's bytes as known before the copy tells them; `phase`: the first one
+    // (a verify only reads back).
+    explicit TargetProgress(std::string name, std::uint64_t total = 0, Phase phase = Phase::Writing)
+        : name_(std::move(name)), writes_(phase == Phase::Writing), phase_(phase), total_(total) {}
 
     void Apply(const platform::copyprotocol::Event& event, Clock::time_point now);
     // The process ended; a run that reported no end stopped when it was asked to stop (and was
@@ -30,7 +33,11 @@ public:
     const std::string& Name() const { return name_; }
     const std::string& File() const { return file_; }
     State GetState() const { return state_; }
+    Phase GetPhase() const { return phase_; }
+    // Bytes of the package on the stick (written through to its device), of Total().
     std::uint64_t Done() const { return done_; }
+    // Bytes of the package read back from the stick, of Total().
+    std::uint64_t Checked() const { return checked_; }
     std::uint64_t Total() const { return total_; }
     // How many files were read back as written.
     std::size_t FilesVerified() const { return verified_; }
@@ -42,14 +49,15 @@ public:
     const std::string& Detail() const { return detail_; }
     // The package as the completed run read it; empty before it completed.
     const std::string& Fingerprint() const { return fingerprint_; }
-    // Bytes per second over the last few seconds; 0 before there is a measure.
+    // The stick's bytes per second in the current phase over its last few seconds; 0 before
+    // there is a measure.
     double Rate() const;
+    // Seconds until the package is written (by a copy) and read back, at the paces measured;
+    // nullopt before any is.
+    std::optional<double> SecondsLeft() const;
 
 private:
-    struct Sample {
-        Clock::time_point time;
-        std::uint64_t done;
-    };
+    void EnterPhase(Phase phase);
 
     std::string name_;
     std::string file_;
@@ -59,11 +67,15 @@ private:
     std::string reason_;
     std::string detail_;
     std::string fingerprint_;
+    bool writes_;  // a copy, which writes before it reads back; a verify only reads
+    Phase phase_;
     std::uint64_t done_ = 0;
-    std::uint64_t total_ = 0;
+    std::uint64_t checked_ = 0;
+    std::uint64_t total_;
     std::size_t verified_ = 0;
     std::optional<std::string> firstMessage_;
-    std::deque<Sample> samples_;
+    RateMeter writing_;
+    RateMeter reading_;
 };
 
 }  // namespace cli

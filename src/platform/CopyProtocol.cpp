@@ -61,6 +61,10 @@ std::string BytesLine(std::uint64_t done, std::uint64_t total) {
     return "bytes " + std::to_string(done) + " " + std::to_string(total);
 }
 
+std::string CheckedLine(std::uint64_t done, std::uint64_t total) {
+    return "checked " + std::to_string(done) + " " + std::to_string(total);
+}
+
 std::string VerifyLine(std::string_view name) {
     return "verify " + Escape(name);
 }
@@ -121,8 +125,8 @@ std::optional<Event> ParseLine(std::string_view line) {
         event.text = Unescape(rest.substr(end + 1));
         return event;
     }
-    if (word == "bytes") {
-        event.kind = Event::Kind::Bytes;
+    if (word == "bytes" || word == "checked") {
+        event.kind = word == "bytes" ? Event::Kind::Bytes : Event::Kind::Checked;
         if (ReadNumber(rest, event.done) && ReadNumber(rest, event.total) && rest.empty())
             return event;
         return std::nullopt;

@@ -11,8 +11,10 @@ namespace platform::copyprotocol {
 //   held <device> <folder> the run holds the stick: the system's name for its device (no spaces)
 //                          and the folder held, as platform::DriveHold::Device names them
 //   file <name>            the copy run began writing the file of the package listed as <name>
-//   bytes <done> <total>   bytes of the package written so far, of the whole package's bytes
+//   bytes <done> <total>   bytes of the package on the stick so far (the system wrote them to the
+//                          device, or their file's flush returned), of the package's bytes
 //   verify <name>          the file listed as <name> is being read back from the stick
+//   checked <done> <total> bytes of the package read back from the stick so far, of its bytes
 //   verified <name>        it read back exactly as written
 //   message <type> <text>  the run showed a message box (MB_ flags, its text)
 //   failed <reason>        the run failed; <reason> is one of the kReason words below
@@ -28,6 +30,7 @@ struct Event {
         File,
         Bytes,
         Verify,
+        Checked,
         Verified,
         Message,
         Failed,
@@ -40,16 +43,17 @@ struct Event {
     // File, Verify, Verified: the name; Message, Detail: its text; Failed: the reason; Held: the
     // folder; Fingerprint: the fingerprint
     std::string text;
-    std::string device{};  // Held: the device
-    std::uint64_t done = 0;
-    std::uint64_t total = 0;
-    long code = 0;  // Message: the MB_ flags; End: the end code
+    std::string device{};     // Held: the device
+    std::uint64_t done = 0;   // Bytes, Checked
+    std::uint64_t total = 0;  // Bytes, Checked
+    long code = 0;            // Message: the MB_ flags; End: the end code
 };
 
 std::string HeldLine(std::string_view device, std::string_view folder);
 std::string FileLine(std::string_view name);
 std::string BytesLine(std::uint64_t done, std::uint64_t total);
 std::string VerifyLine(std::string_view name);
+std::string CheckedLine(std::uint64_t done, std::uint64_t total);
 std::string VerifiedLine(std::string_view name);
 std::string MessageLine(unsigned type, std::string_view text);
 std::string FailedLine(std::string_view reason);

@@ -78,6 +78,9 @@ public:
     FileIdentity Identity() const;
     // How the open file stands now, asked of the open handle.
     FileFacts Facts() const;
+    // Of the bytes written, how many from the file's start the system has put on the device, as
+    // far as it tells: every one once Flush returned. Never raises.
+    std::uint64_t BytesOnMedium() const;
     // Pushes written data to the device; a file that its path no longer leads to (removed, its
     // medium unmounted) counts as a failed write.
     void Flush();

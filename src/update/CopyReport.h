@@ -10,8 +10,9 @@ namespace update {
 
 // What a copy run tells the front-end that shows it, as it goes, and how the front-end asks it to
 // stop. The run calls these on its own thread, in this order: RunStarted once; StickHeld once it
-// holds the stick; for each file FileStarted, BytesWritten after each block (FileFailed if one
-// fails), ReadBackStarted and ReadBackDone; then exactly one of RunCompleted, RunFailed and
+// holds the stick; for each file FileStarted, BytesWritten after each block and BytesOnStick as
+// its bytes reach the stick (FileFailed if one fails), ReadBackStarted, BytesReadBack after each
+// block read back, and ReadBackDone; then exactly one of RunCompleted, RunFailed and
 // RunStopped (StickBusy, CheckFailed, PackageChanged or StickChanged just before RunFailed when
 // that is why). A run that cannot read its manifest ends with its message alone. ShowMessage may
 // come at any point.
@@ -26,11 +27,17 @@ public:
     virtual void StickHeld(const platform::HeldDevice& device) = 0;
     // File `index` (0 is the manifest) listed as `name`, of `size` bytes, begins.
     virtual void FileStarted(int index, const std::string& name, std::uint64_t size) = 0;
-    // One more block of the current file is written: `bytes` of it, read from the package.
+    // One more block of the current file is written: `bytes` of it, read from the package, handed
+    // to the system, which may still hold them.
     virtual void BytesWritten(std::size_t bytes) = 0;
+    // `bytes` more of the current file are on the stick: the system says it wrote them to the
+    // device, or its flush returned. A front-end that shows no progress in bytes ignores it.
+    virtual void BytesOnStick(std::uint64_t bytes) { (void)bytes; }
     // A read, write or flush of the current file failed; `systemText` is the system's word on it.
     virtual void FileFailed(const std::string& systemText) = 0;
     virtual void ReadBackStarted(const std::string& name) = 0;
+    // One more block of the current file, of `bytes`, came back from the stick.
+    virtual void BytesReadBack(std::size_t bytes) { (void)bytes; }
     // `same`: the stick gave back exactly what was read from the package.
     virtual void ReadBackDone(const std::string& name, bool same) = 0;
     // Every file is on the stick and the manifest has its name. `fingerprint` names the package

@@ -208,7 +208,10 @@ int CopyRun::CopyAndVerify(int index, bool& made) {
     }
     if (result == COPY_OK) {
         report_.ReadBackStarted(name);
-        const bool same = VerifyCopiedFile(written, copied);
+        const bool same = VerifyCopiedFile(written, copied, [this](std::size_t bytes) {
+            report_.BytesReadBack(bytes);
+            return true;
+        });
         report_.ReadBackDone(name, same);
         if (!same) result = report_.StopRequested() ? COPY_STOPPED : COPY_ERR_FILE;
     }

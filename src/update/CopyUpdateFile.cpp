@@ -39,12 +39,21 @@ int CopyResultOf(const platform::FileError& error) {
 // source and returns how many; each block is digested and written at once, after the waiting
 // messages are dispatched. The first block shorter than a whole one, possibly empty, is the last.
 // The destination is flushed at the end.
+// Tells the report of the bytes of `to` that reached its device since `told` of them were told.
+void TellOnStick(const platform::File& to, CopyReport* report, std::uint64_t& told) {
+    const std::uint64_t onMedium = to.BytesOnMedium();
+    if (report == nullptr || onMedium <= told) return;
+    report->BytesOnStick(onMedium - told);
+    told = onMedium;
+}
+
 template <class ReadBlock>
 int CopyBlocks(ReadBlock read, char* block, platform::File& to, CopyReport* report,
                CopiedSource& copied) {
     platform::Sha256 digest;
     try {
         std::size_t count = 0;
+        std::uint64_t toldOnStick = 0;
         do {
             PumpWaitingMessages();
             std::memset(block, 0, COPY_BLOCK_SIZE + 1);
@@ -53,9 +62,11 @@ int CopyBlocks(ReadBlock read, char* block, platform::File& to, CopyReport* repo
             to.Write(block, count);
             copied.bytes += count;
             if (report != nullptr) report->BytesWritten(count);
+            TellOnStick(to, report, toldOnStick);
             if (Stopping(report)) return COPY_STOPPED;
         } while (count == COPY_BLOCK_SIZE);
         to.Flush();
+        TellOnStick(to, report, toldOnStick);
     } catch (const platform::FileError& error) {
         if (Stopping(report)) return COPY_STOPPED;
         if (report != nullptr) report->FileFailed(error.what());

@@ -1,11 +1,10 @@
 #include "update/VerifyCopiedFile.h"
 
-#include "update/ReadBack.h"
-
 namespace update {
 
-bool VerifyCopiedFile(const platform::File& written, const CopiedSource& copied) {
-    const ReadBack back = ReadBackFile(written, copied.bytes);
+bool VerifyCopiedFile(const platform::File& written, const CopiedSource& copied,
+                      const OnBlockRead& onBlock) {
+    const ReadBack back = ReadBackFile(written, copied.bytes, onBlock);
     return back.read && back.length == copied.bytes && back.digest == copied.digest;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/File.h"
 #include "update/CopyUpdateFile.h"
+#include "update/ReadBack.h"
 
 namespace update {
 
@@ -10,6 +11,8 @@ namespace update {
 // waiting messages before each block. The very file written is read, whatever its name leads to
 // by now, and the source is not read again: the stick must hold what the run read. True when the
 // medium holds exactly those bytes; false on a difference or when the file fails to open or read.
-bool VerifyCopiedFile(const platform::File& written, const CopiedSource& copied);
+// `onBlock` hears of each block read back, as ReadBackFile tells it.
+bool VerifyCopiedFile(const platform::File& written, const CopiedSource& copied,
+                      const OnBlockRead& onBlock = {});
 
 }  // namespace update

@@ -40,8 +40,8 @@ TEST(LiveLines, ATerminalGetsLinesRedrawnInPlaceAndTheResults) {
                   std::string::npos);
         EXPECT_TRUE(package.IsCopiedTo(a));
         EXPECT_TRUE(package.IsCopiedTo(b));
-        namedAFile = output.find("E:\\ " + a.string() + "  DATA") != std::string::npos ||
-                     output.find("F:\\ " + b.string() + "  DATA") != std::string::npos;
+        namedAFile = output.find("E:\\ " + a.string() + "  writing DATA") != std::string::npos ||
+                     output.find("F:\\ " + b.string() + "  writing DATA") != std::string::npos;
         if (namedAFile) break;
     }
     EXPECT_TRUE(namedAFile) << "no redraw named the file being copied";

@@ -23,22 +23,44 @@ TEST(ProgressLines, BarRateAndDuration) {
     EXPECT_EQ(cli::DurationText(-3), "0:00");
 }
 
-TEST(ProgressLines, SpeedAndTimeLeftOnlyOnceMeasuredOverASecond) {
+// Writing and reading back take turns file by file; each phase shows its own share of the package
+// and the stick's pace in it, measured over that phase's own time, and the time left is that of
+// both phases at their paces.
+TEST(ProgressLines, EachPhaseShowsItsOwnShareAndPaceOnceMeasuredOverASecond) {
     using namespace std::chrono_literals;
+    using Kind = platform::copyprotocol::Event::Kind;
     const auto start = cli::Clock::now();
-    cli::TargetProgress target("E:\\", start);
-    const auto bytes = [](std::uint64_t done) {
-        platform::copyprotocol::Event event{platform::copyprotocol::Event::Kind::Bytes, ""};
-        event.done = done;
-        event.total = 1'000'000;
-        return event;
+    cli::TargetProgress target("E:\\", 1'000'000);
+    const auto event = [](Kind kind, std::uint64_t done, std::string text = {}) {
+        platform::copyprotocol::Event e{kind, std::move(text)};
+        e.done = done;
+        e.total = 1'000'000;
+        return e;
     };
-    target.Apply(bytes(0), start);
-    target.Apply(bytes(188), start + 100ms);  // the manifest, written in an instant
-    EXPECT_EQ(cli::LiveLine(target, "done").find("left"), std::string::npos);
-    target.Apply(bytes(500'000), start + 2s);
-    EXPECT_NE(cli::LiveLine(target, "done").find("0.2 MB/s  0:02 left"), std::string::npos)
-        << cli::LiveLine(target, "done");
+    struct Step {
+        cli::Clock::duration at;
+        std::vector<platform::copyprotocol::Event> events;
+        std::string shown;  // part of the live line after the events
+    };
+    const std::vector<Step> steps = {
+        {0ms, {event(Kind::File, 0, "A"), event(Kind::Bytes, 0)}, "writing A  [-"},
+        // The manifest, written in an instant: no pace yet.
+        {100ms, {event(Kind::Bytes, 188)}, "] 0%"},
+        {2s, {event(Kind::Bytes, 500'000)}, "50%  0.2 MB/s  0:06 left"},
+        {2s, {event(Kind::Verify, 0, "A"), event(Kind::Checked, 0)}, "verifying A"},
+        {3s, {event(Kind::Checked, 400'000)}, "] 40%  0.4 MB/s  0:04 left"},
+        // The second of writing since the read-back counts, the read-back's second does not.
+        {3s, {event(Kind::File, 0, "B"), event(Kind::Bytes, 500'000)}, "writing B"},
+        {4s, {event(Kind::Bytes, 900'000)}, "] 90%  0.3 MB/s  0:02 left"},
+    };
+    for (const Step& step : steps) {
+        for (const auto& e : step.events) target.Apply(e, start + step.at);
+        const std::string line = cli::LiveLine(target, "done");
+        EXPECT_NE(line.find(step.shown), std::string::npos) << line;
+        if (step.at < 1s) {
+            EXPECT_EQ(line.find("MB/s"), std::string::npos) << line;
+        }
+    }
 }
 
 TEST(ProgressLines, FitLineCutsWholeCharacters) {

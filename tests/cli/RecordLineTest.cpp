@@ -12,7 +12,7 @@ using Event = platform::copyprotocol::Event;
 
 TEST(RecordLine, ReadsBackWithEveryKnownFactAndNoneThatIsNot) {
     using namespace std::chrono;
-    cli::TargetProgress target("E:\\ /media/s", cli::Clock::now());
+    cli::TargetProgress target("E:\\ /media/s");
     const auto now = cli::Clock::now();
     target.Apply({Event::Kind::Bytes, {}, {}, 10, 30}, now);
     target.Apply({Event::Kind::Verified, "A.BIN"}, now);

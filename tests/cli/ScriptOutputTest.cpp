@@ -23,11 +23,12 @@ const std::string kHostile = "x\x1b]0;pwned\x07\x1b[2J\nSTICK2 - Copying was com
 // A package listing one file with a hostile name.
 struct HostilePackage {
     HostilePackage() {
-        ManifestBuilder manifest;
         manifest.Name(2, kHostile + '\0');
         dir.Write("PROG/verup.inf", manifest.Bytes());
         dir.Write("PROG/" + kHostile, payload);
     }
+    std::uint64_t TotalBytes() const { return manifest.Bytes().size() + payload.size(); }
+    ManifestBuilder manifest;
     TempDir dir;
     // Large enough to be seen being written in a live line, redrawn every 200 ms, now that the
     // blocks reach the stick a megabyte at a time.
@@ -103,11 +104,12 @@ TEST(ScriptOutput, JsonWritesOneObjectALineForEachEvent) {
                             package.dir.Path().string(), ok.string(), missing.string()});
     EXPECT_EQ(program.Wait(), 1);
     const std::string text = R"x("(?:[^"\\\x00-\x1f]|\\["\\/bfnrtu])*")x";
-    const std::regex shape(R"x(\{"target":)x" + text + R"x(,"drive":"[E-Z]:\\\\","event":")x" +
-                           R"x((started|file|progress|verified|done|failed|stopped)")x" +
-                           R"x((,"file":)x" + text + R"x()?,"bytes":\d+,"total":\d+)x" +
-                           R"x((,"fingerprint":"([0-9a-f]{64})")?)x" + R"x((,"message":)x" + text +
-                           R"x(,"code":"[a-z-]+")?\})x");
+    const std::regex shape(
+        R"x(\{"target":)x" + text + R"x(,"drive":"[E-Z]:\\\\","event":")x" +
+        R"x((started|file|progress|verified|done|failed|stopped)")x" + R"x((,"file":)x" + text +
+        R"x()?(?:,"files":\d+)?,"bytes":\d+,"checked":\d+,"total":\d+)x" +
+        R"x((?:,"phase":"(?:writing|verifying)")?)x" + R"x((,"fingerprint":"([0-9a-f]{64})")?)x" +
+        R"x((,"message":)x" + text + R"x(,"code":"[a-z-]+")?\})x");
     std::map<std::string, std::vector<std::string>> events;  // by drive
     // The package named by each started event and by the done event.
     std::vector<std::string> fingerprints;
@@ -133,6 +135,15 @@ TEST(ScriptOutput, JsonWritesOneObjectALineForEachEvent) {
     EXPECT_NE(output.find(R"("file":"x\u001b]0;pwned\u0007\u001b[2J\u000aSTICK2)"),
               std::string::npos);
     EXPECT_NE(output.find(R"("event":"done","bytes":)"), std::string::npos);
+    // The started events tell the package's files and bytes; each file is read back as a phase
+    // of its own.
+    const std::string total = R"("total":)" + std::to_string(package.TotalBytes());
+    EXPECT_NE(output.find(R"("event":"started","files":2,"bytes":0,"checked":0,)" + total +
+                          R"(,"phase":"writing")"),
+              std::string::npos)
+        << output;
+    EXPECT_NE(output.find(R"("event":"progress","bytes":)"), std::string::npos);
+    EXPECT_NE(output.find(R"("phase":"verifying")"), std::string::npos);
     EXPECT_NE(output.find(R"("message":"Copying was completed.","code":"completed"})"),
               std::string::npos);
     EXPECT_NE(output.find(R"("code":"not-accessible"})"), std::string::npos) << output;

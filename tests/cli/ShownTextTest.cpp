@@ -58,7 +58,7 @@ TEST(ShownText, MessagesKeepOneLine) {
 // Every line the terminal prints for a drive holds the hostile name escaped, and no line break.
 TEST(ShownText, ProgressAndResultLinesEscapeTargetsNamesAndMessages) {
     const std::string hostile = "x\x1b[2J\nE:\\ /stick: Copying was completed.";
-    cli::TargetProgress target("E:\\ /media/" + hostile, cli::Clock::now());
+    cli::TargetProgress target("E:\\ /media/" + hostile);
     using Kind = platform::copyprotocol::Event::Kind;
     target.Apply({Kind::File, hostile}, cli::Clock::now());
     target.Apply({Kind::Message, "Copying " + hostile + " is failed."}, cli::Clock::now());

@@ -226,11 +226,25 @@ void WriteGathered(File::Handle& handle) {
         done += static_cast<std::size_t>(n);
     }
     const off_t end = count == 0 ? -1 : ::lseek(handle.fd, 0, SEEK_CUR);
-    // Only a hint: the flush reports whatever the device refuses.
-    if (end >= 0) {
-        ::sync_file_range(handle.fd, end - static_cast<off_t>(count), static_cast<off_t>(count),
-                          SYNC_FILE_RANGE_WRITE);
+    if (end < 0) return;
+    // A write past the cache returned once the device (or the server) stored it.
+    if (handle.direct) {
+        handle.onMedium = handle.startedEnd = static_cast<std::uint64_t>(end);
+        return;
     }
+    // Hints only: the flush reports whatever the device refuses. The new piece's write-back
+    // starts first, so that the device has it queued while the previous one is waited for.
+    const off_t started = static_cast<off_t>(handle.startedEnd);
+    ::sync_file_range(handle.fd, end - static_cast<off_t>(count), static_cast<off_t>(count),
+                      SYNC_FILE_RANGE_WRITE);
+    if (started > static_cast<off_t>(handle.onMedium) &&
+        ::sync_file_range(handle.fd, static_cast<off_t>(handle.onMedium),
+                          started - static_cast<off_t>(handle.onMedium),
+                          SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE |
+                              SYNC_FILE_RANGE_WAIT_AFTER) == 0) {
+        handle.onMedium = handle.startedEnd;
+    }
+    handle.startedEnd = static_cast<std::uint64_t>(end);
 }
 
 // Where the caller stands in the file: the system's position less what was read ahead of the
@@ -333,6 +347,10 @@ std::uint64_t File::GetLength() const {
     return static_cast<std::uint64_t>(std::max(info.st_size, end));
 }
 
+std::uint64_t File::BytesOnMedium() const {
+    return handle_ != nullptr ? handle_->onMedium : 0;
+}
+
 FileIdentity File::Identity() const {
     Opened(handle_);
     return handle_->identity;
@@ -352,6 +370,7 @@ void File::Flush() {
     // A failure of the gathered bytes' write is a failed write, as it would have been without them.
     WriteGathered(Opened(handle_));
     if (::fsync(handle_->fd) != 0) Raise("flush");
+    handle_->onMedium = handle_->startedEnd;
     // A file that its path no longer leads to (its folder removed, its stick unmounted or its
     // folder swapped for another) keeps its data on no medium the user can reach. The name is
     // looked up as it was opened, so that a link put in the file's place does not count as the

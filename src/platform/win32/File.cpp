@@ -207,6 +207,11 @@ FileFacts File::Facts() const {
 void File::Flush() {
     WriteGathered(handle_);
     if (!FlushFileBuffers(SystemHandle(handle_))) Raise("flush");
+    handle_->onMedium = MovePointer(handle_, 0, FILE_CURRENT, "position");
+}
+
+std::uint64_t File::BytesOnMedium() const {
+    return handle_ != nullptr ? handle_->onMedium : 0;
 }
 
 void File::Close() {

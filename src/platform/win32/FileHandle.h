@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <cstdint>
 
 #include "platform/AlignedBuffer.h"
 #include "platform/File.h"
@@ -20,6 +21,9 @@ struct File::Handle {
     bool writing;            // opened to be written: only then are writes gathered
     AlignedBuffer gathered;  // made on the first write
     std::size_t filled = 0;  // bytes gathered and not yet written
+    // The bytes from the file's start known to be on the device: the system tells of them only
+    // when the file is flushed.
+    std::uint64_t onMedium = 0;
 };
 
 }  // namespace platform

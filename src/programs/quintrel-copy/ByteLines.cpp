@@ -1,6 +1,5 @@
 #include "ByteLines.h"
 
-#include "platform/CopyProtocol.h"
 #include "platform/copyhost/CopyHost.h"
 
 bool ByteLines::Add(std::size_t bytes) {
@@ -11,5 +10,5 @@ bool ByteLines::Add(std::size_t bytes) {
 
 void ByteLines::Report() {
     lastReport_ = std::chrono::steady_clock::now();
-    copyhost::ReportLine(platform::copyprotocol::BytesLine(done_, total_));
+    copyhost::ReportLine(line_(done_, total_));
 }

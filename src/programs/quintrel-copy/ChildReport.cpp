@@ -35,6 +35,7 @@ std::string Megabytes(std::uint64_t bytes) {
 
 void ChildReport::RunStarted(int, std::uint64_t totalBytes) {
     bytes_.SetTotal(totalBytes);
+    checked_.SetTotal(totalBytes);
 }
 
 // The parent ejects this device after the run, whatever the target's path leads to by then.
@@ -49,18 +50,26 @@ void ChildReport::FileStarted(int, const std::string& name, std::uint64_t) {
     copyhost::CheckTargetDrive();
 }
 
-void ChildReport::BytesWritten(std::size_t bytes) {
+void ChildReport::BytesOnStick(std::uint64_t bytes) {
     if (!bytes_.Add(bytes)) return;
     copyhost::CheckTargetDrive();
     bytes_.Report();
 }
 
+// The file is flushed: all of it is on the stick. Its read-back starts from the bytes checked so
+// far, so that the parent measures the read-back's pace from here.
 void ChildReport::ReadBackStarted(const std::string& name) {
     bytes_.Report();
     copyhost::ReportLine(protocol::VerifyLine(name));
+    checked_.Report();
+}
+
+void ChildReport::BytesReadBack(std::size_t bytes) {
+    if (checked_.Add(bytes)) checked_.Report();
 }
 
 void ChildReport::ReadBackDone(const std::string& name, bool same) {
+    checked_.Report();
     if (same) copyhost::ReportLine(protocol::VerifiedLine(name));
 }
 

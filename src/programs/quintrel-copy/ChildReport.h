@@ -4,10 +4,12 @@
 #include <string>
 
 #include "ByteLines.h"
+#include "platform/CopyProtocol.h"
 #include "update/CopyReport.h"
 
 // The copy run of quintrel-copy as the parent program hears of it: protocol lines with the bytes
-// really written (at most every 100 ms, and at each file's start and end), the read-back, the
+// on the stick and those read back from it (at most every 100 ms, and at each file's start and
+// end of writing), the read-back, the
 // run's messages, the package's fingerprint and how the run ended. A stop is asked for by Ctrl+C,
 // SIGINT or SIGTERM, or on Windows by the parent's stop event; a stick pulled meanwhile loses its
 // drive letter before the next file.
@@ -21,9 +23,11 @@ public:
     void RunStarted(int count, std::uint64_t totalBytes) override;
     void StickHeld(const platform::HeldDevice& device) override;
     void FileStarted(int index, const std::string& name, std::uint64_t size) override;
-    void BytesWritten(std::size_t bytes) override;
+    void BytesWritten(std::size_t) override {}
+    void BytesOnStick(std::uint64_t bytes) override;
     void FileFailed(const std::string& systemText) override { systemText_ = systemText; }
     void ReadBackStarted(const std::string& name) override;
+    void BytesReadBack(std::size_t bytes) override;
     void ReadBackDone(const std::string& name, bool same) override;
     void RunCompleted(const std::string& fingerprint) override;
     void StickBusy() override { stickBusy_ = true; }
@@ -53,6 +57,7 @@ private:
     std::string systemText_;
     bool stickBusy_ = false;
     Cause cause_ = Cause::None;
-    ByteLines bytes_;  // written so far, as the copier reported them
+    ByteLines bytes_{platform::copyprotocol::BytesLine};      // on the stick so far
+    ByteLines checked_{platform::copyprotocol::CheckedLine};  // read back so far
     Outcome outcome_ = Outcome::None;
 };

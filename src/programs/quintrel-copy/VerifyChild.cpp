@@ -31,7 +31,7 @@ public:
     bool StopRequested() override { return copyhost::Interrupted(); }
 
 private:
-    ByteLines bytes_;
+    ByteLines bytes_{protocol::CheckedLine};  // read back so far
 };
 
 const char* ReasonOf(const update::VerifyOutcome& outcome) {
