@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,50 @@ TEST_F(CopyReportTest, ReportsEachFileTheBytesWrittenTheReadBackAndTheEnd) {
                   "verified EMPTY.DAT same @" + total,
                   "completed @" + total,
               }));
+}
+
+// The bytes told as on the stick are never more than the system holds of the file (none is told
+// while the program still gathers it), and every byte of a file is told by its read-back, which
+// tells each byte read back.
+TEST_F(CopyReportTest, TellsBytesOnTheStickOnlyOnceTheSystemHoldsThemAndEachOneReadBack) {
+    const std::string big = Pattern(5 * 1024 * 1024 + 123);
+    WritePackage(app_, {{"BIG.BIN", big}, {"KERNEL.IMG", "kernel"}});
+    struct OnStickReport : RecordingReport {
+        void FileStarted(int index, const std::string& name, std::uint64_t size) override {
+            RecordingReport::FileStarted(index, name, size);
+            current = name;
+            onStick = readBack = 0;
+        }
+        void BytesOnStick(std::uint64_t bytes) override {
+            onStick += bytes;
+            // The manifest is written under another name until the end.
+            if (current != "verup.inf") {
+                EXPECT_LE(onStick, std::filesystem::file_size(stick / current)) << current;
+            }
+            ++tellings;
+        }
+        void ReadBackStarted(const std::string& name) override {
+            RecordingReport::ReadBackStarted(name);
+            told[name] = onStick;
+        }
+        void BytesReadBack(std::size_t bytes) override { readBack += bytes; }
+        void ReadBackDone(const std::string& name, bool same) override {
+            RecordingReport::ReadBackDone(name, same);
+            readBackOf[name] = readBack;
+        }
+        std::filesystem::path stick;
+        std::string current;
+        std::uint64_t onStick = 0, readBack = 0;
+        int tellings = 0;
+        std::map<std::string, std::uint64_t> told, readBackOf;
+    } report;
+    report.stick = Stick();
+    EXPECT_EQ(RunWith(report), IDOK);
+    EXPECT_EQ(report.told["BIG.BIN"], big.size());
+    EXPECT_EQ(report.told["KERNEL.IMG"], 6u);
+    EXPECT_EQ(report.readBackOf["BIG.BIN"], big.size());
+    // The big file is told a piece at a time as it goes, not only at its flush.
+    EXPECT_GT(report.tellings, 4);
 }
 
 TEST_F(CopyReportTest, StopAfterABlockEndsTheRunThereWithoutAManifestOrAMessage) {
