@@ -24,7 +24,8 @@ run: deps-run
 	cmake --build $(BUILD) -j$(JOBS) --target quintrel quintrel-cli quintrel-copy sample_package
 	tools/run.sh $(BUILD)
 
-# The .deb and the .tar.gz of the Linux program, in $(BUILD)/.
+# The .deb and the .tar.gz of the Linux program, in $(BUILD)/, its programs built with Debian's
+# hardening flags from dpkg-buildflags (cmake/DebianBuildFlags.cmake).
 package: build
 	cd $(BUILD) && cpack
 

@@ -37,7 +37,7 @@ double TimeCopy(const std::string& program, const std::string& package,
                                          package.c_str()};
         for (const std::string& stick : sticks) argv.push_back(stick.c_str());
         argv.push_back(nullptr);
-        std::freopen("/dev/null", "w", stdout);
+        if (std::freopen("/dev/null", "w", stdout) == nullptr) ::_exit(126);
         ::execv(argv[0], const_cast<char* const*>(argv.data()));
         ::_exit(127);
     }

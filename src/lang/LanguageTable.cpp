@@ -242,6 +242,11 @@ constexpr std::array<TextTable, TXT_COUNT> kTexts = {{
     }},
 }};
 
+// One code per LanguageId.
+constexpr std::array<const char*, LNG_COUNT> kLanguageCodes = {
+    "en", "fr", "de", "es", "it", "nl", "pt", "pl", "sv", "fi", "ru",
+};
+
 constexpr std::array<const char*, LANGUAGE_COMBO_COUNT> kComboEntries = {
     " English", " Fran\u00E7aise", " Deutsch", " Espa\u00F1ol", " Nederlands",
 };
@@ -257,6 +262,10 @@ bool IsValidLanguage(LanguageId language) {
 
 const char* LocalText(TextId text, LanguageId language) {
     return kTexts.at(text)[IsValidLanguage(language) ? language : LNG_EN];
+}
+
+const char* LanguageCode(LanguageId language) {
+    return kLanguageCodes[IsValidLanguage(language) ? language : LNG_EN];
 }
 
 const char* LanguageComboEntry(int index) {

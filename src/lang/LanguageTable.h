@@ -50,6 +50,10 @@ inline constexpr int LANGUAGE_COMBO_COUNT = 5;
 // brought in by a settings file can never read outside the tables.
 const char* LocalText(TextId text, LanguageId language);
 
+// The language's code as locales and desktop files name it (ISO 639-1: "en", "fr", ... "ru"); a
+// language outside 0..10 reads as English.
+const char* LanguageCode(LanguageId language);
+
 // Entry text of the language combo box at index 0..4 (each begins with a blank).
 const char* LanguageComboEntry(int index);
 

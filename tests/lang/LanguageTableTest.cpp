@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "lang/LanguageTable.h"
@@ -45,6 +46,19 @@ TEST(LanguageTable, IdsOutsideTheTablesReadAsEnglish) {
     for (lang::LanguageId language : {-1, 11, 12345, INT32_MIN, INT32_MAX}) {
         EXPECT_STREQ(lang::LocalText(lang::TXT_WINDOW_TITLE, language), "System Update for Torvix");
         EXPECT_EQ(lang::ComboIndexFromLanguage(language), 0);
+    }
+}
+
+// Each language has its own two-letter code, as locales name it; the manuals' names are another
+// matter (German's is GE).
+TEST(LanguageTable, EveryLanguageHasItsOwnCode) {
+    const char* expected[] = {"en", "fr", "de", "es", "it", "nl", "pt", "pl", "sv", "fi", "ru"};
+    static_assert(std::size(expected) == lang::LNG_COUNT);
+    for (lang::LanguageId language = 0; language < lang::LNG_COUNT; ++language) {
+        EXPECT_STREQ(lang::LanguageCode(language), expected[language]) << language;
+    }
+    for (lang::LanguageId language : {-1, 11, INT32_MIN, INT32_MAX}) {
+        EXPECT_STREQ(lang::LanguageCode(language), "en") << language;
     }
 }
 

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Installs the .deb that `cpack` made in build folder $1 with apt, checks where its files landed,
-# starts /usr/bin/quintrel on a display (the present one, or a virtual one), removes the package
-# and checks that nothing of it is left. Then the real update survives the package manager: the
+# Checks the .deb that `cpack` made in build folder $1 as it is: lintian --pedantic, its infos
+# shown too, finds no error, warning, pedantic or hardening tag, and appstreamcli validates the
+# AppStream metainfo and the tree of it and its .desktop file. Then installs it with apt, checks
+# where its files landed and the .desktop file (valid, in the program's eleven languages), starts
+# /usr/bin/quintrel on a display (the present one, or a virtual one), removes the package and
+# checks that nothing of it is left. Then the real update survives the package manager: the
 # sample is upgraded while it is unchanged, and an update package put into /opt/quintrel/PROG/ by
 # hand stays through reinstall, upgrade (to versions made from the .deb with a higher number),
 # remove and purge, which says what it leaves, and an upgrade from the earlier package that owned
-# the files of PROG/. Needs root (or sudo without a password) and dpkg;
+# the files of PROG/. Needs dpkg, and root (or sudo without a password) from the install on;
 # where they are missing, or where quintrel or /opt/quintrel is already there, it prints why and
 # skips.
 set -euo pipefail
@@ -15,6 +18,45 @@ skip() { echo "SKIPPED deb_test: $*"; exit 0; }
 fail() { echo "FAILED deb_test: $*" >&2; exit 1; }
 
 command -v dpkg >/dev/null && command -v apt-get >/dev/null || skip "no dpkg or apt-get on this system"
+deb=$(ls -t "$build"/quintrel_*.deb 2>/dev/null | head -n 1)
+[[ -n "$deb" ]] || fail "no quintrel_*.deb in $build (run cpack there first)"
+
+# The package as it is, before anything is installed (once: not again on the virtual display).
+# lintian's hardening tags are infos: bindnow and fortify come from dpkg-buildflags in the build
+# (cmake/DebianBuildFlags.cmake).
+if [[ -z "${DEB_TEST_ON_XVFB:-}" ]]; then
+  echo "deb_test: $deb"
+  if command -v lintian >/dev/null; then
+    lint=$(lintian --pedantic --display-info --fail-on error,warning,pedantic "$deb" 2>&1) ||
+      fail "lintian reports errors, warnings or pedantic tags: $lint"
+    ! grep -E '^[EWIPX]: .*hardening-' <<<"$lint" || fail "lintian reports hardening tags: $lint"
+    echo "deb_test: lintian --pedantic: no error, warning, pedantic or hardening tag" \
+      "($(grep -cE '^I: ' <<<"$lint" || true) other infos)"
+  else
+    echo "deb_test: lintian is not installed; the package is not linted"
+  fi
+  # The .desktop file and the metainfo, one each, named after the same desktop id.
+  desktops=$(dpkg-deb -c "$deb" | awk '{ print $6 }' | grep -E '^\./usr/share/(applications/.*\.desktop|metainfo/.*\.metainfo\.xml)$' || true)
+  id=$(sed -n 's|^\./usr/share/applications/\(.*\)\.desktop$|\1|p' <<<"$desktops")
+  [[ -n $id && $desktops == "./usr/share/applications/$id.desktop"$'\n'"./usr/share/metainfo/$id.metainfo.xml" ]] ||
+    fail "not one .desktop file and one metainfo of the same id: $desktops"
+  if command -v appstreamcli >/dev/null; then
+    tree=$(mktemp -d)
+    dpkg-deb -x "$deb" "$tree"
+    for check in validate validate-tree; do
+      target=$tree
+      [[ $check == validate ]] && target=$tree/usr/share/metainfo/$id.metainfo.xml
+      output=$(appstreamcli "$check" --pedantic --no-net "$target" 2>&1) || {
+        rm -rf "$tree"; fail "appstreamcli $check: $output"; }
+      ! grep -qE '^ *[EWIP]: ' <<<"$output" || { rm -rf "$tree"; fail "appstreamcli $check: $output"; }
+    done
+    rm -rf "$tree"
+    echo "deb_test: appstreamcli validate and validate-tree --pedantic find nothing to say of $id"
+  else
+    echo "deb_test: appstreamcli is not installed; the metainfo is not validated"
+  fi
+fi
+
 as_root=()
 if [[ $(id -u) -ne 0 ]]; then
   sudo -n true 2>/dev/null || skip "needs root, or sudo without a password, to install a package"
@@ -30,16 +72,6 @@ fi
 if [[ -z "${DISPLAY:-}" && -z "${DEB_TEST_ON_XVFB:-}" ]] && command -v xvfb-run >/dev/null; then
   DEB_TEST_ON_XVFB=1 exec xvfb-run -a "$0" "$build"
 fi
-deb=$(ls -t "$build"/quintrel_*.deb 2>/dev/null | head -n 1)
-[[ -n "$deb" ]] || fail "no quintrel_*.deb in $build (run cpack there first)"
-echo "deb_test: $deb"
-
-if command -v lintian >/dev/null; then
-  lintian --fail-on error "$deb" || fail "lintian reports errors"
-else
-  echo "deb_test: lintian is not installed; the package is not linted"
-fi
-
 # Every file and link the package holds; none may be left after the removal.
 mapfile -t packaged < <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }')
 
@@ -61,12 +93,24 @@ diff -r "$build/Quintrel/PROG" /opt/quintrel/PROG || fail "PROG/ differs from th
 [[ $(readlink -f /usr/bin/quintrel) == /opt/quintrel/quintrel ]] || fail "/usr/bin/quintrel is not a link to the program"
 dpkg-query -W -f='${Depends}\n' quintrel | grep -q "libgtk-3-0" || fail "no dependency on GTK"
 
-desktop=/usr/share/applications/quintrel.desktop
+desktop=$(dpkg -L quintrel | grep -E '^/usr/share/applications/.*\.desktop$')
 grep -qx "Exec=/opt/quintrel/quintrel" "$desktop" || fail "$desktop does not start /opt/quintrel/quintrel"
+# In each of the program's eleven languages: English as the key's own, the others by locale.
+for key in Name Comment; do
+  for code in fr de es it nl pt pl sv fi ru; do
+    grep -q "^$key\[$code\]=." "$desktop" || fail "$desktop has no $key[$code]"
+  done
+  grep -q "^$key=." "$desktop" || fail "$desktop has no $key"
+done
 if command -v desktop-file-validate >/dev/null; then
-  desktop-file-validate "$desktop" || fail "$desktop is not valid"
+  output=$(desktop-file-validate "$desktop" 2>&1) || fail "$desktop is not valid: $output"
+  [[ -z $output ]] || fail "desktop-file-validate: $output"
 else
   echo "deb_test: desktop-file-validate is not installed; $desktop is not validated"
+fi
+metainfo=/usr/share/metainfo/$(basename "$desktop" .desktop).metainfo.xml
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate --no-net "$metainfo" || fail "$metainfo is not valid"
 fi
 
 # An RGBA PNG of its folder's size for every size of the icon theme.

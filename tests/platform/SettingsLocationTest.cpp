@@ -120,7 +120,9 @@ TEST_F(SettingsLocationTest, ReadOnlyProgramFolderUsesTheUsersOwnFileAfterThePre
     EXPECT_EQ(fs::status(config_ / "quintrel").permissions(), fs::perms(0700));
 
     dir_.Write("config/quintrel/quintrel.ini", "[LANGUAGE]\nSLCT_LANG=3\n");
-    if (::geteuid() == 0) ::chown(userFile.c_str(), kNobody, kNobody);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(userFile.c_str(), kNobody, kNobody), 0);
+    }
     EXPECT_EQ(ChooseAsUser(beside_).ReadPath(), userFile) << "the user's own file, once there";
 }
 

@@ -99,7 +99,8 @@ bool WriteInPlace(int fd, std::string_view before, std::string_view after) {
     // has moved, instead of losing the end of the file.
     if (after.size() > before.size() &&
         ::posix_fallocate(fd, 0, static_cast<off_t>(after.size())) != 0) {
-        ::ftruncate(fd, static_cast<off_t>(before.size()));
+        // The room taken is given back where the system can; the write has failed either way.
+        [[maybe_unused]] const int undone = ::ftruncate(fd, static_cast<off_t>(before.size()));
         return false;
     }
     const auto differs = std::mismatch(before.begin(), before.end(), after.begin(), after.end());

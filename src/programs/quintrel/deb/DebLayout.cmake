@@ -1,6 +1,6 @@
 # Run by CPack on each package's staging folder before it is packed. For the .deb it moves the
 # desktop's files out of the program's folder to /usr (the link /usr/bin/quintrel, the .desktop
-# file, the icons) and the sample update package to /usr/share/quintrel/sample/PROG, from where the
+# file, the AppStream metainfo, the icons) and the sample update package to /usr/share/quintrel/sample/PROG, from where the
 # maintainer scripts put it into the program's folder while that holds no package; and it adds the
 # files Debian asks of every package: copyright, changelog, manual page and the lintian overrides,
 # and the bash completion of the quintrel command.
@@ -21,6 +21,7 @@ file(MAKE_DIRECTORY ${root}/usr/bin ${root}/usr/share/man/man1 ${root}/usr/share
 file(RENAME ${root}${folder}/PROG ${sample}/PROG)
 file(RENAME ${root}${folder}/share/applications ${root}/usr/share/applications)
 file(RENAME ${root}${folder}/share/icons ${root}/usr/share/icons)
+file(RENAME ${root}${folder}/share/metainfo ${root}/usr/share/metainfo)
 file(REMOVE_RECURSE ${root}${folder}/share ${root}${folder}/bin)
 # From /usr to /opt: an absolute link, as links between top-level folders are.
 file(CREATE_LINK ${folder}/quintrel ${root}/usr/bin/quintrel SYMBOLIC)
