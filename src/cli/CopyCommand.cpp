@@ -38,6 +38,7 @@ int RunCopy(const Arguments& arguments, const CopySettings& settings) {
     }
     runner.Run();
     runner.PrintResults();
+    runner.PrintTally();
     return runner.ExitStatus();
 }
 

@@ -122,17 +122,17 @@ void CopyRunner::PrintResult(const Job& job) {
 }
 
 void CopyRunner::PrintTally() {
-    if (settings_.json) return;
-    std::size_t counts[3] = {0, 0, 0};
+    Tally tally;
     for (const auto& job : jobs_) {
         const TargetProgress::State state = job->progress->GetState();
-        ++counts[state == TargetProgress::State::Completed ? 0
-                 : state == TargetProgress::State::Stopped ? 2
-                                                           : 1];
+        ++(state == TargetProgress::State::Completed ? tally.completed
+           : state == TargetProgress::State::Stopped ? tally.stopped
+                                                     : tally.failed);
     }
-    screen_.Print("Sticks written: " + std::to_string(counts[0]) + " completed, " +
-                  std::to_string(counts[1]) + " failed, " + std::to_string(counts[2]) +
-                  " stopped.");
+    screen_.Print(settings_.json
+                      ? JsonSummaryLine(tally)
+                      : std::string(settings_.verify ? "Sticks checked: " : "Sticks written: ") +
+                            TallyText(tally));
 }
 
 int CopyRunner::ExitStatus() const {

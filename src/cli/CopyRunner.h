@@ -56,7 +56,7 @@ public:
     // One line per drive, in the order they were started, each followed by its detail and its
     // eject's (none in JSON, where each end is told).
     void PrintResults();
-    // How many drives completed, failed and stopped, in one line (none in JSON).
+    // How many drives completed, failed and stopped, in one line (in JSON a summary event).
     void PrintTally();
     // A line for the user that is no progress or result: on standard error in JSON.
     void Notice(const std::string& text);

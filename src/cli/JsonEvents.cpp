@@ -55,4 +55,18 @@ std::string JsonEjectLine(std::string_view drive, std::string_view folder,
     return object.Line();
 }
 
+std::string TallyText(const Tally& tally) {
+    return std::to_string(tally.completed) + " completed, " + std::to_string(tally.failed) +
+           " failed, " + std::to_string(tally.stopped) + " stopped.";
+}
+
+std::string JsonSummaryLine(const Tally& tally) {
+    JsonObject object;
+    object.Text("event", "summary")
+        .Number("completed", tally.completed)
+        .Number("failed", tally.failed)
+        .Number("stopped", tally.stopped);
+    return object.Line();
+}
+
 }  // namespace cli

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,20 @@ std::string JsonEventLine(std::string_view drive, std::string_view folder,
 // Adds the end of a drive's copy: the message in the chosen language, the code and the detail,
 // as the end events carry them; nothing while the drive is being written.
 void AddJsonEnd(JsonObject& object, const TargetProgress& target, std::string_view completedText);
+
+// How the drives of a command ended, in numbers.
+struct Tally {
+    std::size_t completed = 0;
+    std::size_t failed = 0;
+    std::size_t stopped = 0;
+};
+
+// "2 completed, 1 failed, 0 stopped."
+std::string TallyText(const Tally& tally);
+
+// The JSON line that ends `copy`, `verify` and `watch`:
+//   {"event":"summary","completed":N,"failed":N,"stopped":N}
+std::string JsonSummaryLine(const Tally& tally);
 
 // The JSON line of a stick ejected after its complete copy:
 //   {"target":FOLDER,"drive":"E:\\","event":"ejected","removable":true|false

@@ -37,9 +37,10 @@ std::string Root(char letter, const fs::path& folder) {
 std::string ResultOf(const RunningProgram& program, const std::string& name, std::size_t results,
                      bool below = false) {
     const auto& lines = program.Lines();
-    // From the end: a file line of the drive may come just before the results.
-    for (std::size_t i = lines.size();
-         i-- > (lines.size() >= results ? lines.size() - results : 0);) {
+    // From the end, before the tally: a file line of the drive may come just before the results.
+    const std::size_t end =
+        !lines.empty() && lines.back().starts_with("Sticks ") ? lines.size() - 1 : lines.size();
+    for (std::size_t i = end; i-- > (end >= results ? end - results : 0);) {
         if (!lines[i].starts_with(name + ": ")) continue;
         if (!below) return lines[i].substr(name.size() + 2);
         return i + 1 < lines.size() && lines[i + 1].starts_with("    ") ? lines[i + 1].substr(4)
@@ -73,6 +74,7 @@ TEST(CopyCommand, FullWriteProtectedAndPulledSticksFailWhileTheOthersComplete) {
     // more, below the pulled one's perhaps the system's word on the write, below each complete
     // one the package written.
     constexpr std::size_t kResultLines = 10;
+    EXPECT_EQ(program.Lines().back(), "Sticks written: 2 completed, 3 failed, 0 stopped.");
     EXPECT_EQ(ResultOf(program, Root('E', ok), kResultLines), "Kopieren abgeschlossen wurde.");
     EXPECT_EQ(ResultOf(program, Root('I', second), kResultLines), "Kopieren abgeschlossen wurde.");
     EXPECT_TRUE(ResultOf(program, Root('F', full), kResultLines)

@@ -40,11 +40,12 @@ TEST(HandOver, CommandsRunBesideTheProgramWithItsStoredLanguage) {
     EXPECT_EQ(program.Wait(), 0);
     // The package named first, then the result, and below it the package written: the same.
     const std::vector<std::string>& lines = program.Lines();
-    ASSERT_GE(lines.size(), 3u);
+    ASSERT_GE(lines.size(), 4u);
     ASSERT_TRUE(lines.front().starts_with("Package ")) << lines.front();
-    EXPECT_EQ(lines[lines.size() - 2],
+    EXPECT_EQ(lines[lines.size() - 3],
               "E:\\ " + stick.Path().string() + ": Kopieren abgeschlossen wurde.");
-    EXPECT_EQ(lines.back(), "    package " + lines.front().substr(8, 16));
+    EXPECT_EQ(lines[lines.size() - 2], "    package " + lines.front().substr(8, 16));
+    EXPECT_EQ(lines.back(), "Sticks written: 1 completed, 0 failed, 0 stopped.");
     EXPECT_TRUE(package.IsCopiedTo(stick.Path()));
 }
 

@@ -74,7 +74,7 @@ TEST(ScriptOutput, HostileNamesNeverReachTheTerminalRaw) {
             // Besides the package the run starts from and, below a completed result, the package
             // written.
             const std::regex packageLine(
-                R"((\x1b\[\d*[AJ])*(Package [0-9a-f]{64}|    package [0-9a-f]{16})\r?)");
+                R"((\x1b\[\d*[AJ])*(Package [0-9a-f]{64}|    package [0-9a-f]{16}|Sticks written: .*)\r?)");
             for (const std::string& line : program.Lines())
                 EXPECT_TRUE(std::regex_match(line, own) || std::regex_match(line, packageLine))
                     << "a line of its own: " << line;
@@ -113,7 +113,12 @@ TEST(ScriptOutput, JsonWritesOneObjectALineForEachEvent) {
     std::map<std::string, std::vector<std::string>> events;  // by drive
     // The package named by each started event and by the done event.
     std::vector<std::string> fingerprints;
-    for (const std::string& line : program.Lines()) {
+    // The last line sums the ends up.
+    ASSERT_FALSE(program.Lines().empty());
+    EXPECT_EQ(program.Lines().back(),
+              R"({"event":"summary","completed":1,"failed":1,"stopped":0})");
+    const std::vector<std::string> eventLines(program.Lines().begin(), program.Lines().end() - 1);
+    for (const std::string& line : eventLines) {
         std::smatch match;
         ASSERT_TRUE(std::regex_match(line, match, shape)) << line;
         events[line.substr(line.find("\"drive\":") + 9, 4)].push_back(match[1]);

@@ -70,10 +70,13 @@ TEST(StopOnSignal, ACopyHungInACallEndsStoppedWithoutAManifest) {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));  // into the hung call
         program.Signal(c.signal);
         EXPECT_EQ(program.Wait(), 130);
-        const std::string last = program.Lines().empty() ? "" : program.Lines().back();
+        const std::vector<std::string>& lines = program.Lines();
+        const std::string last = lines.empty() ? "" : lines.back();
         if (c.parent) {
-            EXPECT_EQ(last,
+            ASSERT_GE(lines.size(), 2u);
+            EXPECT_EQ(lines[lines.size() - 2],
                       "E:\\ " + stick.mount.string() + ": Stopped before the copy was complete.");
+            EXPECT_EQ(last, "Sticks written: 0 completed, 0 failed, 1 stopped.");
         } else {
             EXPECT_NE(std::find(program.Lines().begin(), program.Lines().end(), "stopped -"),
                       program.Lines().end());

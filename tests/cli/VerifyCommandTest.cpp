@@ -194,14 +194,18 @@ TEST(VerifyCommand, AStickThatACopyIsWritingIsBusy) {
         if (json) argv.insert(argv.begin() + 1, "--json");
         RunningProgram verify(argv, {"QUINTREL_DRIVE_FOLDERS=" + mount.string()});
         EXPECT_EQ(verify.Wait(), 1);
-        ASSERT_FALSE(verify.Lines().empty());
-        const std::string& last = verify.Lines().back();
+        // The stick's end, then the tally.
+        ASSERT_GE(verify.Lines().size(), 2u);
+        const std::string& last = verify.Lines()[verify.Lines().size() - 2];
         if (json) {
             EXPECT_NE(last.find(R"("event":"failed")"), std::string::npos) << last;
             EXPECT_NE(last.find(R"("code":"stick-busy")"), std::string::npos) << last;
+            EXPECT_EQ(verify.Lines().back(),
+                      R"({"event":"summary","completed":0,"failed":1,"stopped":0})");
         } else {
             EXPECT_EQ(last, "E:\\ " + mount.string() +
                                 ": The stick is busy: another copy or check holds it.");
+            EXPECT_EQ(verify.Lines().back(), "Sticks checked: 0 completed, 1 failed, 0 stopped.");
         }
     }
     copy.Signal(SIGTERM);
