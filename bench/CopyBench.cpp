@@ -1,6 +1,8 @@
 // Copies one large file on tmpfs three ways, each in a child process of its own, and prints the
 // median times as ratios against a bare loop of 512-byte read/write calls, with each child's peak
-// memory. Five rounds unless QUINTREL_BENCH_ROUNDS says otherwise.
+// memory. The goal is held against cp: the bare loop is as slow as the routine the copier replaced
+// and only tells how far it is left behind. Five rounds unless QUINTREL_BENCH_ROUNDS says
+// otherwise.
 // Usage: copy_bench [MiB (default 256)] [folder on tmpfs (default /dev/shm)]
 
 #include <stdlib.h>
@@ -70,7 +72,9 @@ int main(int argc, char** argv) {
                     large[m].median.seconds / large[0].median.seconds, large[m].median.peakKiB,
                     small[m].median.peakKiB);
     }
-    std::printf("goal: CopyUpdateFile within 1.15x of the bare loop: %.2fx\n",
+    std::printf("CopyUpdateFile against the bare loop: %.2fx\n",
                 large[1].median.seconds / large[0].median.seconds);
+    std::printf("goal: CopyUpdateFile within 1.15x of cp: %.2fx\n",
+                large[1].median.seconds / large[2].median.seconds);
     return 0;
 }

@@ -46,8 +46,7 @@ void StoreLanguage(const std::string& settings, int language) noexcept {
 }
 
 lang::LanguageId StoredLanguage() {
-    const int stored = ReadLanguage(LocateSettings(false).ReadPath());
-    return stored >= 0 && stored < lang::LNG_COUNT ? stored : lang::LNG_EN;
+    return lang::LanguageOrEnglish(ReadLanguage(LocateSettings(false).ReadPath()));
 }
 
 }  // namespace app

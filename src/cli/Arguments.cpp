@@ -24,7 +24,7 @@ std::optional<lang::LanguageId> DecimalLanguage(const std::string& text) {
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, language, 10);
     if (text.empty() || text[0] == '-' || error != std::errc{} || stop != end ||
-        language >= lang::LNG_COUNT)
+        !lang::IsLanguage(language))
         return std::nullopt;
     return language;
 }

@@ -254,18 +254,22 @@ constexpr std::array<const char*, LANGUAGE_COMBO_COUNT> kComboEntries = {
 constexpr std::array<LanguageId, LANGUAGE_COMBO_COUNT> kComboLanguages = {LNG_EN, LNG_FR, LNG_DE,
                                                                           LNG_ES, LNG_NL};
 
-bool IsValidLanguage(LanguageId language) {
+}  // namespace
+
+bool IsLanguage(LanguageId language) {
     return language >= 0 && language < LNG_COUNT;
 }
 
-}  // namespace
+LanguageId LanguageOrEnglish(LanguageId language) {
+    return IsLanguage(language) ? language : LNG_EN;
+}
 
 const char* LocalText(TextId text, LanguageId language) {
-    return kTexts.at(text)[IsValidLanguage(language) ? language : LNG_EN];
+    return kTexts.at(text)[LanguageOrEnglish(language)];
 }
 
 const char* LanguageCode(LanguageId language) {
-    return kLanguageCodes[IsValidLanguage(language) ? language : LNG_EN];
+    return kLanguageCodes[LanguageOrEnglish(language)];
 }
 
 const char* LanguageComboEntry(int index) {

@@ -46,6 +46,13 @@ enum TextId : int {
 // Number of entries in the language combo box.
 inline constexpr int LANGUAGE_COMBO_COUNT = 5;
 
+// Whether `language` names one of the languages of the text tables. Every value brought in from
+// outside (a settings file, a command line) is asked here.
+bool IsLanguage(LanguageId language);
+
+// `language` when it names a language, else English.
+LanguageId LanguageOrEnglish(LanguageId language);
+
 // The constant UTF-8 text of one slot. A language outside 0..10 reads as English, so a value
 // brought in by a settings file can never read outside the tables.
 const char* LocalText(TextId text, LanguageId language);

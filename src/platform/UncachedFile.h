@@ -9,11 +9,13 @@ namespace platform {
 // A file just written, read back from its medium past the system's cache, block by block, to
 // learn what the device really holds. It is the very file that was written, opened again through
 // the written file's own handle, never through its name: what the name leads to meanwhile (another
-// file, a FIFO, a device) is never read. Blocks are 1 MiB in a buffer aligned for direct device
+// file, a FIFO, a device) is never read. Blocks are read into a buffer aligned for direct device
 // reads.
 class UncachedFile {
 public:
-    static constexpr std::size_t kBlockSize = std::size_t{1} << 20;
+    // The size of a block: each platform names it beside its file handle, with the pieces its
+    // files are read and written in.
+    static const std::size_t kBlockSize;
 
     UncachedFile() = default;
     UncachedFile(const UncachedFile&) = delete;

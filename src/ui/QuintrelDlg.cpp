@@ -37,10 +37,6 @@ constexpr std::array<std::pair<int, lang::TextId>, 10> kControlTexts = {{
     {IDCANCEL, lang::TXT_EXIT_BUTTON},
 }};
 
-bool IsValidLanguage(lang::LanguageId language) {
-    return language >= 0 && language < lang::LNG_COUNT;
-}
-
 }  // namespace
 
 CQuintrelDlg::CQuintrelDlg()
@@ -113,7 +109,7 @@ bool CQuintrelDlg::OnInitDialog() {
         m_cmbLanguage->AddString(lang::LanguageComboEntry(index));
     // A settings file can bring in any number: one outside the tables becomes English, and is
     // stored as such when the window closes.
-    if (!IsValidLanguage(m_nLanguage)) m_nLanguage = lang::LNG_EN;
+    m_nLanguage = lang::LanguageOrEnglish(m_nLanguage);
     m_cmbLanguage->SetCurSel(lang::ComboIndexFromLanguage(m_nLanguage));
     UpdateLanguageTexts();
 

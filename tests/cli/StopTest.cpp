@@ -89,6 +89,19 @@ TEST(StopOnSignal, ACopyHungInACallEndsStoppedWithoutAManifest) {
 }
 
 #ifdef QUINTREL_FLIPFS
+// Whether the process `pid` is, or comes within `limit`, in a write system call: the kernel names
+// the call a process waits in (x86_64 numbers: 1 write, 18 pwrite64).
+bool WaitUntilInWrite(pid_t pid, std::chrono::milliseconds limit) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    do {
+        std::ifstream call("/proc/" + std::to_string(pid) + "/syscall");
+        std::string number;
+        if (call >> number && (number == "1" || number == "18")) return true;
+        std::this_thread::sleep_for(10ms);
+    } while (std::chrono::steady_clock::now() < until);
+    return false;
+}
+
 // The processes that `pid` started, as the kernel lists them.
 std::vector<pid_t> ChildrenOf(pid_t pid) {
     std::ifstream list("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) +
@@ -132,9 +145,10 @@ TEST(StopOnSignal, ACopyHeldInTheKernelIsLeftBehindWithinTwoSeconds) {
             fs::create_directory_symlink(stick.mount, target);
         }
         ASSERT_TRUE(program.WaitForLine(": DATA1.BIN"));
-        std::this_thread::sleep_for(300ms);  // into the hung write
         const std::vector<pid_t> copies = ChildrenOf(program.Pid());
         ASSERT_EQ(copies.size(), 1u);
+        // Into the hung write, however long a busy machine takes to get there.
+        ASSERT_TRUE(WaitUntilInWrite(copies[0], 10s)) << "the copy never reached its write";
         stick.server.Freeze();
 
         program.Signal(c.signal);

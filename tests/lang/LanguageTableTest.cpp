@@ -43,7 +43,12 @@ TEST(LanguageTable, EveryTextHasElevenNonEmptySlots) {
 }
 
 TEST(LanguageTable, IdsOutsideTheTablesReadAsEnglish) {
+    EXPECT_TRUE(lang::IsLanguage(0));
+    EXPECT_TRUE(lang::IsLanguage(lang::LNG_RU));
+    EXPECT_EQ(lang::LanguageOrEnglish(lang::LNG_RU), lang::LNG_RU);
     for (lang::LanguageId language : {-1, 11, 12345, INT32_MIN, INT32_MAX}) {
+        EXPECT_FALSE(lang::IsLanguage(language)) << language;
+        EXPECT_EQ(lang::LanguageOrEnglish(language), lang::LNG_EN) << language;
         EXPECT_STREQ(lang::LocalText(lang::TXT_WINDOW_TITLE, language), "System Update for Torvix");
         EXPECT_EQ(lang::ComboIndexFromLanguage(language), 0);
     }

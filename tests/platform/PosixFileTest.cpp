@@ -15,8 +15,8 @@
 
 #include "platform/DriveMap.h"
 #include "platform/File.h"
+#include "platform/posix/HeldFolders.h"
 #include "platform/posix/OpenBeneath.h"
-#include "platform/posix/PinnedFolders.h"
 #include "support/BlockPattern.h"
 #include "support/HangGuard.h"
 #include "support/SpecialFiles.h"

@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/headless/TestScript.h"
 #include "support/BlockPattern.h"
+#include "support/RecordingReport.h"
 #include "support/TempDir.h"
 #include "support/TmpfsMount.h"
 #include "update/CopyUpdateFile.h"
@@ -50,6 +52,21 @@ TEST_F(CopyUpdateFileTest, DispatchesWaitingMessagesBeforeTheFirstBlock) {
         EXPECT_EQ(destSizeSeen, 0u);
         EXPECT_EQ(headless::WaitingMessageCount(), 0u);
     }
+}
+
+// The window stays alive through a long copy: a message that arrives while a block is written is
+// dispatched before the next block, not once the file is done.
+TEST_F(CopyUpdateFileTest, DispatchesMessagesThatArriveDuringTheCopyBeforeTheNextBlock) {
+    dir_.Write("src.bin", Pattern(5 * update::COPY_BLOCK_SIZE + 1));  // six blocks
+    RecordingReport report;
+    int written = 0;
+    std::vector<int> dispatchedAfter;  // blocks written when each posted message was dispatched
+    report.afterBlock = [&](int blocks) {
+        written = blocks;
+        headless::PostTask([&] { dispatchedAfter.push_back(written); });
+    };
+    EXPECT_EQ(update::CopyUpdateFile(Path("src.bin"), Path("dest.bin"), &report), update::COPY_OK);
+    EXPECT_EQ(dispatchedAfter, (std::vector<int>{1, 2, 3, 4, 5}));
 }
 
 TEST_F(CopyUpdateFileTest, OpenFailuresLeaveThePackageAndTheDriveAlone) {

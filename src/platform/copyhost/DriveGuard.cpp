@@ -1,7 +1,7 @@
 #include "platform/copyhost/DriveGuard.h"
 
 #include "platform/DriveMap.h"
-#include "platform/posix/PinnedFolders.h"
+#include "platform/posix/HeldFolders.h"
 
 namespace copyhost {
 

@@ -4,7 +4,7 @@
 #include <unistd.h>
 
 #include "platform/DriveMap.h"
-#include "platform/posix/PinnedFolders.h"
+#include "platform/posix/HeldFolders.h"
 
 namespace platform {
 

@@ -17,10 +17,10 @@
 
 #include "platform/DriveMap.h"
 #include "platform/posix/FileHandle.h"
+#include "platform/posix/HeldFolders.h"
 #include "platform/posix/InodeFacts.h"
 #include "platform/posix/MountTable.h"
 #include "platform/posix/OpenLocated.h"
-#include "platform/posix/PinnedFolders.h"
 
 namespace platform {
 
@@ -40,16 +40,6 @@ FileErrorCause CauseOf(int error) {
     const int error = errno;
     throw FileError(CauseOf(error), std::string(operation) + ": " + std::strerror(error));
 }
-
-// The system is asked for data in pieces of this size, whatever sizes the caller reads and writes
-// in: a file system served by a process (FUSE) then pays one round trip per piece, and the device's
-// write-back starts after each piece instead of at the flush.
-constexpr std::size_t kPieceSize = kSpareBufferSize;
-// A file's first piece is smaller, read and written: between two files the device has nothing to
-// do, and it starts on the next file once that piece is in the cache, while the rest of the
-// first whole piece is still being read and copied. A file written past the cache gains nothing
-// from it (each write waits for the server) and would pay one round trip more.
-constexpr std::size_t kFirstPieceSize = std::size_t{32} << 10;
 
 // The size of the next piece to read or write.
 std::size_t NextPieceSize(const File::Handle& handle) {
@@ -268,7 +258,7 @@ void Settle(File::Handle& handle) {
 }  // namespace
 
 AlignedBuffer TakeSpareBuffer() {
-    if (spareBuffers.empty()) return MakeAlignedBuffer(kSpareBufferSize);
+    if (spareBuffers.empty()) return MakeAlignedBuffer(kPieceSize);
     AlignedBuffer buffer = std::move(spareBuffers.back());
     spareBuffers.pop_back();
     return buffer;

@@ -13,10 +13,10 @@
 #include <cstdio>
 
 #include "platform/DriveMap.h"
+#include "platform/posix/HeldFolders.h"
 #include "platform/posix/InodeFacts.h"
 #include "platform/posix/MountTable.h"
 #include "platform/posix/OpenLocated.h"
-#include "platform/posix/PinnedFolders.h"
 
 namespace platform {
 

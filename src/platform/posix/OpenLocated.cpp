@@ -4,8 +4,8 @@
 
 #include <cerrno>
 
+#include "platform/posix/HeldFolders.h"
 #include "platform/posix/OpenBeneath.h"
-#include "platform/posix/PinnedFolders.h"
 
 namespace platform::posix {
 

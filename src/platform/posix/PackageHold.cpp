@@ -1,7 +1,7 @@
 #include "platform/PackageHold.h"
 
 #include "platform/DriveMap.h"
-#include "platform/posix/PinnedFolders.h"
+#include "platform/posix/HeldFolders.h"
 
 namespace platform {
 

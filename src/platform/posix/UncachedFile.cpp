@@ -17,13 +17,14 @@
 
 namespace platform {
 
+// Its buffers are those that files leave behind.
+const std::size_t UncachedFile::kBlockSize = kPieceSize;
+
 namespace {
 
 // Direct reads need the buffer, the size and the offset aligned to the device's logical block;
 // a page covers every device in use.
 static_assert(kDataAlignment >= 4096 && UncachedFile::kBlockSize % kDataAlignment == 0);
-// Its buffers are those that files leave behind.
-static_assert(UncachedFile::kBlockSize == kSpareBufferSize);
 
 [[noreturn]] void Raise(const char* operation, int error) {
     throw FileError(FileErrorCause::Other, std::string(operation) + ": " + std::strerror(error));

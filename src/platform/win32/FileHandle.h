@@ -13,7 +13,8 @@ namespace platform {
 // An open file on Windows, shared by File and by UncachedFile, which reads a written file back
 // through it. Writes are gathered into pieces of up to kPieceSize bytes before they reach the
 // system: one WriteFile per 512-byte block costs several times the time of the write itself (a
-// round trip to the file system's server on a FUSE stick under Wine).
+// round trip to the file system's server on a FUSE stick under Wine). A file read back past the
+// cache is read in blocks of the same size.
 struct File::Handle {
     static constexpr std::size_t kPieceSize = std::size_t{1} << 20;
 

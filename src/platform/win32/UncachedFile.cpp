@@ -6,6 +6,8 @@
 
 namespace platform {
 
+const std::size_t UncachedFile::kBlockSize = File::Handle::kPieceSize;
+
 struct UncachedFile::Handle {
     HANDLE file;
     unsigned char* buffer;  // page-aligned, as reads without buffering need
@@ -22,8 +24,8 @@ bool UncachedFile::Open(const File& written) {
     if (handle_ != nullptr || written.GetHandle() == nullptr) return false;
     // The file itself, opened again through the written file's handle, whatever its name leads to
     // now. Without buffering every read reaches the device; reads must then start on a sector and
-    // span whole sectors, which 1 MiB blocks into a page-aligned buffer do for any sector size in
-    // use.
+    // span whole sectors, which whole-MiB blocks into a page-aligned buffer do for any sector size
+    // in use.
     const HANDLE file =
         ReOpenFile(written.GetHandle()->file, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                    FILE_FLAG_NO_BUFFERING | FILE_FLAG_SEQUENTIAL_SCAN);

@@ -27,7 +27,14 @@ int main(int argc, char** argv) {
     bool verify = false;
     app.add_option("--package", package, "folder that holds PROG/")->required();
     app.add_option("--language", language, "language id of the texts")
-        ->check(CLI::Range(0, lang::LNG_COUNT - 1));
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                lang::LanguageId id = 0;
+                return CLI::detail::lexical_cast(text, id) && lang::IsLanguage(id)
+                           ? std::string()
+                           : "Value " + text + " is no language id";
+            },
+            "LANGUAGE"));
     app.add_option("--letter", letter, "drive letter that stands for the target in messages")
         ->check(CLI::IsMember({"E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O",
                                "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z"}));

@@ -1,4 +1,4 @@
-#include "platform/posix/PinnedFolders.h"
+#include "platform/posix/HeldFolders.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
