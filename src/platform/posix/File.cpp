@@ -223,18 +223,19 @@ void WriteGathered(File::Handle& handle) {
         return;
     }
     // Hints only: the flush reports whatever the device refuses. The new piece's write-back
-    // starts first, so that the device has it queued while the previous one is waited for.
-    const off_t started = static_cast<off_t>(handle.startedEnd);
+    // starts first; the piece two before it is waited for, so that the device always has the two
+    // newest queued while the program waits.
+    const off_t earlier = static_cast<off_t>(handle.earlierEnd);
     ::sync_file_range(handle.fd, end - static_cast<off_t>(count), static_cast<off_t>(count),
                       SYNC_FILE_RANGE_WRITE);
-    if (started > static_cast<off_t>(handle.onMedium) &&
+    if (earlier > static_cast<off_t>(handle.onMedium) &&
         ::sync_file_range(handle.fd, static_cast<off_t>(handle.onMedium),
-                          started - static_cast<off_t>(handle.onMedium),
+                          earlier - static_cast<off_t>(handle.onMedium),
                           SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE |
                               SYNC_FILE_RANGE_WAIT_AFTER) == 0) {
-        handle.onMedium = handle.startedEnd;
+        handle.onMedium = handle.earlierEnd;
     }
-    handle.startedEnd = static_cast<std::uint64_t>(end);
+    handle.earlierEnd = std::exchange(handle.startedEnd, static_cast<std::uint64_t>(end));
 }
 
 // Where the caller stands in the file: the system's position less what was read ahead of the

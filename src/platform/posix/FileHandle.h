@@ -28,9 +28,11 @@ struct File::Handle {
     bool pastFirstPiece = false;   // a piece was asked of the system or handed to it
     bool direct = false;           // writes pass the system's cache (O_DIRECT)
     bool servedByProcess = false;  // written onto a file system served by a process (FUSE)
-    // Writing: the bytes from the file's start that the system has put on its device, and those
-    // handed to it after them whose write-back was started and not yet waited for.
+    // Writing: the bytes from the file's start that the system has put on its device, and the ends
+    // of the last two pieces handed to it after them, whose write-back was started and not yet
+    // waited for.
     std::uint64_t onMedium = 0;
+    std::uint64_t earlierEnd = 0;
     std::uint64_t startedEnd = 0;
 };
 
