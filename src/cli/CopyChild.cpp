@@ -1,12 +1,15 @@
 #include "cli/CopyChild.h"
 
+#include "lang/TerminalTexts.h"
+
 namespace cli {
 
 namespace protocol = platform::copyprotocol;
 
 CopyChild::CopyChild(platform::EventLoop& loop, const std::vector<std::string>& argv,
-                     OnEvent onEvent, std::function<void()> onEnd)
-    : onEvent_(std::move(onEvent)),
+                     lang::LanguageId language, OnEvent onEvent, std::function<void()> onEnd)
+    : language_(language),
+      onEvent_(std::move(onEvent)),
       onEnd_(std::move(onEnd)),
       reader_([this](const protocol::Event& event) {
           toldEnd_ = toldEnd_ || event.kind == protocol::Event::Kind::End;
@@ -20,9 +23,9 @@ void CopyChild::Ended(const platform::ProcessEnd& end) {
     using Kind = protocol::Event::Kind;
     if (!end.started) {
         onEvent_({Kind::Failed, protocol::kReasonNotStarted});
-        onEvent_({Kind::Detail, "The system says: " + end.how});
+        onEvent_({Kind::Detail, lang::TerminalText(lang::TTX_SYSTEM_SAYS, language_, {end.how})});
     } else if (!toldEnd_ && !end.how.empty()) {
-        onEvent_({Kind::Detail, "The copy process ended with " + end.how + "."});
+        onEvent_({Kind::Detail, lang::TerminalText(lang::TTX_PROCESS_ENDED, language_, {end.how})});
     }
     onEnd_();
 }

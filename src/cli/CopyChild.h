@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/ReportReader.h"
+#include "lang/LanguageTable.h"
 #include "platform/CopyProcess.h"
 #include "platform/EventLoop.h"
 
@@ -14,12 +15,12 @@ namespace cli {
 // report; `onEnd` is called once, after the process has ended and every report it wrote has been
 // handed on; from the constructor already when the process cannot be started; from Kill. A process
 // that could not start, or that ended without telling how its run ended, is reported as having
-// failed, with the system's word on it as the detail.
+// failed, with the system's word on it as the detail, told in `language`.
 class CopyChild {
 public:
     using OnEvent = ReportReader::OnEvent;
-    CopyChild(platform::EventLoop& loop, const std::vector<std::string>& argv, OnEvent onEvent,
-              std::function<void()> onEnd);
+    CopyChild(platform::EventLoop& loop, const std::vector<std::string>& argv,
+              lang::LanguageId language, OnEvent onEvent, std::function<void()> onEnd);
     // The process hands its output to this object's reader.
     CopyChild(const CopyChild&) = delete;
     CopyChild& operator=(const CopyChild&) = delete;
@@ -33,6 +34,7 @@ public:
 private:
     void Ended(const platform::ProcessEnd& end);
 
+    lang::LanguageId language_;
     OnEvent onEvent_;
     std::function<void()> onEnd_;
     bool toldEnd_ = false;  // the run's own end line came

@@ -7,8 +7,8 @@
 #include "cli/JsonEvents.h"
 #include "cli/ProgressLines.h"
 #include "cli/RecordLine.h"
+#include "lang/TerminalTexts.h"
 #include "platform/DriveRoot.h"
-#include "update/VerifyOutcome.h"
 
 namespace cli {
 
@@ -23,9 +23,9 @@ constexpr unsigned kEjectPollMs = 50;
 
 // The device the copy held is ejected, and only while the target still leads to it.
 platform::EjectOutcome EjectHeld(const std::optional<platform::HeldDevice>& held,
-                                 const std::string& target) {
+                                 const std::string& target, lang::LanguageId language) {
     if (!held)
-        return {false, "the copy did not tell which device it wrote",
+        return {false, lang::TerminalText(lang::TTX_DEVICE_UNTOLD, language),
                 platform::kEjectUnknownDevice};
     return platform::EjectDrive(*held, target);
 }
@@ -36,7 +36,7 @@ CopyRunner::CopyRunner(platform::EventLoop& loop, CopySettings settings, Mode mo
     loop_.OnStopRequest([this] { Stop(); });
     if (Live()) loop_.Every(kRedrawMs, [this] { Redraw(); });
     if (!settings_.json && !settings_.fingerprint.empty())
-        screen_.Print(PackageLine(settings_.fingerprint));
+        screen_.Print(PackageLine(settings_.fingerprint, settings_.language));
 }
 
 bool CopyRunner::Live() const {
@@ -77,7 +77,7 @@ void CopyRunner::Start(const std::string& name, char letter, const std::string& 
                                      folder};
     if (settings_.verify) argv.insert(argv.begin() + 1, "--verify");
     started.child = std::make_unique<CopyChild>(
-        loop_, argv,
+        loop_, argv, settings_.language,
         [this, &started](const platform::copyprotocol::Event& event) {
             started.progress->Apply(event, Clock::now());
             using Kind = platform::copyprotocol::Event::Kind;
@@ -97,7 +97,8 @@ void CopyRunner::Start(const std::string& name, char letter, const std::string& 
 
 void CopyRunner::PrintJson(const Job& job, std::string_view event, std::string_view file) {
     screen_.Print(JsonEventLine(job.drive, job.folder, *job.progress, event, file, CompletedText(),
-                                {settings_.fingerprint, settings_.packageFiles}));
+                                {settings_.fingerprint, settings_.packageFiles},
+                                settings_.language));
 }
 
 void CopyRunner::Run() {
@@ -115,10 +116,12 @@ void CopyRunner::PrintResults() {
 }
 
 void CopyRunner::PrintResult(const Job& job) {
-    screen_.Print(ResultLine(*job.progress, CompletedText(), settings_.fingerprint));
+    screen_.Print(
+        ResultLine(*job.progress, CompletedText(), settings_.fingerprint, settings_.language));
     if (job.ejected)
         screen_.Print(EjectLine(*job.progress, *job.ejected,
-                                lang::LocalText(lang::TXT_SAFE_TO_REMOVE, settings_.language)));
+                                lang::LocalText(lang::TXT_SAFE_TO_REMOVE, settings_.language),
+                                settings_.language));
 }
 
 void CopyRunner::PrintTally() {
@@ -129,10 +132,8 @@ void CopyRunner::PrintTally() {
            : state == TargetProgress::State::Stopped ? tally.stopped
                                                      : tally.failed);
     }
-    screen_.Print(settings_.json
-                      ? JsonSummaryLine(tally)
-                      : std::string(settings_.verify ? "Sticks checked: " : "Sticks written: ") +
-                            TallyText(tally));
+    screen_.Print(settings_.json ? JsonSummaryLine(tally)
+                                 : TallyText(tally, settings_.verify, settings_.language));
 }
 
 int CopyRunner::ExitStatus() const {
@@ -144,7 +145,7 @@ int CopyRunner::ExitStatus() const {
 void CopyRunner::Stop() {
     if (!stopping_) {
         stopping_ = true;
-        if (RunningCount() > 0) Notice("Stopping: each copy ends after the block it is writing.");
+        if (RunningCount() > 0) Notice(lang::TerminalText(lang::TTX_STOPPING, settings_.language));
         // A Ctrl+C at the terminal reached the copies too; a signal sent to this program alone is
         // passed on.
         for (const auto& job : jobs_)
@@ -165,7 +166,8 @@ void CopyRunner::Ended(Job& job) {
     // Only a complete copy is ejected: a failed one is to be written again. The eject waits for
     // the system, so it runs on a thread of its own while the other drives' lines go on.
     if (settings_.eject && job.progress->GetState() == TargetProgress::State::Completed) {
-        job.ejecting = std::async(std::launch::async, EjectHeld, job.held, job.folder);
+        job.ejecting =
+            std::async(std::launch::async, EjectHeld, job.held, job.folder, settings_.language);
         if (!ejectPoll_) ejectPoll_ = loop_.Every(kEjectPollMs, [this] { CollectEjects(); });
         Redraw();
         return;
@@ -216,6 +218,7 @@ void CopyRunner::Record(const Job& job) {
     recorded.stick = job.stick;
     recorded.fingerprint = settings_.fingerprint;
     recorded.completedText = completed;
+    recorded.language = settings_.language;
     recorded.ejected = job.ejected && job.ejected->removable;
     settings_.record.Append(RecordLine(recorded, *job.progress));
 }
@@ -225,9 +228,9 @@ void CopyRunner::Redraw() {
     std::vector<std::string> lines;
     for (const auto& job : jobs_)
         if (mode_ == Mode::Copy || !job->ended || job->ejecting.valid())
-            lines.push_back(LiveLine(*job->progress, CompletedText()));
+            lines.push_back(LiveLine(*job->progress, CompletedText(), settings_.language));
     if (mode_ == Mode::Watch && !stopping_ && lines.empty())
-        lines.push_back("Waiting for sticks; Ctrl+C ends.");
+        lines.push_back(lang::TerminalText(lang::TTX_WAITING, settings_.language));
     screen_.ShowLive(std::move(lines));
 }
 
@@ -243,7 +246,8 @@ std::size_t CopyRunner::RunningCount() const {
 }
 
 std::string CopyRunner::CompletedText() const {
-    if (settings_.verify) return update::kStickHoldsPackageText;
+    if (settings_.verify)
+        return lang::TerminalText(lang::TTX_STICK_HOLDS_PACKAGE, settings_.language);
     return lang::LocalText(lang::TXT_COPY_DONE, settings_.language);
 }
 

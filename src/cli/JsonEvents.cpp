@@ -1,10 +1,11 @@
 #include "cli/JsonEvents.h"
 
-#include "cli/ProgressLines.h"
+#include "lang/TerminalTexts.h"
 
 namespace cli {
 
-void AddJsonEnd(JsonObject& object, const TargetProgress& target, std::string_view completedText) {
+void AddJsonEnd(JsonObject& object, const TargetProgress& target, std::string_view completedText,
+                lang::LanguageId language) {
     switch (target.GetState()) {
         case TargetProgress::State::Running:
             return;
@@ -12,7 +13,8 @@ void AddJsonEnd(JsonObject& object, const TargetProgress& target, std::string_vi
             object.Text("message", completedText).Text("code", "completed");
             return;
         case TargetProgress::State::Stopped:
-            object.Text("message", kStoppedText).Text("code", "stopped");
+            object.Text("message", lang::TerminalText(lang::TTX_COPY_STOPPED, language))
+                .Text("code", "stopped");
             return;
         case TargetProgress::State::Failed:
             object.Text("message", target.FirstMessage().value_or(""))
@@ -25,7 +27,7 @@ void AddJsonEnd(JsonObject& object, const TargetProgress& target, std::string_vi
 std::string JsonEventLine(std::string_view drive, std::string_view folder,
                           const TargetProgress& target, std::string_view event,
                           std::string_view file, std::string_view completedText,
-                          const StartPackage& start) {
+                          const StartPackage& start, lang::LanguageId language) {
     JsonObject object;
     object.Text("target", folder).Text("drive", drive).Text("event", event);
     if (!file.empty()) object.Text("file", file);
@@ -42,7 +44,7 @@ std::string JsonEventLine(std::string_view drive, std::string_view folder,
     if (event == "started") fingerprint = start.fingerprint;
     if (event == "done") fingerprint = target.Fingerprint();
     if (!fingerprint.empty()) object.Text("fingerprint", fingerprint);
-    AddJsonEnd(object, target, completedText);
+    AddJsonEnd(object, target, completedText, language);
     return object.Line();
 }
 
@@ -55,9 +57,10 @@ std::string JsonEjectLine(std::string_view drive, std::string_view folder,
     return object.Line();
 }
 
-std::string TallyText(const Tally& tally) {
-    return std::to_string(tally.completed) + " completed, " + std::to_string(tally.failed) +
-           " failed, " + std::to_string(tally.stopped) + " stopped.";
+std::string TallyText(const Tally& tally, bool verify, lang::LanguageId language) {
+    return lang::TerminalText(verify ? lang::TTX_CHECKED_TALLY : lang::TTX_WRITTEN_TALLY, language,
+                              {std::to_string(tally.completed), std::to_string(tally.failed),
+                               std::to_string(tally.stopped)});
 }
 
 std::string JsonSummaryLine(const Tally& tally) {

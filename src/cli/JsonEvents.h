@@ -6,6 +6,7 @@
 
 #include "cli/JsonObject.h"
 #include "cli/TargetProgress.h"
+#include "lang/LanguageTable.h"
 #include "platform/Eject.h"
 
 namespace cli {
@@ -30,11 +31,12 @@ struct StartPackage {
 std::string JsonEventLine(std::string_view drive, std::string_view folder,
                           const TargetProgress& target, std::string_view event,
                           std::string_view file, std::string_view completedText,
-                          const StartPackage& start);
+                          const StartPackage& start, lang::LanguageId language);
 
-// Adds the end of a drive's copy: the message in the chosen language, the code and the detail,
-// as the end events carry them; nothing while the drive is being written.
-void AddJsonEnd(JsonObject& object, const TargetProgress& target, std::string_view completedText);
+// Adds the end of a drive's copy: the message in `language` (`completedText` for a complete one),
+// the code and the detail, as the end events carry them; nothing while the drive is being written.
+void AddJsonEnd(JsonObject& object, const TargetProgress& target, std::string_view completedText,
+                lang::LanguageId language);
 
 // How the drives of a command ended, in numbers.
 struct Tally {
@@ -43,8 +45,9 @@ struct Tally {
     std::size_t stopped = 0;
 };
 
-// "2 completed, 1 failed, 0 stopped."
-std::string TallyText(const Tally& tally);
+// "Sticks written: 2 completed, 1 failed, 0 stopped." ("Sticks checked:" for a verify) in
+// `language`.
+std::string TallyText(const Tally& tally, bool verify, lang::LanguageId language);
 
 // The JSON line that ends `copy`, `verify` and `watch`:
 //   {"event":"summary","completed":N,"failed":N,"stopped":N}

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "lang/TerminalTexts.h"
 #include "platform/ShownText.h"
 
 namespace cli {
@@ -25,17 +26,19 @@ std::string Percent(std::uint64_t done, std::uint64_t total) {
 }
 
 // What a target that ended shows: the completed text, the stop, or the message it failed with.
-std::string EndText(const TargetProgress& target, std::string_view completedText) {
+std::string EndText(const TargetProgress& target, std::string_view completedText,
+                    lang::LanguageId language) {
     switch (target.GetState()) {
         case TargetProgress::State::Completed:
             return std::string(completedText);
         case TargetProgress::State::Stopped:
-            return kStoppedText;
+            return lang::TerminalText(lang::TTX_COPY_STOPPED, language);
         default:
             if (target.FirstMessage()) return OneLineMessage(*target.FirstMessage());
-            return target.Reason() == platform::copyprotocol::kReasonNotStarted
-                       ? "the copy process could not be started"
-                       : "the copy process ended without a result";
+            return lang::TerminalText(target.Reason() == platform::copyprotocol::kReasonNotStarted
+                                          ? lang::TTX_PROCESS_NOT_STARTED
+                                          : lang::TTX_PROCESS_NO_RESULT,
+                                      language);
     }
 }
 
@@ -86,19 +89,20 @@ std::string FitLine(std::string_view text, std::size_t width) {
     return line;
 }
 
-std::string LiveLine(const TargetProgress& target, std::string_view completedText) {
+std::string LiveLine(const TargetProgress& target, std::string_view completedText,
+                     lang::LanguageId language) {
     std::string line = ShownName(target) + "  ";
     if (target.GetState() != TargetProgress::State::Running)
-        return line + EndText(target, completedText);
+        return line + EndText(target, completedText, language);
     const bool writing = target.GetPhase() == TargetProgress::Phase::Writing;
     const std::uint64_t done = writing ? target.Done() : target.Checked();
-    line += std::string(writing ? "writing " : "verifying ") +
+    line += lang::TerminalText(writing ? lang::TTX_WRITING : lang::TTX_VERIFYING, language) + " " +
             (target.File().empty() ? "..." : EscapeControls(target.File())) + "  " +
             ProgressBarText(done, target.Total(), kBarWidth) + " " + Percent(done, target.Total());
     const double rate = target.Rate();
     if (rate > 0) line += "  " + RateText(rate);
     if (const std::optional<double> left = target.SecondsLeft())
-        line += "  " + DurationText(*left) + " left";
+        line += "  " + lang::TerminalText(lang::TTX_TIME_LEFT, language, {DurationText(*left)});
     return line;
 }
 
@@ -107,27 +111,29 @@ std::string FileLine(const TargetProgress& target) {
 }
 
 std::string ResultLine(const TargetProgress& target, std::string_view completedText,
-                       std::string_view startFingerprint) {
-    std::string line = ShownName(target) + ": " + EndText(target, completedText);
+                       std::string_view startFingerprint, lang::LanguageId language) {
+    std::string line = ShownName(target) + ": " + EndText(target, completedText, language);
     if (target.GetState() == TargetProgress::State::Failed && !target.Detail().empty())
         line += "\n    " + OneLineMessage(target.Detail());
     if (target.GetState() == TargetProgress::State::Completed && !target.Fingerprint().empty()) {
-        line += "\n    package " + EscapeControls(target.Fingerprint().substr(0, 16));
-        if (!startFingerprint.empty() && target.Fingerprint() != startFingerprint)
-            line += ", not the package named at the start: the package changed meanwhile";
+        const bool other = !startFingerprint.empty() && target.Fingerprint() != startFingerprint;
+        line += "\n    " + lang::TerminalText(
+                               other ? lang::TTX_OTHER_PACKAGE_WRITTEN : lang::TTX_PACKAGE_WRITTEN,
+                               language, {EscapeControls(target.Fingerprint().substr(0, 16))});
     }
     return line;
 }
 
-std::string PackageLine(std::string_view fingerprint) {
-    return "Package " + EscapeControls(fingerprint);
+std::string PackageLine(std::string_view fingerprint, lang::LanguageId language) {
+    return lang::TerminalText(lang::TTX_PACKAGE, language, {EscapeControls(fingerprint)});
 }
 
 std::string EjectLine(const TargetProgress& target, const platform::EjectOutcome& outcome,
-                      std::string_view safeText) {
+                      std::string_view safeText, lang::LanguageId language) {
     return ShownName(target) + ": " +
            (outcome.removable ? std::string(safeText)
-                              : "not ejected: " + OneLineMessage(outcome.problem));
+                              : lang::TerminalText(lang::TTX_NOT_EJECTED, language,
+                                                   {OneLineMessage(outcome.problem)}));
 }
 
 }  // namespace cli

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "cli/TargetProgress.h"
+#include "lang/LanguageTable.h"
 #include "platform/Eject.h"
 
 namespace cli {
@@ -19,15 +20,13 @@ std::string DurationText(double seconds);
 // A line of text cut to `width` characters (UTF-8 aware).
 std::string FitLine(std::string_view text, std::size_t width);
 
-// What a drive stopped at the user's request shows in place of its result.
-inline constexpr const char* kStoppedText = "Stopped before the copy was complete.";
-
 // The lines below show names from outside (targets, manifest names, messages naming them) with
-// their control characters escaped, on one line each.
+// their control characters escaped, on one line each, their own words in `language`.
 // The live line of a target: its name, its phase (writing or verifying) and file, a bar and the
 // percent of the package's bytes on the stick or read back from it, the stick's speed in that
 // phase and the time left; once it has ended, its result.
-std::string LiveLine(const TargetProgress& target, std::string_view completedText);
+std::string LiveLine(const TargetProgress& target, std::string_view completedText,
+                     lang::LanguageId language);
 // "E:\ /media/stick: KERNEL.IMG", the plain line for each file.
 std::string FileLine(const TargetProgress& target);
 // "E:\ /media/stick: Copying was completed.", the stop, or the message it failed with, followed on
@@ -35,13 +34,13 @@ std::string FileLine(const TargetProgress& target);
 // A completed copy's line is followed by the package it wrote (the first 16 digits of its
 // fingerprint), and by a warning when that is not `startFingerprint`, the package at the start.
 std::string ResultLine(const TargetProgress& target, std::string_view completedText,
-                       std::string_view startFingerprint);
+                       std::string_view startFingerprint, lang::LanguageId language);
 
 // The line that names the package before any stick is written: its whole fingerprint.
-std::string PackageLine(std::string_view fingerprint);
+std::string PackageLine(std::string_view fingerprint, lang::LanguageId language);
 // "E:\ /media/stick: " and `safeText` after the stick was ejected, or "not ejected: " and the
 // system's reason.
 std::string EjectLine(const TargetProgress& target, const platform::EjectOutcome& outcome,
-                      std::string_view safeText);
+                      std::string_view safeText, lang::LanguageId language);
 
 }  // namespace cli

@@ -40,7 +40,7 @@ std::string RecordLine(const RecordedStick& recorded, const TargetProgress& targ
     object.Number("files", target.FilesVerified())
         .Number("bytes", target.Done())
         .Number("total", target.Total());
-    AddJsonEnd(object, target, recorded.completedText);
+    AddJsonEnd(object, target, recorded.completedText, recorded.language);
     object.Flag("ejected", recorded.ejected);
     return object.Line();
 }

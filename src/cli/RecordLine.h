@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "cli/TargetProgress.h"
+#include "lang/LanguageTable.h"
 #include "platform/KnownStick.h"
 
 namespace cli {
@@ -19,6 +20,7 @@ struct RecordedStick {
     platform::KnownStick stick;                  // what the system knows of the stick
     std::string_view fingerprint;                // the package as the command started; may be empty
     std::string_view completedText;              // "Copying was completed." in the chosen language
+    lang::LanguageId language = lang::LNG_EN;    // that of the other messages
     bool ejected = false;                        // unmounted after the copy, safe to pull
 };
 

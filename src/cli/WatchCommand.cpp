@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "cli/Commands.h"
+#include "lang/TerminalTexts.h"
 #include "platform/EventLoop.h"
 #include "platform/RemovableDrives.h"
 #include "platform/ShownText.h"
@@ -16,9 +17,11 @@ int RunWatch(const CopySettings& settings) {
         [&runner](char letter, const std::string& folder) {
             if (!runner.Stopping()) runner.Start(DriveName(letter, folder), letter, folder);
         },
-        [&runner](const std::string& folder, const std::string& why) {
-            runner.Notice("quintrel: " + platform::copyprotocol::EscapeControls(folder) +
-                          " is not written: " + why + ".");
+        [&runner, &settings](const std::string& folder, const std::string& why) {
+            runner.Notice(
+                "quintrel: " +
+                lang::TerminalText(lang::TTX_NOT_WRITTEN, settings.language,
+                                   {platform::copyprotocol::EscapeControls(folder), why}));
         });
     if (!arrivals.Hearing()) {
         std::fputs(
@@ -26,7 +29,8 @@ int RunWatch(const CopySettings& settings) {
             stderr);
         return kExitFailed;
     }
-    if (!screen.IsLive() || settings.json) runner.Notice("Waiting for sticks; Ctrl+C ends.");
+    if (!screen.IsLive() || settings.json)
+        runner.Notice(lang::TerminalText(lang::TTX_WAITING, settings.language));
     runner.Run();
     runner.PrintTally();
     return runner.ExitStatus();

@@ -86,9 +86,6 @@ inline constexpr const char* kReasonFileShort = "file-short";          // it rea
 inline constexpr const char* kReasonFileDifferent = "file-different";  // other or more bytes
 inline constexpr const char* kReasonFileUnreadable = "file-unreadable";  // it does not read back
 
-// The detail of a run that failed because another run was writing the stick.
-inline constexpr const char* kStickBusyText = "Another copy is writing this stick.";
-
 // The event of one line (without its line feed); nullopt for a line that is none of the above.
 std::optional<Event> ParseLine(std::string_view line);
 

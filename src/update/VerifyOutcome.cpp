@@ -1,39 +1,41 @@
 #include "update/VerifyOutcome.h"
 
+#include "lang/TerminalTexts.h"
 #include "update/Manifest.h"
 
 namespace update {
 
-std::string DescribeVerifyOutcome(const VerifyOutcome& outcome) {
+std::string DescribeVerifyOutcome(const VerifyOutcome& outcome, lang::LanguageId language) {
+    using lang::TerminalText;
     std::string manifest;
     AppendManifestName(manifest);
     switch (outcome.verdict) {
         case StickVerdict::Holds:
-            return kStickHoldsPackageText;
+            return TerminalText(lang::TTX_STICK_HOLDS_PACKAGE, language);
         case StickVerdict::PackageUnread:
             return outcome.manifest != ManifestLoad::Read
                        ? DescribeManifestFailure(outcome.manifest).text
-                       : outcome.name + " of the package cannot be read.";
+                       : TerminalText(lang::TTX_PACKAGE_FILE_UNREAD, language, {outcome.name});
         case StickVerdict::Unreachable:
-            return "The stick cannot be opened.";
+            return TerminalText(lang::TTX_STICK_UNREACHABLE, language);
         case StickVerdict::Busy:
-            return "The stick is busy: another copy or check holds it.";
+            return TerminalText(lang::TTX_STICK_BUSY, language);
         case StickVerdict::NoManifest:
-            return "The stick holds no " + manifest + ".";
+            return TerminalText(lang::TTX_NO_MANIFEST, language, {manifest});
         case StickVerdict::OtherPackage:
-            return "The stick holds another package: its " + manifest + " is not this one's.";
+            return TerminalText(lang::TTX_OTHER_PACKAGE, language, {manifest});
         case StickVerdict::FileMissing:
-            return outcome.name + " is missing on the stick.";
+            return TerminalText(lang::TTX_FILE_MISSING, language, {outcome.name});
         case StickVerdict::FileShort:
-            return outcome.name + " on the stick is shorter than in the package.";
+            return TerminalText(lang::TTX_FILE_SHORT, language, {outcome.name});
         case StickVerdict::FileDifferent:
-            return outcome.name + " on the stick differs from the package.";
+            return TerminalText(lang::TTX_FILE_DIFFERENT, language, {outcome.name});
         case StickVerdict::FileUnreadable:
-            return outcome.name + " cannot be read back from the stick.";
+            return TerminalText(lang::TTX_FILE_UNREADABLE, language, {outcome.name});
         case StickVerdict::Stopped:
             break;
     }
-    return "Stopped before the check was complete.";
+    return TerminalText(lang::TTX_CHECK_STOPPED, language);
 }
 
 }  // namespace update

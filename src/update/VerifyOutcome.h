@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "lang/LanguageTable.h"
 #include "update/ManifestFile.h"
 
 namespace update {
@@ -29,11 +30,8 @@ struct VerifyOutcome {
     std::string fingerprint;  // the package's, once it was read whole
 };
 
-// What the terminal says of a stick that holds the package.
-inline constexpr const char* kStickHoldsPackageText = "Stick holds the package.";
-
-// The sentence for an outcome: the stick holds the package, or what differs; names escaped by the
-// caller.
-std::string DescribeVerifyOutcome(const VerifyOutcome& outcome);
+// The sentence for an outcome in the language: the stick holds the package, or what differs; names
+// escaped by the caller.
+std::string DescribeVerifyOutcome(const VerifyOutcome& outcome, lang::LanguageId language);
 
 }  // namespace update

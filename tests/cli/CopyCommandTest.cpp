@@ -37,9 +37,10 @@ std::string Root(char letter, const fs::path& folder) {
 std::string ResultOf(const RunningProgram& program, const std::string& name, std::size_t results,
                      bool below = false) {
     const auto& lines = program.Lines();
-    // From the end, before the tally: a file line of the drive may come just before the results.
+    // From the end, before the tally (in any language, the last line that names no drive): a file
+    // line of the drive may come just before the results.
     const std::size_t end =
-        !lines.empty() && lines.back().starts_with("Sticks ") ? lines.size() - 1 : lines.size();
+        !lines.empty() && lines.back().compare(1, 2, ":\\") != 0 ? lines.size() - 1 : lines.size();
     for (std::size_t i = end; i-- > (end >= results ? end - results : 0);) {
         if (!lines[i].starts_with(name + ": ")) continue;
         if (!below) return lines[i].substr(name.size() + 2);
@@ -74,17 +75,18 @@ TEST(CopyCommand, FullWriteProtectedAndPulledSticksFailWhileTheOthersComplete) {
     // more, below the pulled one's perhaps the system's word on the write, below each complete
     // one the package written.
     constexpr std::size_t kResultLines = 10;
-    EXPECT_EQ(program.Lines().back(), "Sticks written: 2 completed, 3 failed, 0 stopped.");
+    EXPECT_EQ(program.Lines().back(),
+              "Geschriebene USB-Sticks: 2 abgeschlossen, 3 fehlgeschlagen, 0 angehalten.");
     EXPECT_EQ(ResultOf(program, Root('E', ok), kResultLines), "Kopieren abgeschlossen wurde.");
     EXPECT_EQ(ResultOf(program, Root('I', second), kResultLines), "Kopieren abgeschlossen wurde.");
     EXPECT_TRUE(ResultOf(program, Root('F', full), kResultLines)
                     .starts_with("Disk full while accessing F:\\"));
     EXPECT_TRUE(ResultOf(program, Root('F', full), kResultLines, true)
-                    .starts_with("The package takes 25.2 MB; the stick has "));
+                    .starts_with("Das Paket braucht 25.2 MB; auf dem USB-Stick sind "));
     EXPECT_TRUE(
         ResultOf(program, Root('G', protectedStick), kResultLines).ends_with(" is failed."));
     EXPECT_EQ(ResultOf(program, Root('G', protectedStick), kResultLines, true),
-              "The stick is write-protected.");
+              "Der USB-Stick ist schreibgeschützt.");
     // The file being written when it was pulled, or the next one if the pull came between two.
     const std::string pulledResult = ResultOf(program, Root('H', pulled), kResultLines);
     EXPECT_TRUE(pulledResult == "Copying DATA2.BIN is failed." ||
@@ -148,15 +150,23 @@ fs::path MadeFolder(const fs::path& folder) {
     return folder;
 }
 
-// `quintrel copy` of four files of 64 MiB onto two empty folders, E: and F:, which takes seconds.
+// `quintrel copy` of four files of 64 MiB onto two empty folders, E: and F:, which takes seconds,
+// in the language of the settings file or of `language`.
 struct TwoSticksBeingWritten {
+    explicit TwoSticksBeingWritten(std::vector<std::string> language = {})
+        : program(Command(std::move(language)),
+                  {"QUINTREL_DRIVE_FOLDERS=" + a.string() + ":" + b.string()}) {}
+    std::vector<std::string> Command(std::vector<std::string> language) const {
+        std::vector<std::string> argv = {QUINTREL_PROGRAM};
+        argv.insert(argv.end(), language.begin(), language.end());
+        argv.insert(argv.end(), {"copy", "--package", package.Folder(), a.string(), b.string()});
+        return argv;
+    }
     const PackageFixture package{4, BytesThatTakeAWhile(64 * kMiB)};
     TempDir sticks;
     const fs::path a = MadeFolder(sticks.Path() / "a");
     const fs::path b = MadeFolder(sticks.Path() / "b");
-    RunningProgram program{
-        {QUINTREL_PROGRAM, "copy", "--package", package.Folder(), a.string(), b.string()},
-        {"QUINTREL_DRIVE_FOLDERS=" + a.string() + ":" + b.string()}};
+    RunningProgram program;
 };
 
 TEST(CopyCommand, InterruptEndsEveryCopyAfterItsCurrentBlock) {
@@ -237,6 +247,28 @@ TEST(CopyCommand, CopiesThatCannotStartFailSayingWhy) {
                                 return line.find("ended without a result") != std::string::npos;
                             }),
               0);
+}
+
+// The terminal's own lines follow the language: the package named at the start, the notice of
+// the stop, each stopped stick and the tally.
+TEST(CopyCommand, AStoppedRunSpeaksTheChosenLanguage) {
+    TwoSticksBeingWritten copy({"--language", "2"});
+    auto& [package, sticks, a, b, program] = copy;
+    ASSERT_TRUE(program.WaitForLine(Root('E', a) + ": DATA1.BIN"));
+    program.Signal(SIGINT);
+    EXPECT_EQ(program.Wait(), 130);
+    const auto& lines = program.Lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_TRUE(lines.front().starts_with("Paket ")) << lines.front();
+    EXPECT_NE(
+        std::find(lines.begin(), lines.end(),
+                  "Wird angehalten: Jede Kopie endet nach dem Block, den sie gerade schreibt."),
+        lines.end());
+    for (const fs::path& stick : {a, b})
+        EXPECT_EQ(ResultOf(program, Root(stick == a ? 'E' : 'F', stick), 2),
+                  "Vor dem Ende des Kopierens angehalten.");
+    EXPECT_EQ(lines.back(),
+              "Geschriebene USB-Sticks: 0 abgeschlossen, 0 fehlgeschlagen, 2 angehalten.");
 }
 
 // Ctrl+C after another stick failed: the run was stopped, and the status says so (130, not 1).

@@ -38,14 +38,16 @@ TEST(HandOver, CommandsRunBesideTheProgramWithItsStoredLanguage) {
     RunningProgram program({programs.Program(), "copy", "--any-folder", "--package",
                             package.Folder(), stick.Path().string()});
     EXPECT_EQ(program.Wait(), 0);
-    // The package named first, then the result, and below it the package written: the same.
+    // The package named first, then the result, and below it the package written: the same; all of
+    // it, the tally too, in the stored language.
     const std::vector<std::string>& lines = program.Lines();
     ASSERT_GE(lines.size(), 4u);
-    ASSERT_TRUE(lines.front().starts_with("Package ")) << lines.front();
+    ASSERT_TRUE(lines.front().starts_with("Paket ")) << lines.front();
     EXPECT_EQ(lines[lines.size() - 3],
               "E:\\ " + stick.Path().string() + ": Kopieren abgeschlossen wurde.");
-    EXPECT_EQ(lines[lines.size() - 2], "    package " + lines.front().substr(8, 16));
-    EXPECT_EQ(lines.back(), "Sticks written: 1 completed, 0 failed, 0 stopped.");
+    EXPECT_EQ(lines[lines.size() - 2], "    Paket " + lines.front().substr(6, 16));
+    EXPECT_EQ(lines.back(),
+              "Geschriebene USB-Sticks: 1 abgeschlossen, 0 fehlgeschlagen, 0 angehalten.");
     EXPECT_TRUE(package.IsCopiedTo(stick.Path()));
 }
 

@@ -99,9 +99,10 @@ TEST(SystemServices, EjectAfterACompleteCopySaysWhichSticksCanBeRemoved) {
     const std::string e = "E:\\ " + ok.string(), f = "F:\\ " + busy.string(),
                       g = "G:\\ " + unknown.string();
     EXPECT_TRUE(shows(e + ": Das Laufwerk kann jetzt sicher entfernt werden."));
-    EXPECT_TRUE(shows(f + ": not ejected: Error unmounting " + busy.string() + ": target is busy"));
+    EXPECT_TRUE(
+        shows(f + ": nicht ausgeworfen: Error unmounting " + busy.string() + ": target is busy"));
     // The stand-in's drives are on the device of every folder here, but none is mounted there.
-    EXPECT_TRUE(shows(g + ": not ejected: the stick written " + DeviceOf(unknown) +
+    EXPECT_TRUE(shows(g + ": nicht ausgeworfen: the stick written " + DeviceOf(unknown) +
                       " is not mounted at " + unknown.string() + " now"));
     for (const std::string& name : {e, f, g})
         EXPECT_TRUE(shows(name + ": Kopieren abgeschlossen wurde.")) << name;

@@ -89,7 +89,8 @@ TEST_F(VerifyRunTest, APackageFileThatDoesNotReadLeavesTheStickUnread) {
     EXPECT_EQ(outcome.verdict, update::StickVerdict::PackageUnread);
     EXPECT_EQ(outcome.manifest, update::ManifestLoad::Read);
     EXPECT_EQ(outcome.name, "SMALL.TXT");
-    EXPECT_EQ(update::DescribeVerifyOutcome(outcome), "SMALL.TXT of the package cannot be read.");
+    EXPECT_EQ(update::DescribeVerifyOutcome(outcome, lang::LNG_EN),
+              "SMALL.TXT of the package cannot be read.");
     EXPECT_TRUE(report.started.empty());
 }
 

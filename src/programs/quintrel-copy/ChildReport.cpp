@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "lang/TerminalTexts.h"
 #include "platform/CopyProtocol.h"
 #include "platform/FileSystem.h"
 #include "platform/copyhost/CopyHost.h"
@@ -94,23 +95,19 @@ void ChildReport::RunFailed(int result, const std::string&) {
 }
 
 std::string ChildReport::Detail(int result) const {
-    if (stickBusy_) return protocol::kStickBusyText;
-    if (cause_ == Cause::PackageChanged) return "The package changed while it was copied.";
-    if (cause_ == Cause::OneStickFile) {
-        return "The stick keeps this name and an earlier listed one, of another package file, as "
-               "one file.";
-    }
-    if (cause_ == Cause::StickChanged) {
-        return "A file on the stick was changed by another program after it was read back.";
-    }
+    using lang::TerminalText;
+    if (stickBusy_) return TerminalText(lang::TTX_STICK_BEING_WRITTEN, language_);
+    if (cause_ == Cause::PackageChanged) return TerminalText(lang::TTX_PACKAGE_CHANGED, language_);
+    if (cause_ == Cause::OneStickFile) return TerminalText(lang::TTX_ONE_STICK_FILE, language_);
+    if (cause_ == Cause::StickChanged) return TerminalText(lang::TTX_STICK_CHANGED, language_);
     const std::optional<platform::VolumeStatus> volume = platform::QueryVolume(root_);
-    if (volume && volume->readOnly) return "The stick is write-protected.";
-    if (volume && !volume->writable) return "You may not write to this folder.";
+    if (volume && volume->readOnly) return TerminalText(lang::TTX_WRITE_PROTECTED, language_);
+    if (volume && !volume->writable) return TerminalText(lang::TTX_FOLDER_NOT_WRITABLE, language_);
     if (result == update::COPY_ERR_DISK_FULL && volume && volume->freeBytes) {
-        return "The package takes " + Megabytes(bytes_.Total()) + "; the stick has " +
-               Megabytes(*volume->freeBytes) + " free.";
+        return TerminalText(lang::TTX_NO_ROOM, language_,
+                            {Megabytes(bytes_.Total()), Megabytes(*volume->freeBytes)});
     }
-    if (!systemText_.empty()) return "The system says: " + systemText_;
+    if (!systemText_.empty()) return TerminalText(lang::TTX_SYSTEM_SAYS, language_, {systemText_});
     return {};
 }
 

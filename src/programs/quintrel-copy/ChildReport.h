@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ByteLines.h"
+#include "lang/LanguageTable.h"
 #include "platform/CopyProtocol.h"
 #include "update/CopyReport.h"
 
@@ -17,8 +18,10 @@ class ChildReport final : public update::CopyReport {
 public:
     enum class Outcome { None, Completed, Failed, Stopped };
 
-    // `root`: the drive root the run writes to, looked at when a failure is told.
-    explicit ChildReport(std::string root) : root_(std::move(root)) {}
+    // `root`: the drive root the run writes to, looked at when a failure is told; `language`: that
+    // of the sentence told below a failure.
+    ChildReport(std::string root, lang::LanguageId language)
+        : root_(std::move(root)), language_(language) {}
 
     void RunStarted(int count, std::uint64_t totalBytes) override;
     void StickHeld(const platform::HeldDevice& device) override;
@@ -54,6 +57,7 @@ private:
     std::string Detail(int result) const;
 
     std::string root_;
+    lang::LanguageId language_;
     std::string systemText_;
     bool stickBusy_ = false;
     Cause cause_ = Cause::None;

@@ -61,10 +61,10 @@ const char* ReasonOf(const update::VerifyOutcome& outcome) {
 
 }  // namespace
 
-int VerifyStick(const std::string& packageDir, const std::string& root) {
+int VerifyStick(const std::string& packageDir, const std::string& root, lang::LanguageId language) {
     VerifyLines report;
     const update::VerifyOutcome outcome = update::RunVerify(packageDir, root, report);
-    const std::string text = update::DescribeVerifyOutcome(outcome);
+    const std::string text = update::DescribeVerifyOutcome(outcome, language);
     switch (outcome.verdict) {
         case update::StickVerdict::Holds:
             copyhost::ReportLine(protocol::FingerprintLine(outcome.fingerprint));

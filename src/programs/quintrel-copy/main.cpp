@@ -61,8 +61,8 @@ int main(int argc, char** argv) {
         copyhost::ReportEnd(0);
         return 1;
     }
-    if (verify) return VerifyStick(package + "PROG" + "\\", root);
-    ChildReport report(root);
+    if (verify) return VerifyStick(package + "PROG" + "\\", root, language);
+    ChildReport report(root, language);
     const bool completed = update::RunCopy(package + "PROG" + "\\", root, report);
     using Outcome = ChildReport::Outcome;
     // A run that ended without a report of its end was stopped before it began, or could not read

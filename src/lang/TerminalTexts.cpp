@@ -1,0 +1,572 @@
+#include "lang/TerminalTexts.h"
+
+#include <array>
+
+namespace lang {
+
+namespace {
+
+using TextTable = std::array<const char*, LNG_COUNT>;
+
+// One table per TerminalTextId, in id order; one slot per LanguageId. The stick is named as the
+// window's texts name it in each language.
+constexpr std::array<TextTable, TTX_COUNT> kTexts = {{
+    // TTX_PACKAGE_CHANGED
+    {{
+        "The package changed while it was copied.",            // English
+        "Le paquet a changé pendant la copie.",                // French
+        "Das Paket hat sich während des Kopierens geändert.",  // German
+        "El paquete cambió mientras se copiaba.",              // Spanish
+        "Il pacchetto è cambiato durante la copia.",           // Italian
+        "Het pakket is tijdens het kopiëren gewijzigd.",       // Dutch
+        "O pacote mudou durante a cópia.",                     // Portuguese
+        "Pakiet zmienił się podczas kopiowania.",              // Polish
+        "Paketet ändrades medan det kopierades.",              // Swedish
+        "Paketti muuttui kopioinnin aikana.",                  // Finnish
+        "Пакет изменился во время копирования.",               // Russian
+    }},
+    // TTX_ONE_STICK_FILE
+    {{
+        "The stick keeps this name and an earlier listed one, of another package "
+        "file, as one file.",  // English
+        "La clé USB enregistre ce nom et un nom listé plus haut, d'un autre fichier du "
+        "paquet, comme un seul fichier.",  // French
+        "Der USB-Stick speichert diesen Namen und einen zuvor aufgeführten Namen einer "
+        "anderen Paketdatei als eine einzige Datei.",  // German
+        "La memoria USB guarda este nombre y otro anterior de la lista, de otro "
+        "archivo del paquete, como un único archivo.",  // Spanish
+        "L'unità flash USB conserva questo nome e uno elencato prima, di un altro "
+        "file del pacchetto, come un unico file.",  // Italian
+        "De USB stick bewaart deze naam en een eerder vermelde naam, van een ander "
+        "bestand van het pakket, als één bestand.",  // Dutch
+        "A unidade flash USB guarda este nome e um anterior da lista, de outro "
+        "arquivo do pacote, como um único arquivo.",  // Portuguese
+        "Pamięć USB zapisuje tę nazwę i wymienioną wcześniej nazwę innego pliku "
+        "pakietu jako jeden plik.",  // Polish
+        "USB-minnet sparar detta namn och ett tidigare listat namn, för en annan fil "
+        "i paketet, som en och samma fil.",  // Swedish
+        "USB-muistitikku tallentaa tämän nimen ja aiemmin luetellun, paketin toisen "
+        "tiedoston nimen samaksi tiedostoksi.",  // Finnish
+        "USB флэш-диск хранит это имя и указанное ранее имя другого файла пакета как "
+        "один файл.",  // Russian
+    }},
+    // TTX_STICK_CHANGED
+    {{
+        "A file on the stick was changed by another program after it was read back.",  // English
+        "Un fichier de la clé USB a été modifié par un autre programme après sa "
+        "relecture.",  // French
+        "Eine Datei auf dem USB-Stick wurde nach dem Zurücklesen von einem anderen "
+        "Programm geändert.",  // German
+        "Otro programa modificó un archivo de la memoria USB después de volver a "
+        "leerlo.",  // Spanish
+        "Un file sull'unità flash USB è stato modificato da un altro programma dopo "
+        "la rilettura.",  // Italian
+        "Een bestand op de USB stick is na het teruglezen door een ander programma "
+        "gewijzigd.",  // Dutch
+        "Um arquivo na unidade flash USB foi alterado por outro programa depois da "
+        "releitura.",  // Portuguese
+        "Plik w pamięci USB został zmieniony przez inny program po ponownym odczycie.",  // Polish
+        "En fil på USB-minnet ändrades av ett annat program efter att den lästs "
+        "tillbaka.",  // Swedish
+        "Toinen ohjelma muutti USB-muistitikun tiedostoa sen jälkeen, kun se oli "
+        "luettu takaisin.",                                                               // Finnish
+        "Файл на USB флэш-диске был изменён другой программой после повторного чтения.",  // Russian
+    }},
+    // TTX_WRITE_PROTECTED
+    {{
+        "The stick is write-protected.",                        // English
+        "La clé USB est protégée en écriture.",                 // French
+        "Der USB-Stick ist schreibgeschützt.",                  // German
+        "La memoria USB está protegida contra escritura.",      // Spanish
+        "L'unità flash USB è protetta da scrittura.",           // Italian
+        "De USB stick is tegen schrijven beveiligd.",           // Dutch
+        "A unidade flash USB está protegida contra gravação.",  // Portuguese
+        "Pamięć USB jest zabezpieczona przed zapisem.",         // Polish
+        "USB-minnet är skrivskyddat.",                          // Swedish
+        "USB-muistitikku on kirjoitussuojattu.",                // Finnish
+        "USB флэш-диск защищён от записи.",                     // Russian
+    }},
+    // TTX_FOLDER_NOT_WRITABLE
+    {{
+        "You may not write to this folder.",                             // English
+        "Vous n'avez pas le droit d'écrire dans ce dossier.",            // French
+        "Sie dürfen in diesen Ordner nicht schreiben.",                  // German
+        "No tiene permiso para escribir en esta carpeta.",               // Spanish
+        "Non si dispone dei permessi per scrivere in questa cartella.",  // Italian
+        "U mag niet in deze map schrijven.",                             // Dutch
+        "Você não tem permissão para gravar nesta pasta.",               // Portuguese
+        "Nie masz uprawnień do zapisu w tym folderze.",                  // Polish
+        "Du har inte behörighet att skriva i den här mappen.",           // Swedish
+        "Sinulla ei ole oikeutta kirjoittaa tähän kansioon.",            // Finnish
+        "У вас нет прав на запись в эту папку.",                         // Russian
+    }},
+    // TTX_NO_ROOM
+    {{
+        "The package takes %1; the stick has %2 free.",                  // English
+        "Le paquet occupe %1 ; il reste %2 sur la clé USB.",             // French
+        "Das Paket braucht %1; auf dem USB-Stick sind %2 frei.",         // German
+        "El paquete ocupa %1; la memoria USB tiene %2 libres.",          // Spanish
+        "Il pacchetto occupa %1; sull'unità flash USB sono liberi %2.",  // Italian
+        "Het pakket neemt %1 in beslag; op de USB stick is %2 vrij.",    // Dutch
+        "O pacote ocupa %1; a unidade flash USB tem %2 livres.",         // Portuguese
+        "Pakiet zajmuje %1; w pamięci USB wolne jest %2.",               // Polish
+        "Paketet tar %1; USB-minnet har %2 ledigt.",                     // Swedish
+        "Paketti vie %1; USB-muistitikulla on vapaana %2.",              // Finnish
+        "Пакет занимает %1; на USB флэш-диске свободно %2.",             // Russian
+    }},
+    // TTX_SYSTEM_SAYS
+    {{
+        "The system says: %1",        // English
+        "Le système indique : %1",    // French
+        "Das System meldet: %1",      // German
+        "El sistema indica: %1",      // Spanish
+        "Il sistema riporta: %1",     // Italian
+        "Het systeem meldt: %1",      // Dutch
+        "O sistema informa: %1",      // Portuguese
+        "Komunikat systemu: %1",      // Polish
+        "Systemet meddelar: %1",      // Swedish
+        "Järjestelmä ilmoittaa: %1",  // Finnish
+        "Сообщение системы: %1",      // Russian
+    }},
+    // TTX_STICK_BEING_WRITTEN
+    {{
+        "Another copy is writing this stick.",                         // English
+        "Une autre copie est en cours d'écriture sur cette clé USB.",  // French
+        "Eine andere Kopie schreibt gerade auf diesen USB-Stick.",     // German
+        "Otra copia está escribiendo en esta memoria USB.",            // Spanish
+        "Un'altra copia sta scrivendo su questa unità flash USB.",     // Italian
+        "Een andere kopie schrijft al naar deze USB stick.",           // Dutch
+        "Outra cópia está gravando nesta unidade flash USB.",          // Portuguese
+        "Inna kopia właśnie zapisuje dane w tej pamięci USB.",         // Polish
+        "En annan kopiering skriver redan till detta USB-minne.",      // Swedish
+        "Toinen kopiointi kirjoittaa jo tälle USB-muistitikulle.",     // Finnish
+        "Другая копия уже записывается на этот USB флэш-диск.",        // Russian
+    }},
+    // TTX_PROCESS_ENDED
+    {{
+        "The copy process ended with %1.",              // English
+        "Le processus de copie s'est terminé par %1.",  // French
+        "Der Kopierprozess endete mit %1.",             // German
+        "El proceso de copia terminó con %1.",          // Spanish
+        "Il processo di copia è terminato con %1.",     // Italian
+        "Het kopieerproces eindigde met %1.",           // Dutch
+        "O processo de cópia terminou com %1.",         // Portuguese
+        "Proces kopiowania zakończył się: %1.",         // Polish
+        "Kopieringsprocessen avslutades med %1.",       // Swedish
+        "Kopiointiprosessi päättyi: %1.",               // Finnish
+        "Процесс копирования завершился: %1.",          // Russian
+    }},
+    // TTX_PROCESS_NOT_STARTED
+    {{
+        "the copy process could not be started",               // English
+        "le processus de copie n'a pas pu être lancé",         // French
+        "der Kopierprozess konnte nicht gestartet werden",     // German
+        "no se pudo iniciar el proceso de copia",              // Spanish
+        "non è stato possibile avviare il processo di copia",  // Italian
+        "het kopieerproces kon niet worden gestart",           // Dutch
+        "não foi possível iniciar o processo de cópia",        // Portuguese
+        "nie można uruchomić procesu kopiowania",              // Polish
+        "kopieringsprocessen kunde inte startas",              // Swedish
+        "kopiointiprosessia ei voitu käynnistää",              // Finnish
+        "не удалось запустить процесс копирования",            // Russian
+    }},
+    // TTX_PROCESS_NO_RESULT
+    {{
+        "the copy process ended without a result",            // English
+        "le processus de copie s'est terminé sans résultat",  // French
+        "der Kopierprozess endete ohne Ergebnis",             // German
+        "el proceso de copia terminó sin resultado",          // Spanish
+        "il processo di copia è terminato senza risultato",   // Italian
+        "het kopieerproces eindigde zonder resultaat",        // Dutch
+        "o processo de cópia terminou sem resultado",         // Portuguese
+        "proces kopiowania zakończył się bez wyniku",         // Polish
+        "kopieringsprocessen avslutades utan resultat",       // Swedish
+        "kopiointiprosessi päättyi ilman tulosta",            // Finnish
+        "процесс копирования завершился без результата",      // Russian
+    }},
+    // TTX_COPY_STOPPED
+    {{
+        "Stopped before the copy was complete.",            // English
+        "Arrêté avant la fin de la copie.",                 // French
+        "Vor dem Ende des Kopierens angehalten.",           // German
+        "Detenido antes de completar la copia.",            // Spanish
+        "Interrotto prima del completamento della copia.",  // Italian
+        "Gestopt voordat het kopiëren voltooid was.",       // Dutch
+        "Interrompido antes de a cópia terminar.",          // Portuguese
+        "Zatrzymano przed zakończeniem kopiowania.",        // Polish
+        "Stoppades innan kopieringen var klar.",            // Swedish
+        "Pysäytettiin ennen kuin kopiointi oli valmis.",    // Finnish
+        "Остановлено до завершения копирования.",           // Russian
+    }},
+    // TTX_CHECK_STOPPED
+    {{
+        "Stopped before the check was complete.",              // English
+        "Arrêté avant la fin de la vérification.",             // French
+        "Vor dem Ende der Prüfung angehalten.",                // German
+        "Detenido antes de completar la comprobación.",        // Spanish
+        "Interrotto prima del completamento della verifica.",  // Italian
+        "Gestopt voordat de controle voltooid was.",           // Dutch
+        "Interrompido antes de a verificação terminar.",       // Portuguese
+        "Zatrzymano przed zakończeniem sprawdzania.",          // Polish
+        "Stoppades innan kontrollen var klar.",                // Swedish
+        "Pysäytettiin ennen kuin tarkistus oli valmis.",       // Finnish
+        "Остановлено до завершения проверки.",                 // Russian
+    }},
+    // TTX_STICK_HOLDS_PACKAGE
+    {{
+        "Stick holds the package.",                  // English
+        "La clé USB contient le paquet.",            // French
+        "Der USB-Stick enthält das Paket.",          // German
+        "La memoria USB contiene el paquete.",       // Spanish
+        "L'unità flash USB contiene il pacchetto.",  // Italian
+        "De USB stick bevat het pakket.",            // Dutch
+        "A unidade flash USB contém o pacote.",      // Portuguese
+        "Pamięć USB zawiera pakiet.",                // Polish
+        "USB-minnet innehåller paketet.",            // Swedish
+        "USB-muistitikulla on paketti.",             // Finnish
+        "USB флэш-диск содержит пакет.",             // Russian
+    }},
+    // TTX_PACKAGE_FILE_UNREAD
+    {{
+        "%1 of the package cannot be read.",             // English
+        "Le fichier %1 du paquet ne peut pas être lu.",  // French
+        "%1 des Pakets kann nicht gelesen werden.",      // German
+        "No se puede leer %1 del paquete.",              // Spanish
+        "Impossibile leggere %1 del pacchetto.",         // Italian
+        "%1 van het pakket kan niet worden gelezen.",    // Dutch
+        "Não é possível ler %1 do pacote.",              // Portuguese
+        "Nie można odczytać pliku %1 z pakietu.",        // Polish
+        "%1 i paketet kan inte läsas.",                  // Swedish
+        "Paketin tiedostoa %1 ei voi lukea.",            // Finnish
+        "Не удаётся прочитать %1 из пакета.",            // Russian
+    }},
+    // TTX_STICK_UNREACHABLE
+    {{
+        "The stick cannot be opened.",                // English
+        "Impossible d'ouvrir la clé USB.",            // French
+        "Der USB-Stick kann nicht geöffnet werden.",  // German
+        "No se puede abrir la memoria USB.",          // Spanish
+        "Impossibile aprire l'unità flash USB.",      // Italian
+        "De USB stick kan niet worden geopend.",      // Dutch
+        "Não é possível abrir a unidade flash USB.",  // Portuguese
+        "Nie można otworzyć pamięci USB.",            // Polish
+        "USB-minnet kan inte öppnas.",                // Swedish
+        "USB-muistitikkua ei voi avata.",             // Finnish
+        "Не удаётся открыть USB флэш-диск.",          // Russian
+    }},
+    // TTX_STICK_BUSY
+    {{
+        "The stick is busy: another copy or check holds it.",                       // English
+        "La clé USB est occupée : une autre copie ou vérification l'utilise.",      // French
+        "Der USB-Stick ist belegt: Eine andere Kopie oder Prüfung verwendet ihn.",  // German
+        "La memoria USB está ocupada: otra copia o comprobación la está usando.",   // Spanish
+        "L'unità flash USB è occupata: un'altra copia o verifica la sta usando.",   // Italian
+        "De USB stick is bezet: een andere kopie of controle gebruikt hem.",        // Dutch
+        "A unidade flash USB está ocupada: outra cópia ou verificação a está "
+        "usando.",                                                                   // Portuguese
+        "Pamięć USB jest zajęta: używa jej inna kopia lub sprawdzanie.",             // Polish
+        "USB-minnet är upptaget: en annan kopiering eller kontroll använder det.",   // Swedish
+        "USB-muistitikku on varattu: toinen kopiointi tai tarkistus käyttää sitä.",  // Finnish
+        "USB флэш-диск занят: его использует другое копирование или проверка.",      // Russian
+    }},
+    // TTX_NO_MANIFEST
+    {{
+        "The stick holds no %1.",                     // English
+        "La clé USB ne contient pas de fichier %1.",  // French
+        "Der USB-Stick enthält keine Datei %1.",      // German
+        "La memoria USB no contiene %1.",             // Spanish
+        "L'unità flash USB non contiene %1.",         // Italian
+        "De USB stick bevat geen %1.",                // Dutch
+        "A unidade flash USB não contém %1.",         // Portuguese
+        "Pamięć USB nie zawiera pliku %1.",           // Polish
+        "USB-minnet saknar %1.",                      // Swedish
+        "USB-muistitikulla ei ole tiedostoa %1.",     // Finnish
+        "На USB флэш-диске нет файла %1.",            // Russian
+    }},
+    // TTX_OTHER_PACKAGE
+    {{
+        "The stick holds another package: its %1 is not this one's.",  // English
+        "La clé USB contient un autre paquet : son fichier %1 n'est pas celui de ce "
+        "paquet.",  // French
+        "Der USB-Stick enthält ein anderes Paket: Seine Datei %1 gehört nicht zu "
+        "diesem Paket.",                                                          // German
+        "La memoria USB contiene otro paquete: su %1 no es el de este paquete.",  // Spanish
+        "L'unità flash USB contiene un altro pacchetto: il suo %1 non è quello di "
+        "questo pacchetto.",                                                         // Italian
+        "De USB stick bevat een ander pakket: zijn %1 is niet die van dit pakket.",  // Dutch
+        "A unidade flash USB contém outro pacote: o seu %1 não é o deste pacote.",   // Portuguese
+        "Pamięć USB zawiera inny pakiet: jej plik %1 nie pochodzi z tego pakietu.",  // Polish
+        "USB-minnet innehåller ett annat paket: dess %1 hör inte till det här paketet.",  // Swedish
+        "USB-muistitikulla on toinen paketti: sen %1 ei kuulu tähän pakettiin.",          // Finnish
+        "На USB флэш-диске другой пакет: его файл %1 не от этого пакета.",                // Russian
+    }},
+    // TTX_FILE_MISSING
+    {{
+        "%1 is missing on the stick.",             // English
+        "%1 manque sur la clé USB.",               // French
+        "%1 fehlt auf dem USB-Stick.",             // German
+        "Falta %1 en la memoria USB.",             // Spanish
+        "%1 manca sull'unità flash USB.",          // Italian
+        "%1 ontbreekt op de USB stick.",           // Dutch
+        "%1 está faltando na unidade flash USB.",  // Portuguese
+        "W pamięci USB brakuje pliku %1.",         // Polish
+        "%1 saknas på USB-minnet.",                // Swedish
+        "%1 puuttuu USB-muistitikulta.",           // Finnish
+        "Файл %1 отсутствует на USB флэш-диске.",  // Russian
+    }},
+    // TTX_FILE_SHORT
+    {{
+        "%1 on the stick is shorter than in the package.",         // English
+        "%1 est plus court sur la clé USB que dans le paquet.",    // French
+        "%1 ist auf dem USB-Stick kürzer als im Paket.",           // German
+        "%1 es más corto en la memoria USB que en el paquete.",    // Spanish
+        "%1 sull'unità flash USB è più corto che nel pacchetto.",  // Italian
+        "%1 is op de USB stick korter dan in het pakket.",         // Dutch
+        "%1 na unidade flash USB é menor do que no pacote.",       // Portuguese
+        "Plik %1 w pamięci USB jest krótszy niż w pakiecie.",      // Polish
+        "%1 på USB-minnet är kortare än i paketet.",               // Swedish
+        "%1 on USB-muistitikulla lyhyempi kuin paketissa.",        // Finnish
+        "Файл %1 на USB флэш-диске короче, чем в пакете.",         // Russian
+    }},
+    // TTX_FILE_DIFFERENT
+    {{
+        "%1 on the stick differs from the package.",                   // English
+        "%1 sur la clé USB diffère de celui du paquet.",               // French
+        "%1 auf dem USB-Stick weicht vom Paket ab.",                   // German
+        "%1 en la memoria USB difiere del paquete.",                   // Spanish
+        "%1 sull'unità flash USB è diverso da quello del pacchetto.",  // Italian
+        "%1 op de USB stick wijkt af van het pakket.",                 // Dutch
+        "%1 na unidade flash USB difere do pacote.",                   // Portuguese
+        "Plik %1 w pamięci USB różni się od pliku w pakiecie.",        // Polish
+        "%1 på USB-minnet skiljer sig från paketet.",                  // Swedish
+        "%1 USB-muistitikulla poikkeaa paketista.",                    // Finnish
+        "Файл %1 на USB флэш-диске отличается от пакета.",             // Russian
+    }},
+    // TTX_FILE_UNREADABLE
+    {{
+        "%1 cannot be read back from the stick.",                 // English
+        "%1 ne peut pas être relu sur la clé USB.",               // French
+        "%1 kann vom USB-Stick nicht zurückgelesen werden.",      // German
+        "%1 no se puede volver a leer de la memoria USB.",        // Spanish
+        "Impossibile rileggere %1 dall'unità flash USB.",         // Italian
+        "%1 kan niet van de USB stick worden teruggelezen.",      // Dutch
+        "Não é possível reler %1 da unidade flash USB.",          // Portuguese
+        "Nie można ponownie odczytać pliku %1 z pamięci USB.",    // Polish
+        "%1 kan inte läsas tillbaka från USB-minnet.",            // Swedish
+        "Tiedostoa %1 ei voi lukea takaisin USB-muistitikulta.",  // Finnish
+        "Не удаётся повторно прочитать %1 с USB флэш-диска.",     // Russian
+    }},
+    // TTX_WRITTEN_TALLY
+    {{
+        "Sticks written: %1 completed, %2 failed, %3 stopped.",                          // English
+        "Clés USB écrites : %1 terminées, %2 en échec, %3 arrêtées.",                    // French
+        "Geschriebene USB-Sticks: %1 abgeschlossen, %2 fehlgeschlagen, %3 angehalten.",  // German
+        "Memorias USB escritas: %1 completadas, %2 con error, %3 detenidas.",            // Spanish
+        "Unità flash USB scritte: %1 completate, %2 non riuscite, %3 interrotte.",       // Italian
+        "Beschreven USB sticks: %1 voltooid, %2 mislukt, %3 gestopt.",                   // Dutch
+        "Unidades flash USB gravadas: %1 concluídas, %2 com falha, %3 "
+        "interrompidas.",                                                            // Portuguese
+        "Zapisane pamięci USB: zakończone %1, nieudane %2, zatrzymane %3.",          // Polish
+        "Skrivna USB-minnen: %1 klara, %2 misslyckade, %3 stoppade.",                // Swedish
+        "Kirjoitetut USB-muistitikut: %1 valmiina, %2 epäonnistui, %3 pysäytetty.",  // Finnish
+        "Записано USB флэш-дисков: завершено %1, с ошибкой %2, остановлено %3.",     // Russian
+    }},
+    // TTX_CHECKED_TALLY
+    {{
+        "Sticks checked: %1 completed, %2 failed, %3 stopped.",                        // English
+        "Clés USB vérifiées : %1 terminées, %2 en échec, %3 arrêtées.",                // French
+        "Geprüfte USB-Sticks: %1 abgeschlossen, %2 fehlgeschlagen, %3 angehalten.",    // German
+        "Memorias USB comprobadas: %1 completadas, %2 con error, %3 detenidas.",       // Spanish
+        "Unità flash USB verificate: %1 completate, %2 non riuscite, %3 interrotte.",  // Italian
+        "Gecontroleerde USB sticks: %1 voltooid, %2 mislukt, %3 gestopt.",             // Dutch
+        "Unidades flash USB verificadas: %1 concluídas, %2 com falha, %3 "
+        "interrompidas.",                                                            // Portuguese
+        "Sprawdzone pamięci USB: zakończone %1, nieudane %2, zatrzymane %3.",        // Polish
+        "Kontrollerade USB-minnen: %1 klara, %2 misslyckade, %3 stoppade.",          // Swedish
+        "Tarkistetut USB-muistitikut: %1 valmiina, %2 epäonnistui, %3 pysäytetty.",  // Finnish
+        "Проверено USB флэш-дисков: завершено %1, с ошибкой %2, остановлено %3.",    // Russian
+    }},
+    // TTX_WAITING
+    {{
+        "Waiting for sticks; Ctrl+C ends.",                     // English
+        "En attente de clés USB ; Ctrl+C pour terminer.",       // French
+        "Warte auf USB-Sticks; Strg+C beendet.",                // German
+        "Esperando memorias USB; Ctrl+C para terminar.",        // Spanish
+        "In attesa di unità flash USB; Ctrl+C per terminare.",  // Italian
+        "Wachten op USB sticks; Ctrl+C stopt.",                 // Dutch
+        "Aguardando unidades flash USB; Ctrl+C encerra.",       // Portuguese
+        "Oczekiwanie na pamięci USB; Ctrl+C kończy.",           // Polish
+        "Väntar på USB-minnen; Ctrl+C avslutar.",               // Swedish
+        "Odotetaan USB-muistitikkuja; Ctrl+C lopettaa.",        // Finnish
+        "Ожидание USB флэш-дисков; Ctrl+C — завершить.",        // Russian
+    }},
+    // TTX_STOPPING
+    {{
+        "Stopping: each copy ends after the block it is writing.",                     // English
+        "Arrêt : chaque copie s'arrête après le bloc en cours d'écriture.",            // French
+        "Wird angehalten: Jede Kopie endet nach dem Block, den sie gerade schreibt.",  // German
+        "Deteniendo: cada copia termina tras el bloque que está escribiendo.",         // Spanish
+        "Interruzione: ogni copia termina dopo il blocco che sta scrivendo.",          // Italian
+        "Stoppen: elke kopie stopt na het blok dat ze aan het schrijven is.",          // Dutch
+        "Interrompendo: cada cópia termina após o bloco que está gravando.",           // Portuguese
+        "Zatrzymywanie: każda kopia kończy się po zapisywanym właśnie bloku.",         // Polish
+        "Stoppar: varje kopiering avslutas efter blocket den skriver.",                // Swedish
+        "Pysäytetään: jokainen kopiointi päättyy kirjoitettavana olevan lohkon "
+        "jälkeen.",                                                       // Finnish
+        "Остановка: каждая копия завершится после записываемого блока.",  // Russian
+    }},
+    // TTX_NOT_WRITTEN
+    {{
+        "%1 is not written: %2.",               // English
+        "Aucune écriture sur %1 : %2.",         // French
+        "%1 wird nicht beschrieben: %2.",       // German
+        "No se escribe en %1: %2.",             // Spanish
+        "Nessuna scrittura su %1: %2.",         // Italian
+        "%1 wordt niet beschreven: %2.",        // Dutch
+        "Nada é gravado em %1: %2.",            // Portuguese
+        "Nic nie zostanie zapisane w %1: %2.",  // Polish
+        "%1 skrivs inte: %2.",                  // Swedish
+        "Kohteeseen %1 ei kirjoiteta: %2.",     // Finnish
+        "Запись на %1 не выполняется: %2.",     // Russian
+    }},
+    // TTX_PACKAGE
+    {{
+        "Package %1",    // English
+        "Paquet %1",     // French
+        "Paket %1",      // German
+        "Paquete %1",    // Spanish
+        "Pacchetto %1",  // Italian
+        "Pakket %1",     // Dutch
+        "Pacote %1",     // Portuguese
+        "Pakiet %1",     // Polish
+        "Paket %1",      // Swedish
+        "Paketti %1",    // Finnish
+        "Пакет %1",      // Russian
+    }},
+    // TTX_PACKAGE_WRITTEN
+    {{
+        "package %1",    // English
+        "paquet %1",     // French
+        "Paket %1",      // German
+        "paquete %1",    // Spanish
+        "pacchetto %1",  // Italian
+        "pakket %1",     // Dutch
+        "pacote %1",     // Portuguese
+        "pakiet %1",     // Polish
+        "paket %1",      // Swedish
+        "paketti %1",    // Finnish
+        "пакет %1",      // Russian
+    }},
+    // TTX_OTHER_PACKAGE_WRITTEN
+    {{
+        "package %1, not the package named at the start: the package changed meanwhile",  // English
+        "paquet %1, pas celui nommé au début : le paquet a changé entre-temps",           // French
+        "Paket %1, nicht das zu Beginn genannte: Das Paket hat sich inzwischen geändert",  // German
+        "paquete %1, no el indicado al principio: el paquete cambió entretanto",  // Spanish
+        "pacchetto %1, non quello indicato all'inizio: nel frattempo il pacchetto è "
+        "cambiato",  // Italian
+        "pakket %1, niet het pakket dat aan het begin werd genoemd: het pakket is "
+        "intussen gewijzigd",                                                        // Dutch
+        "pacote %1, não o indicado no início: o pacote mudou nesse meio-tempo",      // Portuguese
+        "pakiet %1, nie ten podany na początku: pakiet w międzyczasie się zmienił",  // Polish
+        "paket %1, inte paketet som angavs i början: paketet har ändrats under tiden",  // Swedish
+        "paketti %1, ei alussa nimetty paketti: paketti muuttui sillä välin",           // Finnish
+        "пакет %1, а не названный в начале: пакет тем временем изменился",              // Russian
+    }},
+    // TTX_NOT_EJECTED
+    {{
+        "not ejected: %1",        // English
+        "non éjectée : %1",       // French
+        "nicht ausgeworfen: %1",  // German
+        "no expulsada: %1",       // Spanish
+        "non espulsa: %1",        // Italian
+        "niet uitgeworpen: %1",   // Dutch
+        "não ejetada: %1",        // Portuguese
+        "nie wysunięto: %1",      // Polish
+        "inte utmatat: %1",       // Swedish
+        "ei poistettu: %1",       // Finnish
+        "не извлечён: %1",        // Russian
+    }},
+    // TTX_DEVICE_UNTOLD
+    {{
+        "the copy did not tell which device it wrote",                            // English
+        "la copie n'a pas indiqué sur quel périphérique elle a écrit",            // French
+        "die Kopie hat nicht mitgeteilt, auf welches Gerät sie geschrieben hat",  // German
+        "la copia no indicó en qué dispositivo escribió",                         // Spanish
+        "la copia non ha indicato su quale dispositivo ha scritto",               // Italian
+        "de kopie heeft niet gemeld naar welk apparaat ze schreef",               // Dutch
+        "a cópia não informou em qual dispositivo gravou",                        // Portuguese
+        "kopia nie podała, na które urządzenie zapisywała",                       // Polish
+        "kopieringen angav inte vilken enhet den skrev till",                     // Swedish
+        "kopiointi ei kertonut, mille laitteelle se kirjoitti",                   // Finnish
+        "копия не сообщила, на какое устройство она записывала",                  // Russian
+    }},
+    // TTX_WRITING
+    {{
+        "writing",       // English
+        "écriture",      // French
+        "Schreiben",     // German
+        "escribiendo",   // Spanish
+        "scrittura",     // Italian
+        "schrijven",     // Dutch
+        "gravando",      // Portuguese
+        "zapis",         // Polish
+        "skriver",       // Swedish
+        "kirjoitetaan",  // Finnish
+        "запись",        // Russian
+    }},
+    // TTX_VERIFYING
+    {{
+        "verifying",     // English
+        "vérification",  // French
+        "Prüfen",        // German
+        "verificando",   // Spanish
+        "verifica",      // Italian
+        "controleren",   // Dutch
+        "verificando",   // Portuguese
+        "weryfikacja",   // Polish
+        "verifierar",    // Swedish
+        "tarkistetaan",  // Finnish
+        "проверка",      // Russian
+    }},
+    // TTX_TIME_LEFT
+    {{
+        "%1 left",       // English
+        "reste %1",      // French
+        "noch %1",       // German
+        "quedan %1",     // Spanish
+        "mancano %1",    // Italian
+        "nog %1",        // Dutch
+        "faltam %1",     // Portuguese
+        "pozostało %1",  // Polish
+        "%1 kvar",       // Swedish
+        "%1 jäljellä",   // Finnish
+        "осталось %1",   // Russian
+    }},
+}};
+
+}  // namespace
+
+const char* TerminalPattern(TerminalTextId text, LanguageId language) {
+    return kTexts.at(text)[language >= 0 && language < LNG_COUNT ? language : LNG_EN];
+}
+
+std::string TerminalText(TerminalTextId text, LanguageId language,
+                         std::initializer_list<std::string_view> values) {
+    const std::string_view pattern = TerminalPattern(text, language);
+    std::string filled;
+    filled.reserve(pattern.size());
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+        const std::size_t slot = static_cast<std::size_t>(next - '1');
+        if (pattern[i] == '%' && next >= '1' && next <= '9' && slot < values.size()) {
+            filled += values.begin()[slot];
+            ++i;
+        } else {
+            filled += pattern[i];
+        }
+    }
+    return filled;
+}
+
+}  // namespace lang
