@@ -19,7 +19,8 @@ int RunWatch(const CopySettings& settings) {
         [&runner](const std::string& folder, const std::string& why) {
             runner.Notice("quintrel: " + platform::copyprotocol::EscapeControls(folder) +
                           " is not written: " + why + ".");
-        });
+        },
+        [&runner](char letter) { runner.Left(letter); });
     if (!arrivals.Hearing()) {
         std::fputs(
             "quintrel: cannot watch for sticks: no window could be made to hear them arrive\n",

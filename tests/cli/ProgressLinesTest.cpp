@@ -55,7 +55,7 @@ TEST(ProgressLines, EachPhaseShowsItsOwnShareAndPaceOnceMeasuredOverASecond) {
     };
     for (const Step& step : steps) {
         for (const auto& e : step.events) target.Apply(e, start + step.at);
-        const std::string line = cli::LiveLine(target, "done");
+        const std::string line = cli::LiveLine(target, cli::EjectState::NotAsked, 200).text;
         EXPECT_NE(line.find(step.shown), std::string::npos) << line;
         if (step.at < 1s) {
             EXPECT_EQ(line.find("MB/s"), std::string::npos) << line;

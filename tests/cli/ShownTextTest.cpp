@@ -62,11 +62,12 @@ TEST(ShownText, ProgressAndResultLinesEscapeTargetsNamesAndMessages) {
     using Kind = platform::copyprotocol::Event::Kind;
     target.Apply({Kind::File, hostile}, cli::Clock::now());
     target.Apply({Kind::Message, "Copying " + hostile + " is failed."}, cli::Clock::now());
-    const std::string live = cli::LiveLine(target, "done");
+    const std::string live = cli::LiveLine(target, cli::EjectState::NotAsked, 200).text;
     const std::string file = cli::FileLine(target);
     target.Apply({Kind::End, ""}, cli::Clock::now());
     for (const std::string& line :
-         {live, file, cli::LiveLine(target, "done"), cli::ResultLine(target, "done", "")}) {
+         {live, file, cli::LiveLine(target, cli::EjectState::NotAsked, 200).text,
+          cli::ResultLine(target, "done", "")}) {
         EXPECT_EQ(line.find_first_of("\n\r\x1b"), std::string::npos) << line;
         EXPECT_NE(line.find("x\\x1b[2J\\nE:"), std::string::npos) << line;
     }
