@@ -62,6 +62,11 @@ void AddSharedOptions(CLI::App& app, std::string& package, std::string& language
     app.add_flag("--json", json, "One JSON object a line, for scripts");
 }
 
+// The terminal's bell for a desk that does not watch the screen.
+void AddBellOption(CLI::App& command, bool& bell) {
+    command.add_flag("--bell", bell, "Ring the terminal's bell as each stick ends (on a terminal)");
+}
+
 // Where the record of the sticks written goes, for the commands that write sticks.
 void AddRecordOptions(CLI::App& command, std::string& record, bool& noRecord) {
     CLI::Option* file = command
@@ -121,6 +126,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv,
     copy->add_flag("--any-folder", arguments.anyFolder,
                    "Allow targets that are not removable drives' roots");
     copy->add_flag("--eject", arguments.eject, "Eject each stick after its complete copy");
+    AddBellOption(*copy, arguments.bell);
     std::string record;
     AddRecordOptions(*copy, record, arguments.noRecord);
     AddSharedOptions(*copy, package, language, arguments.json);
@@ -135,6 +141,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv,
         ->required();
     verify->add_flag("--any-folder", arguments.anyFolder,
                      "Allow targets that are not removable drives' roots");
+    AddBellOption(*verify, arguments.bell);
     AddSharedOptions(*verify, package, language, arguments.json);
     AddRecordOptions(*verify, record, arguments.noRecord);
 
@@ -147,6 +154,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv,
         "watch", "Wait for sticks and copy the package onto each one plugged in; Ctrl+C ends");
     watch->footer(style.watchExamples);
     watch->add_flag("--eject", arguments.eject, "Eject each stick after its complete copy");
+    AddBellOption(*watch, arguments.bell);
     AddRecordOptions(*watch, record, arguments.noRecord);
     AddSharedOptions(*watch, package, language, arguments.json);
 

@@ -21,6 +21,7 @@ struct Arguments {
     bool anyFolder = false;  // copy, verify: targets need not be removable drives' roots
     bool eject = false;      // copy, watch: eject each stick after its complete copy
     bool json = false;       // one JSON object a line, for scripts
+    bool bell = false;       // copy, verify, watch: ring the terminal's bell as each stick ends
     // copy, verify, watch: the record file to append to (history: to read); default the user's own.
     std::optional<std::string> recordFile;
     bool noRecord = false;          // copy, verify, watch: keep no record

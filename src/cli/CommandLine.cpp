@@ -47,6 +47,7 @@ int RunCommandLine(int argc, const char* const* argv) {
     settings.language = arguments.language.value_or(app::StoredLanguage());
     settings.eject = arguments.eject;
     settings.json = arguments.json;
+    settings.bell = arguments.bell;
     settings.verify = arguments.command == Arguments::Command::Verify;
     if (arguments.command == Arguments::Command::Copy || settings.verify ||
         arguments.command == Arguments::Command::Watch) {

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "cli/ExitStatus.h"
-#include "cli/JsonEvents.h"
 #include "cli/ProgressLines.h"
 #include "cli/RecordLine.h"
 #include "lang/TerminalTexts.h"
@@ -61,6 +60,10 @@ void CopyRunner::Start(const std::string& name, char letter, const std::string& 
         settings_.verify ? TargetProgress::Phase::Verifying : TargetProgress::Phase::Writing);
     job->drive = platform::DriveRootOf(letter);
     job->folder = folder;
+    job->letter = letter;
+    // A letter is given again only once its drive has gone, an ejected one too.
+    for (const auto& earlier : jobs_)
+        if (earlier->letter == letter) earlier->gone = true;
     job->stick = platform::KnownStickAt(folder);
     Job& started = *job;
     jobs_.push_back(std::move(job));
@@ -95,6 +98,14 @@ void CopyRunner::Start(const std::string& name, char letter, const std::string& 
     Redraw();
 }
 
+void CopyRunner::Left(char letter) {
+    for (const auto& job : jobs_)
+        if (job->letter == letter && !job->ejecting.valid() &&
+            !(job->ejected && job->ejected->removable))
+            job->gone = true;
+    Redraw();
+}
+
 void CopyRunner::PrintJson(const Job& job, std::string_view event, std::string_view file) {
     screen_.Print(JsonEventLine(job.drive, job.folder, *job.progress, event, file, CompletedText(),
                                 {settings_.fingerprint, settings_.packageFiles},
@@ -124,16 +135,32 @@ void CopyRunner::PrintResult(const Job& job) {
                                 settings_.language));
 }
 
-void CopyRunner::PrintTally() {
+Tally CopyRunner::CountEnds() const {
     Tally tally;
     for (const auto& job : jobs_) {
-        const TargetProgress::State state = job->progress->GetState();
-        ++(state == TargetProgress::State::Completed ? tally.completed
-           : state == TargetProgress::State::Stopped ? tally.stopped
-                                                     : tally.failed);
+        switch (job->progress->GetState()) {
+            case TargetProgress::State::Running:
+                break;
+            case TargetProgress::State::Completed:
+                ++tally.completed;
+                break;
+            case TargetProgress::State::Stopped:
+                ++tally.stopped;
+                break;
+            case TargetProgress::State::Failed:
+                ++tally.failed;
+                break;
+        }
     }
-    screen_.Print(settings_.json ? JsonSummaryLine(tally)
-                                 : TallyText(tally, settings_.verify, settings_.language));
+    return tally;
+}
+
+std::string CopyRunner::TallyLine() const {
+    return TallyText(CountEnds(), settings_.verify, settings_.language);
+}
+
+void CopyRunner::PrintTally() {
+    screen_.Print(settings_.json ? JsonSummaryLine(CountEnds()) : TallyLine());
 }
 
 int CopyRunner::ExitStatus() const {
@@ -204,6 +231,7 @@ void CopyRunner::Finished(Job& job) {
     } else if (mode_ == Mode::Watch) {
         PrintResult(job);
     }
+    if (settings_.bell && Live()) screen_.Bell();
     Redraw();
     QuitWhenDone();
 }
@@ -225,13 +253,26 @@ void CopyRunner::Record(const Job& job) {
 
 void CopyRunner::Redraw() {
     if (!Live()) return;
-    std::vector<std::string> lines;
+    std::vector<LiveRow> lines;
+    // In Watch a stick keeps its line while it is there, its end included.
     for (const auto& job : jobs_)
-        if (mode_ == Mode::Copy || !job->ended || job->ejecting.valid())
-            lines.push_back(LiveLine(*job->progress, CompletedText(), settings_.language));
-    if (mode_ == Mode::Watch && !stopping_ && lines.empty())
-        lines.push_back(lang::TerminalText(lang::TTX_WAITING, settings_.language));
+        if (mode_ == Mode::Copy || !job->ended || job->ejecting.valid() || !job->gone)
+            lines.push_back(LiveRowOf(*job));
+    if (mode_ == Mode::Watch) {
+        if (!stopping_ && lines.empty())
+            lines.push_back({lang::TerminalText(lang::TTX_WAITING, settings_.language)});
+        if (!jobs_.empty()) lines.push_back({TallyLine()});
+    }
     screen_.ShowLive(std::move(lines));
+}
+
+LiveRow CopyRunner::LiveRowOf(const Job& job) const {
+    const EjectState eject = settings_.verify         ? EjectState::Nothing
+                             : job.ejecting.valid()   ? EjectState::Ejecting
+                             : !job.ejected           ? EjectState::NotAsked
+                             : job.ejected->removable ? EjectState::Ejected
+                                                      : EjectState::NotEjected;
+    return LiveLine(*job.progress, eject, screen_.Width(), settings_.language);
 }
 
 void CopyRunner::QuitWhenDone() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/CopyChild.h"
+#include "cli/JsonEvents.h"
 #include "cli/Screen.h"
 #include "cli/StickRecord.h"
 #include "cli/TargetProgress.h"
@@ -27,6 +28,7 @@ struct CopySettings {
     bool eject = false;   // eject each stick after its complete copy
     bool json = false;    // one JSON object a line for each event, in place of lines for people
     bool verify = false;  // each process checks that its stick holds the package, writing nothing
+    bool bell = false;    // the terminal's bell as each stick ends, on a live terminal only
     // The package as it was when the command started: its fingerprint, files (the manifest among
     // them) and bytes; empty and 0 when it could not be read whole.
     std::string fingerprint;
@@ -50,6 +52,9 @@ public:
 
     // Starts writing the drive whose folder stands for `letter` in the messages.
     void Start(const std::string& name, char letter, const std::string& folder);
+    // The drive with that letter went away: in Watch its line goes once it has ended. An ejected
+    // stick's leaving is its eject's doing: its line stays until its letter is given to another.
+    void Left(char letter);
     // Runs until every copy has ended (Copy), or until stopped and every copy has ended (Watch).
     void Run();
     bool Stopping() const { return stopping_; }
@@ -69,7 +74,9 @@ private:
         std::unique_ptr<CopyChild> child;
         std::string drive;   // its root, such as E:\, as the messages name it
         std::string folder;  // where it is written
+        char letter = 0;
         bool ended = false;
+        bool gone = false;                              // the drive went away
         std::optional<platform::HeldDevice> held;       // the device its copy held, once told
         std::future<platform::EjectOutcome> ejecting;   // while its eject runs
         std::optional<platform::EjectOutcome> ejected;  // when it was ejected, or tried to be
@@ -84,6 +91,10 @@ private:
     // The drive is done with, its eject included: its result is told.
     void Finished(Job& job);
     void Redraw();
+    LiveRow LiveRowOf(const Job& job) const;
+    // The sticks that have ended, so far, and in a line.
+    Tally CountEnds() const;
+    std::string TallyLine() const;
     void PrintResult(const Job& job);
     void Record(const Job& job);
     void QuitWhenDone();

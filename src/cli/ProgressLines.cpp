@@ -1,5 +1,6 @@
 #include "cli/ProgressLines.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "lang/TerminalTexts.h"
@@ -13,6 +14,10 @@ using platform::copyprotocol::EscapeControls;
 using platform::copyprotocol::OneLineMessage;
 
 constexpr std::size_t kBarWidth = 22;
+constexpr std::size_t kShortBarWidth = 12;
+// The columns a stick's name keeps before the line gives up anything else, and at the least.
+constexpr std::size_t kNameColumns = 16;
+constexpr std::size_t kLeastNameColumns = 5;
 
 std::string Format(const char* format, double value) {
     char buffer[32];
@@ -46,6 +51,74 @@ std::string ShownName(const TargetProgress& target) {
     return EscapeControls(target.Name());
 }
 
+// What the line's end takes of the width with the name and the gap before it, the name shortened
+// to no more than kNameColumns.
+std::size_t WithNameShare(const std::string& name, const std::string& rest) {
+    return std::min(ColumnsOf(name), kNameColumns) + 2 + ColumnsOf(rest);
+}
+
+// The line's end for a running target, as much of it as leaves the name its share.
+std::string RunningText(const TargetProgress& target, const std::string& name, std::size_t width,
+                        lang::LanguageId language) {
+    struct Layout {
+        bool file;
+        std::size_t bar;
+        bool rate;
+    };
+    static constexpr Layout kLayouts[] = {{true, kBarWidth, true},
+                                          {true, kBarWidth, false},
+                                          {true, kShortBarWidth, false},
+                                          {false, kShortBarWidth, false},
+                                          {false, 0, false}};
+    const bool writing = target.GetPhase() == TargetProgress::Phase::Writing;
+    const std::uint64_t done = writing ? target.Done() : target.Checked();
+    const std::string file = target.File().empty() ? "..." : EscapeControls(target.File());
+    const double rate = target.Rate();
+    const std::optional<double> left = target.SecondsLeft();
+    std::string text;
+    for (const Layout& layout : kLayouts) {
+        text = lang::TerminalText(writing ? lang::TTX_WRITING : lang::TTX_VERIFYING, language);
+        if (layout.file) text += " " + file;
+        text += "  ";
+        if (layout.bar > 0) text += ProgressBarText(done, target.Total(), layout.bar) + " ";
+        text += Percent(done, target.Total());
+        if (layout.rate && rate > 0) text += "  " + RateText(rate);
+        if (left)
+            text += "  " + lang::TerminalText(lang::TTX_TIME_LEFT, language, {DurationText(*left)});
+        if (WithNameShare(name, text) <= width) break;
+    }
+    return text;
+}
+
+std::string EndedText(const TargetProgress& target, EjectState eject, const std::string& name,
+                      std::size_t width, lang::LanguageId language) {
+    const auto text = [language](lang::TerminalTextId id) {
+        return lang::TerminalText(id, language);
+    };
+    switch (target.GetState()) {
+        case TargetProgress::State::Completed:
+            switch (eject) {
+                case EjectState::Nothing:
+                    return text(lang::TTX_DONE);
+                case EjectState::Ejecting:
+                    return text(lang::TTX_DONE) + ", " + text(lang::TTX_EJECTING);
+                case EjectState::Ejected:
+                    return text(lang::TTX_DONE) + ", " + text(lang::TTX_SAFE_TO_PULL);
+                default:
+                    return text(lang::TTX_DONE) + ", " + text(lang::TTX_NOT_EJECTED_STATE);
+            }
+        case TargetProgress::State::Stopped:
+            return text(lang::TTX_STOPPED);
+        default: {
+            const std::string failed = text(lang::TTX_FAILED);
+            const std::size_t taken = WithNameShare(name, failed + ": ");
+            const std::string words =
+                FirstWords(EndText(target, {}, language), width > taken ? width - taken : 0);
+            return words.empty() ? failed : failed + ": " + words;
+        }
+    }
+}
+
 }  // namespace
 
 std::string ProgressBarText(std::uint64_t done, std::uint64_t total, std::size_t width) {
@@ -75,35 +148,19 @@ std::string DurationText(double seconds) {
     return buffer;
 }
 
-std::string FitLine(std::string_view text, std::size_t width) {
-    std::string line;
-    std::size_t characters = 0;
-    for (const char c : text) {
-        const bool continuation = (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-        if (!continuation) {
-            if (characters == width) break;
-            ++characters;
-        }
-        line += c;
-    }
-    return line;
-}
-
-std::string LiveLine(const TargetProgress& target, std::string_view completedText,
-                     lang::LanguageId language) {
-    std::string line = ShownName(target) + "  ";
-    if (target.GetState() != TargetProgress::State::Running)
-        return line + EndText(target, completedText, language);
-    const bool writing = target.GetPhase() == TargetProgress::Phase::Writing;
-    const std::uint64_t done = writing ? target.Done() : target.Checked();
-    line += lang::TerminalText(writing ? lang::TTX_WRITING : lang::TTX_VERIFYING, language) + " " +
-            (target.File().empty() ? "..." : EscapeControls(target.File())) + "  " +
-            ProgressBarText(done, target.Total(), kBarWidth) + " " + Percent(done, target.Total());
-    const double rate = target.Rate();
-    if (rate > 0) line += "  " + RateText(rate);
-    if (const std::optional<double> left = target.SecondsLeft())
-        line += "  " + lang::TerminalText(lang::TTX_TIME_LEFT, language, {DurationText(*left)});
-    return line;
+LiveRow LiveLine(const TargetProgress& target, EjectState eject, std::size_t width,
+                 lang::LanguageId language) {
+    const std::string name = ShownName(target);
+    const TargetProgress::State state = target.GetState();
+    const std::string text = state == TargetProgress::State::Running
+                                 ? RunningText(target, name, width, language)
+                                 : EndedText(target, eject, name, width, language);
+    const std::size_t taken = ColumnsOf(text) + 2;
+    const std::size_t room = width > taken ? width - taken : 0;
+    return {ShortenMiddle(name, std::max(room, kLeastNameColumns)) + "  " + text,
+            state == TargetProgress::State::Completed ? LiveRow::Tone::Good
+            : state == TargetProgress::State::Failed  ? LiveRow::Tone::Bad
+                                                      : LiveRow::Tone::Plain};
 }
 
 std::string FileLine(const TargetProgress& target) {

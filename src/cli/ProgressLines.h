@@ -5,7 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "cli/LiveRow.h"
 #include "cli/TargetProgress.h"
+#include "cli/TextColumns.h"
 #include "lang/LanguageTable.h"
 #include "platform/Eject.h"
 
@@ -17,16 +19,25 @@ std::string ProgressBarText(std::uint64_t done, std::uint64_t total, std::size_t
 std::string RateText(double bytesPerSecond);
 // "0:07", "12:34", "1:02:03".
 std::string DurationText(double seconds);
-// A line of text cut to `width` characters (UTF-8 aware).
-std::string FitLine(std::string_view text, std::size_t width);
 
 // The lines below show names from outside (targets, manifest names, messages naming them) with
 // their control characters escaped, on one line each, their own words in `language`.
-// The live line of a target: its name, its phase (writing or verifying) and file, a bar and the
-// percent of the package's bytes on the stick or read back from it, the stick's speed in that
-// phase and the time left; once it has ended, its result.
-std::string LiveLine(const TargetProgress& target, std::string_view completedText,
-                     lang::LanguageId language);
+// How a stick that ended stands with its eject, as its live line tells it.
+enum class EjectState {
+    Nothing,     // a check, which writes nothing and ejects nothing
+    NotAsked,    // a copy without --eject
+    Ejecting,    // its eject runs
+    Ejected,     // it may be pulled
+    NotEjected,  // the eject was refused
+};
+// The live line of a target in `width` columns: its name, its phase (writing or verifying) and
+// file, a bar and the percent of the package's bytes on the stick or read back from it, the
+// stick's speed in that phase and the time left; once it has ended, "done" and how it stands with
+// its eject, "failed:" and the first words of what it failed with, or "stopped". Where the width
+// is short, the name gives up its middle first, then the speed, the file and the bar's length go:
+// the phase, the percent and the time left stay.
+LiveRow LiveLine(const TargetProgress& target, EjectState eject, std::size_t width,
+                 lang::LanguageId language);
 // "E:\ /media/stick: KERNEL.IMG", the plain line for each file.
 std::string FileLine(const TargetProgress& target);
 // "E:\ /media/stick: Copying was completed.", the stop, or the message it failed with, followed on

@@ -1,11 +1,31 @@
 #include "cli/Screen.h"
 
-#include "cli/ProgressLines.h"
+#include "cli/TextColumns.h"
 #include "platform/Console.h"
 
 namespace cli {
 
-Screen::Screen(std::FILE* out) : out_(out), live_(platform::IsLiveTerminal(out)) {}
+namespace {
+
+// Select Graphic Rendition: green, red, and back to the terminal's own.
+const char* ColourOf(LiveRow::Tone tone) {
+    switch (tone) {
+        case LiveRow::Tone::Good:
+            return "\x1b[32m";
+        case LiveRow::Tone::Bad:
+            return "\x1b[31m";
+        default:
+            return "";
+    }
+}
+constexpr const char* kPlain = "\x1b[0m";
+
+}  // namespace
+
+Screen::Screen(std::FILE* out)
+    : out_(out),
+      live_(platform::IsLiveTerminal(out)),
+      colour_(live_ && !platform::NoColourAsked()) {}
 
 void Screen::Print(const std::string& line) {
     EraseBlock();
@@ -14,7 +34,7 @@ void Screen::Print(const std::string& line) {
     std::fflush(out_);
 }
 
-void Screen::ShowLive(std::vector<std::string> lines) {
+void Screen::ShowLive(std::vector<LiveRow> lines) {
     if (!live_ || (lines == lines_ && shown_ == lines_.size() && shownWidth_ == Width())) return;
     EraseBlock();
     lines_ = std::move(lines);
@@ -28,6 +48,12 @@ std::size_t Screen::Width() const {
     return columns > 1 ? columns - 1 : 1;
 }
 
+void Screen::Bell() {
+    if (!live_) return;
+    std::fputc('\a', out_);
+    std::fflush(out_);
+}
+
 void Screen::EraseBlock() {
     if (shown_ == 0) return;
     std::fprintf(out_, "\r\x1b[%zuA\x1b[J", shown_);
@@ -37,7 +63,12 @@ void Screen::EraseBlock() {
 void Screen::DrawBlock() {
     if (!live_) return;
     const std::size_t width = Width();
-    for (const std::string& line : lines_) std::fputs((FitLine(line, width) + "\n").c_str(), out_);
+    for (const LiveRow& line : lines_) {
+        const std::string text = FitLine(line.text, width);
+        const char* colour = colour_ ? ColourOf(line.tone) : "";
+        std::fputs((*colour != '\0' ? colour + text + kPlain : text).c_str(), out_);
+        std::fputc('\n', out_);
+    }
     shown_ = lines_.size();
     shownWidth_ = width;
 }

@@ -22,7 +22,8 @@ int RunWatch(const CopySettings& settings) {
                 "quintrel: " +
                 lang::TerminalText(lang::TTX_NOT_WRITTEN, settings.language,
                                    {platform::copyprotocol::EscapeControls(folder), why}));
-        });
+        },
+        [&runner](char letter) { runner.Left(letter); });
     if (!arrivals.Hearing()) {
         std::fputs(
             "quintrel: cannot watch for sticks: no window could be made to hear them arrive\n",

@@ -543,6 +543,90 @@ constexpr std::array<TextTable, TTX_COUNT> kTexts = {{
         "%1 jäljellä",   // Finnish
         "осталось %1",   // Russian
     }},
+    // TTX_DONE
+    {{
+        "done",        // English
+        "terminé",     // French
+        "fertig",      // German
+        "terminado",   // Spanish
+        "completato",  // Italian
+        "klaar",       // Dutch
+        "concluído",   // Portuguese
+        "gotowe",      // Polish
+        "klar",        // Swedish
+        "valmis",      // Finnish
+        "готово",      // Russian
+    }},
+    // TTX_EJECTING
+    {{
+        "ejecting",             // English
+        "éjection en cours",    // French
+        "wird ausgeworfen",     // German
+        "expulsando",           // Spanish
+        "espulsione in corso",  // Italian
+        "wordt uitgeworpen",    // Dutch
+        "a ejetar",             // Portuguese
+        "wysuwanie",            // Polish
+        "matas ut",             // Swedish
+        "poistetaan",           // Finnish
+        "извлечение",           // Russian
+    }},
+    // TTX_SAFE_TO_PULL
+    {{
+        "safe to pull",           // English
+        "peut être retirée",      // French
+        "kann abgezogen werden",  // German
+        "se puede retirar",       // Spanish
+        "può essere rimossa",     // Italian
+        "kan worden verwijderd",  // Dutch
+        "pode ser removida",      // Portuguese
+        "można wyjąć",            // Polish
+        "kan tas ut",             // Swedish
+        "voidaan irrottaa",       // Finnish
+        "можно извлечь",          // Russian
+    }},
+    // TTX_NOT_EJECTED_STATE
+    {{
+        "not ejected",        // English
+        "non éjectée",        // French
+        "nicht ausgeworfen",  // German
+        "no expulsada",       // Spanish
+        "non espulsa",        // Italian
+        "niet uitgeworpen",   // Dutch
+        "não ejetada",        // Portuguese
+        "nie wysunięto",      // Polish
+        "inte utmatad",       // Swedish
+        "ei poistettu",       // Finnish
+        "не извлечён",        // Russian
+    }},
+    // TTX_FAILED
+    {{
+        "failed",          // English
+        "échec",           // French
+        "fehlgeschlagen",  // German
+        "error",           // Spanish
+        "non riuscito",    // Italian
+        "mislukt",         // Dutch
+        "falhou",          // Portuguese
+        "niepowodzenie",   // Polish
+        "misslyckades",    // Swedish
+        "epäonnistui",     // Finnish
+        "ошибка",          // Russian
+    }},
+    // TTX_STOPPED
+    {{
+        "stopped",       // English
+        "arrêté",        // French
+        "angehalten",    // German
+        "detenido",      // Spanish
+        "interrotto",    // Italian
+        "gestopt",       // Dutch
+        "interrompido",  // Portuguese
+        "zatrzymano",    // Polish
+        "stoppad",       // Swedish
+        "pysäytetty",    // Finnish
+        "остановлено",   // Russian
+    }},
 }};
 
 }  // namespace

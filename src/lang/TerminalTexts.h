@@ -48,6 +48,12 @@ enum TerminalTextId : int {
     TTX_WRITING,                // the live line's phase
     TTX_VERIFYING,              // the live line's phase
     TTX_TIME_LEFT,              // %1 the time
+    TTX_DONE,                   // a stick's live line once it ended well
+    TTX_EJECTING,               // after "done": its eject runs
+    TTX_SAFE_TO_PULL,           // after "done": it was ejected
+    TTX_NOT_EJECTED_STATE,      // after "done": it stays mounted
+    TTX_FAILED,                 // a stick's live line once it failed, before the reason
+    TTX_STOPPED,                // a stick's live line once it was stopped
     TTX_COUNT,
 };
 

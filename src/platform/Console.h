@@ -9,5 +9,7 @@ namespace platform {
 bool IsLiveTerminal(std::FILE* stream);
 // The terminal's width in characters.
 std::size_t TerminalColumns(std::FILE* stream);
+// Whether the user asked for no colour: the NO_COLOR environment variable is set, to any value.
+bool NoColourAsked();
 
 }  // namespace platform

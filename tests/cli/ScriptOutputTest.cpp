@@ -61,15 +61,17 @@ TEST(ScriptOutput, HostileNamesNeverReachTheTerminalRaw) {
             fs::create_directory(stick);
             if (blocked) fs::create_directory(stick / kHostile);
             RunningProgram program =
-                terminal ? RunningProgram({"/usr/bin/script", "-qec", copy, "/dev/null"})
+                // Wide enough for the stick's whole name beside the failure's first words.
+                terminal ? RunningProgram(
+                               {"/usr/bin/script", "-qec", "stty cols 200; " + copy, "/dev/null"})
                          : RunningProgram({"/bin/sh", "-c", copy});
             EXPECT_EQ(program.Wait(), blocked ? 1 : 0);
             const std::string output = Joined(program.Lines());
             for (const std::string raw : {"\x1b]", "\x1b[2J", "\x07"})
                 EXPECT_EQ(output.find(raw), std::string::npos) << output;
-            // Each line, past the redrawing that the program itself sends (and a terminal's line
-            // end), is the drive's own.
-            const std::regex own(R"(\r?(\x1b\[\d*[AJ])*)" + ("E:\\\\ " + stick.string()) +
+            // Each line, past the redrawing and the colour that the program itself sends (and a
+            // terminal's line end), is the drive's own.
+            const std::regex own(R"(\r?(\x1b\[\d*[AJm])*)" + ("E:\\\\ " + stick.string()) +
                                  R"([: ].*\r?)");
             // Besides the package the run starts from and, below a completed result, the package
             // written.

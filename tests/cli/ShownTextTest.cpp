@@ -62,11 +62,13 @@ TEST(ShownText, ProgressAndResultLinesEscapeTargetsNamesAndMessages) {
     using Kind = platform::copyprotocol::Event::Kind;
     target.Apply({Kind::File, hostile}, cli::Clock::now());
     target.Apply({Kind::Message, "Copying " + hostile + " is failed."}, cli::Clock::now());
-    const std::string live = cli::LiveLine(target, "done", lang::LNG_EN);
+    const std::string live =
+        cli::LiveLine(target, cli::EjectState::NotAsked, 200, lang::LNG_EN).text;
     const std::string file = cli::FileLine(target);
     target.Apply({Kind::End, ""}, cli::Clock::now());
-    for (const std::string& line : {live, file, cli::LiveLine(target, "done", lang::LNG_EN),
-                                    cli::ResultLine(target, "done", "", lang::LNG_EN)}) {
+    for (const std::string& line :
+         {live, file, cli::LiveLine(target, cli::EjectState::NotAsked, 200, lang::LNG_EN).text,
+          cli::ResultLine(target, "done", "", lang::LNG_EN)}) {
         EXPECT_EQ(line.find_first_of("\n\r\x1b"), std::string::npos) << line;
         EXPECT_NE(line.find("x\\x1b[2J\\nE:"), std::string::npos) << line;
     }

@@ -42,9 +42,10 @@ struct DriveArrivals::Impl {
 };
 
 // The watch reports in GLib's default main context, which the event loop runs.
-DriveArrivals::DriveArrivals(Arrived arrived, Passed passed)
+DriveArrivals::DriveArrivals(Arrived arrived, Passed passed, Left left)
     : impl_(new Impl{gio::DriveWatch(
-          [arrived = std::move(arrived)](unsigned event, char letter) {
+          [arrived = std::move(arrived), left = std::move(left)](unsigned event, char letter) {
+              if (event == DBT_DEVICEREMOVECOMPLETE) left(letter);
               if (event != DBT_DEVICEARRIVAL) return;
               if (const auto folder = DriveMap::Instance().Folder(letter)) arrived(letter, *folder);
           },

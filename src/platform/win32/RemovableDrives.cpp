@@ -64,6 +64,7 @@ std::vector<std::string> DriveRoots() {
 struct DriveArrivals::Impl {
     Arrived arrived;
     Passed passed;
+    Left left;
     std::uint32_t known = RemovableMask();  // present and not yet reported gone
     std::uint32_t announced = 0;            // arrivals not yet acted on
     HWND window = nullptr;
@@ -74,8 +75,11 @@ struct DriveArrivals::Impl {
         if (header == nullptr || header->dbch_devicetype != DBT_DEVTYP_VOLUME) return;
         const DWORD letters = reinterpret_cast<const DEV_BROADCAST_VOLUME*>(header)->dbcv_unitmask;
         if (event == DBT_DEVICEREMOVECOMPLETE) {
+            const std::uint32_t gone = known & letters;
             known &= ~letters;
             announced &= ~letters;
+            for (char letter = 'E'; letter <= 'Z'; ++letter)
+                if ((gone & (1u << (letter - 'A'))) != 0) left(letter);
         } else if (event == DBT_DEVICEARRIVAL) {
             announced |= letters;
             PostMessageW(window, kActOnArrivals, 0, 0);
@@ -112,8 +116,8 @@ struct DriveArrivals::Impl {
 };
 
 // The loop delivers the window's messages.
-DriveArrivals::DriveArrivals(Arrived arrived, Passed passed)
-    : impl_(new Impl{std::move(arrived), std::move(passed)}) {
+DriveArrivals::DriveArrivals(Arrived arrived, Passed passed, Left left)
+    : impl_(new Impl{std::move(arrived), std::move(passed), std::move(left)}) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = Impl::Procedure;
