@@ -4,15 +4,15 @@
 #include "platform/RecordFile.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+
+#include "platform/posix/UserFolders.h"
 
 namespace platform {
 
@@ -22,29 +22,8 @@ namespace {
 constexpr int kLockTries = 500;
 constexpr useconds_t kLockPause = 10'000;
 
-std::string StateHome() {
-    const char* configured = std::getenv("XDG_STATE_HOME");
-    // A relative path is invalid under the XDG rules and is ignored.
-    if (configured != nullptr && configured[0] == '/') return configured;
-    const char* home = std::getenv("HOME");
-    if (home == nullptr || home[0] != '/') {
-        const struct passwd* user = ::getpwuid(::getuid());
-        home = user != nullptr ? user->pw_dir : nullptr;
-    }
-    return home != nullptr && home[0] == '/' ? std::string(home) + "/.local/state" : std::string();
-}
-
 std::string SystemWord(int error) {
     return std::strerror(error);
-}
-
-// Creates the folder and the missing ones above it, private to the user.
-void MakeFolders(const std::filesystem::path& folder) {
-    std::filesystem::path partial;
-    for (const auto& part : folder) {
-        partial /= part;
-        ::mkdir(partial.c_str(), 0700);
-    }
 }
 
 // The folder itself, not a link, owned by the user and writable by nobody else.
@@ -138,7 +117,7 @@ std::string About(const std::string& path, const std::string& problem) {
 }  // namespace
 
 std::string DefaultRecordPath() {
-    const std::string home = StateHome();
+    const std::string home = posix::UserBaseFolder("XDG_STATE_HOME", ".local/state");
     return home.empty() ? std::string() : home + "/quintrel/record.jsonl";
 }
 
@@ -147,7 +126,8 @@ std::optional<std::string> AppendRecordLine(const std::string& path, std::string
     if (!path.starts_with('/')) return About(path, "it is no absolute path");
     if (ownFolder) {
         const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-        MakeFolders(folder);
+        // Whatever stands there once they are made is judged next.
+        posix::MakePrivateFolders(folder);
         if (const auto foreign = ForeignFolder(folder)) return About(path, *foreign);
     }
     LockedRecord file(path, O_WRONLY | O_APPEND | O_CREAT, LOCK_EX);

@@ -6,15 +6,14 @@
 
 #include "platform/SettingsLocation.h"
 
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <filesystem>
 
 #include "platform/AppPath.h"
+#include "platform/posix/UserFolders.h"
 
 namespace platform {
 
@@ -50,29 +49,6 @@ bool CanWrite(const std::string& path) {
     return ::access(path.c_str(), W_OK) == 0;
 }
 
-std::string ConfigurationHome() {
-    const char* configured = std::getenv("XDG_CONFIG_HOME");
-    // A relative path is invalid under the XDG rules and is ignored.
-    if (configured != nullptr && configured[0] == '/') return configured;
-    const char* home = std::getenv("HOME");
-    if (home == nullptr || home[0] != '/') {
-        const struct passwd* user = ::getpwuid(::getuid());
-        home = user != nullptr ? user->pw_dir : nullptr;
-    }
-    return home != nullptr && home[0] == '/' ? std::string(home) + "/.config" : std::string();
-}
-
-// Creates the folder and the missing ones above it, private to the user; true when it exists.
-bool MakeFolders(const std::filesystem::path& folder) {
-    std::filesystem::path partial;
-    for (const auto& part : folder) {
-        partial /= part;
-        if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) return false;
-    }
-    struct stat status {};
-    return ::stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-}
-
 }  // namespace
 
 SettingsLocation ChooseSettingsLocation(const std::string& besideProgram, bool makeUserFolder) {
@@ -82,14 +58,14 @@ SettingsLocation ChooseSettingsLocation(const std::string& besideProgram, bool m
     // A file that the user cannot write in a folder that the user can: kept as it is, and read.
     if (CanWrite(folder)) return {besideProgram, !Exists(besideProgram), {}};
 
-    const std::string home = ConfigurationHome();
+    const std::string home = posix::UserBaseFolder("XDG_CONFIG_HOME", ".config");
     if (home.empty()) return {besideProgram, false, {}};
     const std::filesystem::path userFolder = std::filesystem::path(home) / kProgramFolder;
     const std::string userFile = (userFolder / (parts.title + parts.extension)).string();
     // The administrator's file beside the program holds the language until the user has their own.
     const std::string preset = Exists(besideProgram) ? besideProgram : std::string();
     Trust folderTrust = TrustOf(userFolder.string(), true);
-    if (folderTrust == Trust::Missing && makeUserFolder && MakeFolders(userFolder))
+    if (folderTrust == Trust::Missing && makeUserFolder && posix::MakePrivateFolders(userFolder))
         folderTrust = TrustOf(userFolder.string(), true);
     if (folderTrust == Trust::Missing) return {userFile, false, preset};
     const Trust fileTrust = TrustOf(userFile, false);

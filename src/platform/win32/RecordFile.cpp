@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "platform/Wide.h"
+#include "platform/win32/SystemText.h"
 
 namespace platform {
 
@@ -16,18 +17,6 @@ namespace {
 constexpr DWORD kLockOffsetHigh = 0x7fffffff;
 constexpr DWORD kLockWaitMs = 5000;
 constexpr DWORD kLockPauseMs = 10;
-
-std::string SystemWord(DWORD error) {
-    wchar_t* text = nullptr;
-    const DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    std::wstring word(text != nullptr ? text : L"", length);
-    LocalFree(text);
-    while (!word.empty() && (word.back() == L'\n' || word.back() == L'\r' || word.back() == L'.'))
-        word.pop_back();
-    return word.empty() ? "system error " + std::to_string(error) : Narrow(word);
-}
 
 std::string About(const std::string& path, const std::string& problem) {
     return "the record file " + path + ": " + problem;
@@ -42,7 +31,7 @@ public:
                             FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
         if (file_ == INVALID_HANDLE_VALUE) {
             error_ = GetLastError();
-            problem_ = SystemWord(error_);
+            problem_ = win32::SystemText(error_);
             return;
         }
         BY_HANDLE_FILE_INFORMATION information{};
@@ -91,17 +80,17 @@ private:
 // so that no part of a line is left.
 std::optional<std::string> AppendWhole(HANDLE file, const std::string& text) {
     LARGE_INTEGER before{};
-    if (!GetFileSizeEx(file, &before)) return SystemWord(GetLastError());
+    if (!GetFileSizeEx(file, &before)) return win32::SystemText(GetLastError());
     LARGE_INTEGER at = before;
-    if (!SetFilePointerEx(file, at, nullptr, FILE_BEGIN)) return SystemWord(GetLastError());
+    if (!SetFilePointerEx(file, at, nullptr, FILE_BEGIN)) return win32::SystemText(GetLastError());
     DWORD written = 0;
     const BOOL wrote =
         WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
     if (wrote && written == text.size()) return std::nullopt;
     const DWORD error = wrote ? ERROR_DISK_FULL : GetLastError();
     if (!SetFilePointerEx(file, before, nullptr, FILE_BEGIN) || !SetEndOfFile(file))
-        return SystemWord(error) + ", and part of the line is left in the file";
-    return SystemWord(error);
+        return win32::SystemText(error) + ", and part of the line is left in the file";
+    return win32::SystemText(error);
 }
 
 }  // namespace
@@ -122,7 +111,7 @@ std::optional<std::string> AppendRecordLine(const std::string& path, std::string
         const std::string folder = path.substr(0, path.find_last_of("\\/"));
         if (!CreateDirectoryW(Widen(folder).c_str(), nullptr) &&
             GetLastError() != ERROR_ALREADY_EXISTS)
-            return About(path, "its folder cannot be made: " + SystemWord(GetLastError()));
+            return About(path, "its folder cannot be made: " + win32::SystemText(GetLastError()));
         const DWORD attributes = GetFileAttributesW(Widen(folder).c_str());
         if (attributes == INVALID_FILE_ATTRIBUTES ||
             (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 ||
