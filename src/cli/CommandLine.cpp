@@ -5,7 +5,6 @@
 #include "platform/AppPath.h"
 #include "platform/CopyProcess.h"
 #include "update/PackageContents.h"
-#include "update/PackageFingerprint.h"
 
 namespace cli {
 
@@ -26,8 +25,7 @@ void ReadPackageAtStart(std::string packageDir, CopySettings& settings) {
     if (!packageDir.ends_with('/') && !packageDir.ends_with('\\')) packageDir += '/';
     const update::PackageContents package = update::ReadPackage(packageDir + "PROG" + "\\");
     if (!package.Whole()) return;
-    settings.fingerprint =
-        update::PackageFingerprint(package.manifestBytes, package.digests.data(), package.count);
+    settings.fingerprint = package.Fingerprint();
     settings.packageFiles = package.count;
     for (int i = 0; i < package.count; ++i) settings.packageBytes += package.sizes[i];
 }

@@ -5,6 +5,7 @@
 
 #include "platform/File.h"
 #include "platform/PackageHold.h"
+#include "update/PackageFingerprint.h"
 #include "update/StickName.h"
 
 namespace update {
@@ -69,6 +70,10 @@ PackageContents ReadPackage(const std::string& packageDir) {
         package.digests[i] = read->digest;
     }
     return package;
+}
+
+std::string PackageContents::Fingerprint() const {
+    return PackageFingerprint(manifestBytes, digests.data(), count);
 }
 
 }  // namespace update

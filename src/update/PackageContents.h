@@ -23,6 +23,8 @@ struct PackageContents {
     std::array<platform::Digest, MAX_UPDATE_FILES> digests{};
 
     bool Whole() const { return manifest == ManifestLoad::Read && unread == 0; }
+    // The package's fingerprint (PackageFingerprint) from what was read; for a whole package.
+    std::string Fingerprint() const;
 };
 
 // Reads the package in `packageDir` (a folder path ending with a separator) as a copy run reads

@@ -1,7 +1,5 @@
 #include "update/PackageFingerprint.h"
 
-#include "update/PackageContents.h"
-
 namespace update {
 
 std::string PackageFingerprint(std::string_view manifest, const platform::Digest* digests,
@@ -10,12 +8,6 @@ std::string PackageFingerprint(std::string_view manifest, const platform::Digest
     fingerprint.Add(manifest.data(), manifest.size());
     for (int i = 1; i < count; ++i) fingerprint.Add(digests[i].data(), digests[i].size());
     return platform::HexText(fingerprint.Finish());
-}
-
-std::optional<std::string> ReadPackageFingerprint(const std::string& packageDir) {
-    const PackageContents package = ReadPackage(packageDir);
-    if (!package.Whole()) return std::nullopt;
-    return PackageFingerprint(package.manifestBytes, package.digests.data(), package.count);
 }
 
 }  // namespace update

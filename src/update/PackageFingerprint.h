@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,11 +13,5 @@ namespace update {
 // same fingerprint; a changed byte anywhere gives another.
 std::string PackageFingerprint(std::string_view manifest, const platform::Digest* digests,
                                int count);
-
-// The fingerprint of the package in `packageDir` (a folder path ending with a separator) as it is
-// now, read as a copy run reads it: the folder held, the manifest read once, each listed file
-// opened once beneath the folder through no link and digested. nullopt when the package cannot be
-// read whole, or changes while it is read.
-std::optional<std::string> ReadPackageFingerprint(const std::string& packageDir);
 
 }  // namespace update

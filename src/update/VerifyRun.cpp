@@ -4,7 +4,6 @@
 #include "platform/File.h"
 #include "platform/FileSystem.h"
 #include "update/PackageContents.h"
-#include "update/PackageFingerprint.h"
 #include "update/ReadBack.h"
 #include "update/StickName.h"
 
@@ -74,8 +73,7 @@ VerifyOutcome RunVerify(const std::string& packageDir, const std::string& stickR
         outcome.name = package.names[package.unread];
         return outcome;
     }
-    outcome.fingerprint =
-        PackageFingerprint(package.manifestBytes, package.digests.data(), package.count);
+    outcome.fingerprint = package.Fingerprint();
     // A listed name that is the manifest's own on the stick is the manifest, read first.
     const auto isManifestItself = [&package](int i) {
         return i > 0 && LandsOnManifest(package.names[i]);

@@ -12,7 +12,7 @@
 #include "support/BlockPattern.h"
 #include "support/TempDir.h"
 #include "support/TestPackage.h"
-#include "update/PackageFingerprint.h"
+#include "update/PackageContents.h"
 #include "update/VerifyRun.h"
 
 namespace {
@@ -65,7 +65,9 @@ TEST_F(VerifyRunTest, ReadsEveryListedFileBackOnceAndNamesThePackage) {
     RecordingVerifyReport report;
     const update::VerifyOutcome outcome = update::RunVerify(Package(), "E:\\", report);
     EXPECT_EQ(outcome.verdict, update::StickVerdict::Holds);
-    EXPECT_EQ(outcome.fingerprint, update::ReadPackageFingerprint(Package()).value_or("none"));
+    const update::PackageContents package = update::ReadPackage(Package());
+    ASSERT_TRUE(package.Whole());
+    EXPECT_EQ(outcome.fingerprint, package.Fingerprint());
     const std::vector<std::string> files = {"verup.inf", "BIG.BIN", "SMALL.TXT"};
     EXPECT_EQ(report.started, files);
     EXPECT_EQ(report.same, files);
