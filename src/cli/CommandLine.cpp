@@ -57,11 +57,11 @@ int RunCommandLine(int argc, const char* const* argv) {
         case Arguments::Command::Verify:
             return RunCopy(arguments, settings);
         case Arguments::Command::List:
-            return RunList(arguments.json);
+            return RunList(arguments.json, settings.language);
         case Arguments::Command::Watch:
             return RunWatch(settings);
         case Arguments::Command::History:
-            return RunHistory(arguments);
+            return RunHistory(arguments, settings.language);
         case Arguments::Command::Window:
             break;
     }

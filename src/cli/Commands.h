@@ -13,9 +13,9 @@ std::string DriveName(char letter, const std::string& folder);
 
 // Each returns the program's exit status.
 int RunCopy(const Arguments& arguments, const CopySettings& settings);
-int RunList(bool json);
+int RunList(bool json, lang::LanguageId language);
 int RunWatch(const CopySettings& settings);
-int RunHistory(const Arguments& arguments);
+int RunHistory(const Arguments& arguments, lang::LanguageId language);
 
 // Runs the command line of the `quintrel` program when it names a command (copy, list, watch,
 // history, --help ...); returns the exit status.

@@ -3,6 +3,7 @@
 #include "cli/Commands.h"
 #include "cli/Targets.h"
 #include "cli/UsageError.h"
+#include "lang/TerminalTexts.h"
 #include "platform/DriveRoot.h"
 #include "platform/EventLoop.h"
 #include "platform/RemovableDrives.h"
@@ -20,11 +21,12 @@ int RunCopy(const Arguments& arguments, const CopySettings& settings) {
     if (!arguments.anyFolder)
         if (const auto outside = FindTargetOutside(arguments.targets, platform::DriveRoots())) {
             const CommandLineStyle& style = NativeCommandLineStyle();
-            std::fputs(UsageErrorText(*outside + " is not the root of a removable drive (see `" +
-                                          style.program + " list`); --any-folder allows it.",
-                                      "copy", style)
-                           .c_str(),
-                       stderr);
+            std::fputs(
+                UsageErrorText(lang::TerminalText(lang::TTX_NOT_A_DRIVE_ROOT, settings.language,
+                                                  {*outside, style.program}),
+                               "copy", style)
+                    .c_str(),
+                stderr);
             return kExitUsage;
         }
     platform::EventLoop loop;

@@ -22,10 +22,12 @@ constexpr unsigned kEjectPollMs = 50;
 
 // The device the copy held is ejected, and only while the target still leads to it.
 platform::EjectOutcome EjectHeld(const std::optional<platform::HeldDevice>& held,
-                                 const std::string& target, lang::LanguageId language) {
-    if (!held)
-        return {false, lang::TerminalText(lang::TTX_DEVICE_UNTOLD, language),
-                platform::kEjectUnknownDevice};
+                                 const std::string& target) {
+    if (!held) {
+        platform::EjectOutcome untold;
+        untold.code = platform::kEjectUnknownDevice;
+        return untold;
+    }
     return platform::EjectDrive(*held, target);
 }
 }  // namespace
@@ -193,8 +195,7 @@ void CopyRunner::Ended(Job& job) {
     // Only a complete copy is ejected: a failed one is to be written again. The eject waits for
     // the system, so it runs on a thread of its own while the other drives' lines go on.
     if (settings_.eject && job.progress->GetState() == TargetProgress::State::Completed) {
-        job.ejecting =
-            std::async(std::launch::async, EjectHeld, job.held, job.folder, settings_.language);
+        job.ejecting = std::async(std::launch::async, EjectHeld, job.held, job.folder);
         if (!ejectPoll_) ejectPoll_ = loop_.Every(kEjectPollMs, [this] { CollectEjects(); });
         Redraw();
         return;
@@ -227,7 +228,8 @@ void CopyRunner::Finished(Job& job) {
         PrintJson(job, state == TargetProgress::State::Completed ? "done"
                        : state == TargetProgress::State::Stopped ? "stopped"
                                                                  : "failed");
-        if (job.ejected) screen_.Print(JsonEjectLine(job.drive, job.folder, *job.ejected));
+        if (job.ejected)
+            screen_.Print(JsonEjectLine(job.drive, job.folder, *job.ejected, settings_.language));
     } else if (mode_ == Mode::Watch) {
         PrintResult(job);
     }
@@ -248,7 +250,7 @@ void CopyRunner::Record(const Job& job) {
     recorded.completedText = completed;
     recorded.language = settings_.language;
     recorded.ejected = job.ejected && job.ejected->removable;
-    settings_.record.Append(RecordLine(recorded, *job.progress));
+    settings_.record.Append(RecordLine(recorded, *job.progress), settings_.language);
 }
 
 void CopyRunner::Redraw() {

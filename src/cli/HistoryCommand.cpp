@@ -7,6 +7,7 @@
 #include "cli/Commands.h"
 #include "cli/FlatJson.h"
 #include "cli/StickRecord.h"
+#include "lang/TerminalTexts.h"
 #include "platform/RecordFile.h"
 #include "platform/ShownText.h"
 
@@ -44,10 +45,13 @@ std::string StickOf(const Entry& entry) {
     return name.empty() ? uuid : name + " (" + uuid + ")";
 }
 
-Row RowOf(const Entry& entry) {
+Row RowOf(const Entry& entry, lang::LanguageId language) {
     const std::string drive = Member(entry, "drive"), target = Member(entry, "target");
     std::string result = Member(entry, "message");
-    if (Member(entry, "ejected") == "true") result += " (ejected)";
+    if (Member(entry, "ejected") == "true") {
+        result += ' ';
+        result += lang::TerminalText(lang::TTX_EJECTED_MARK, language);
+    }
     Row row = {ShownTime(Member(entry, "time")),
                Member(entry, "command"),
                target.starts_with(drive) ? target : drive + " " + target,
@@ -86,41 +90,51 @@ void PrintTable(const std::vector<Row>& rows) {
 }  // namespace
 
 // The last entries of the record: as a table, or the lines as they are stored.
-int RunHistory(const Arguments& arguments) {
+int RunHistory(const Arguments& arguments, lang::LanguageId language) {
     const char* program = NativeCommandLineStyle().program;
     const std::string path = ChooseStickRecord(arguments.recordFile, false).Path();
     if (path.empty()) {
-        std::fprintf(stderr, "%s: there is no record: the system names no folder for it.\n",
-                     program);
+        std::fprintf(stderr, "%s: %s\n", program,
+                     lang::TerminalText(lang::TTX_NO_RECORD_FOLDER, language).c_str());
         return kExitFailed;
     }
     const platform::RecordTail tail = platform::ReadRecordTail(path, arguments.historyCount);
     if (tail.problem) {
-        std::fprintf(stderr, "%s: the record cannot be read: %s.\n", program,
-                     platform::copyprotocol::EscapeControls(*tail.problem).c_str());
+        std::fprintf(stderr, "%s: %s\n", program,
+                     lang::TerminalText(lang::TTX_RECORD_UNREADABLE, language,
+                                        {platform::copyprotocol::EscapeControls(*tail.problem)})
+                         .c_str());
         return kExitFailed;
     }
     if (arguments.json) {
         for (const std::string& line : tail.lines) std::printf("%s\n", line.c_str());
         return kExitCompleted;
     }
-    std::vector<Row> rows = {
-        {"Time (UTC)", "Command", "Drive", "Stick", "Package", "Files", "Result"}};
+    std::vector<Row> rows(1);
+    for (const lang::TerminalTextId column :
+         {lang::TTX_COLUMN_TIME, lang::TTX_COLUMN_COMMAND, lang::TTX_COLUMN_DRIVE,
+          lang::TTX_COLUMN_STICK, lang::TTX_COLUMN_PACKAGE, lang::TTX_COLUMN_FILES,
+          lang::TTX_COLUMN_RESULT})
+        rows.front().push_back(lang::TerminalText(column, language));
     std::size_t unreadable = 0;
     for (const std::string& line : tail.lines) {
         if (const auto entry = ReadFlatJson(line)) {
-            rows.push_back(RowOf(*entry));
+            rows.push_back(RowOf(*entry, language));
         } else {
             ++unreadable;
         }
     }
     if (rows.size() > 1) PrintTable(rows);
     if (unreadable > 0)
-        std::fprintf(stderr, "%s: %zu lines of the record are not readable and not shown.\n",
-                     program, unreadable);
+        std::fprintf(stderr, "%s: %s\n", program,
+                     lang::TerminalText(lang::TTX_RECORD_LINES_UNREADABLE, language,
+                                        {std::to_string(unreadable)})
+                         .c_str());
     if (tail.lines.empty())
-        std::fprintf(stderr, "No stick is recorded in %s.\n",
-                     platform::copyprotocol::EscapeControls(path).c_str());
+        std::fprintf(stderr, "%s\n",
+                     lang::TerminalText(lang::TTX_NOTHING_RECORDED, language,
+                                        {platform::copyprotocol::EscapeControls(path)})
+                         .c_str());
     return kExitCompleted;
 }
 

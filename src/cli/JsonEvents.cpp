@@ -1,5 +1,6 @@
 #include "cli/JsonEvents.h"
 
+#include "cli/EjectProblem.h"
 #include "lang/TerminalTexts.h"
 
 namespace cli {
@@ -49,11 +50,12 @@ std::string JsonEventLine(std::string_view drive, std::string_view folder,
 }
 
 std::string JsonEjectLine(std::string_view drive, std::string_view folder,
-                          const platform::EjectOutcome& outcome) {
+                          const platform::EjectOutcome& outcome, lang::LanguageId language) {
     JsonObject object;
     object.Text("target", folder).Text("drive", drive).Text("event", "ejected");
     object.Flag("removable", outcome.removable);
-    if (!outcome.removable) object.Text("code", outcome.code).Text("detail", outcome.problem);
+    if (!outcome.removable)
+        object.Text("code", outcome.code).Text("detail", EjectProblemText(outcome, language));
     return object.Line();
 }
 

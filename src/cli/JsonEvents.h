@@ -59,6 +59,6 @@ std::string JsonSummaryLine(const Tally& tally);
 // with, when it is not safe to pull, why as a word that stays the same (platform/Eject.h) and
 // as a sentence.
 std::string JsonEjectLine(std::string_view drive, std::string_view folder,
-                          const platform::EjectOutcome& outcome);
+                          const platform::EjectOutcome& outcome, lang::LanguageId language);
 
 }  // namespace cli

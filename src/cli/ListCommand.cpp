@@ -3,6 +3,7 @@
 
 #include "cli/Commands.h"
 #include "cli/JsonObject.h"
+#include "lang/TerminalTexts.h"
 #include "platform/DriveRoot.h"
 #include "platform/RemovableDrives.h"
 #include "platform/ShownText.h"
@@ -37,11 +38,13 @@ std::string JsonLine(const platform::ListedDrive& drive) {
 }  // namespace
 
 // The entries of the window's drive list, each with what tells it apart and its folder.
-int RunList(bool json) {
+int RunList(bool json, lang::LanguageId language) {
     const std::vector<platform::ListedDrive> drives = platform::ListRemovableDrives();
     for (const platform::ListedDrive& drive : drives)
         std::printf("%s\n", (json ? JsonLine(drive) : ListLine(drive)).c_str());
-    if (drives.empty() && !json) std::fprintf(stderr, "No removable drive.\n");
+    if (drives.empty() && !json)
+        std::fprintf(stderr, "%s\n",
+                     lang::TerminalText(lang::TTX_NO_REMOVABLE_DRIVE, language).c_str());
     return kExitCompleted;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "cli/EjectProblem.h"
 #include "lang/TerminalTexts.h"
 #include "platform/ShownText.h"
 
@@ -190,7 +191,7 @@ std::string EjectLine(const TargetProgress& target, const platform::EjectOutcome
     return ShownName(target) + ": " +
            (outcome.removable ? std::string(safeText)
                               : lang::TerminalText(lang::TTX_NOT_EJECTED, language,
-                                                   {OneLineMessage(outcome.problem)}));
+                                                   {EjectProblemText(outcome, language)}));
 }
 
 }  // namespace cli

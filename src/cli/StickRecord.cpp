@@ -3,19 +3,21 @@
 #include <cstdio>
 
 #include "cli/CommandLineStyle.h"
+#include "lang/TerminalTexts.h"
 #include "platform/RecordFile.h"
 #include "platform/ShownText.h"
 
 namespace cli {
 
-void StickRecord::Append(const std::string& line) {
+void StickRecord::Append(const std::string& line, lang::LanguageId language) {
     if (path_.empty()) return;
     const auto problem = platform::AppendRecordLine(path_, line, defaultPlace_);
     if (!problem || told_) return;
     told_ = true;
-    std::fprintf(stderr, "%s: the record of the sticks written is not kept: %s.\n",
-                 NativeCommandLineStyle().program,
-                 platform::copyprotocol::EscapeControls(*problem).c_str());
+    std::fprintf(stderr, "%s: %s\n", NativeCommandLineStyle().program,
+                 lang::TerminalText(lang::TTX_RECORD_NOT_KEPT, language,
+                                    {platform::copyprotocol::EscapeControls(*problem)})
+                     .c_str());
 }
 
 StickRecord ChooseStickRecord(const std::optional<std::string>& file, bool none) {

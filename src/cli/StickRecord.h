@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "lang/LanguageTable.h"
+
 namespace cli {
 
 // The record file that the commands writing sticks append their lines to, one a stick. A line
@@ -16,7 +18,8 @@ public:
     StickRecord(std::string path, bool defaultPlace)
         : path_(std::move(path)), defaultPlace_(defaultPlace) {}
 
-    void Append(const std::string& line);
+    // A line that cannot be written is told in `language`.
+    void Append(const std::string& line, lang::LanguageId language);
     const std::string& Path() const { return path_; }
 
 private:

@@ -10,6 +10,7 @@ namespace cli {
 
 // Sticks present at the start are left alone; each one that arrives later is written at once.
 int RunWatch(const CopySettings& settings) {
+    const char* program = NativeCommandLineStyle().program;
     platform::EventLoop loop;
     Screen screen(stdout);
     CopyRunner runner(loop, settings, CopyRunner::Mode::Watch, screen);
@@ -17,17 +18,19 @@ int RunWatch(const CopySettings& settings) {
         [&runner](char letter, const std::string& folder) {
             if (!runner.Stopping()) runner.Start(DriveName(letter, folder), letter, folder);
         },
-        [&runner, &settings](const std::string& folder, const std::string& why) {
-            runner.Notice(
-                "quintrel: " +
-                lang::TerminalText(lang::TTX_NOT_WRITTEN, settings.language,
-                                   {platform::copyprotocol::EscapeControls(folder), why}));
+        [&runner, &settings, program](const std::string& folder, platform::Unlettered why) {
+            const lang::TerminalTextId reason = why == platform::Unlettered::AllTaken
+                                                    ? lang::TTX_ALL_LETTERS_TAKEN
+                                                    : lang::TTX_LETTER_BELOW_E;
+            runner.Notice(std::string(program) + ": " +
+                          lang::TerminalText(lang::TTX_NOT_WRITTEN, settings.language,
+                                             {platform::copyprotocol::EscapeControls(folder),
+                                              lang::TerminalText(reason, settings.language)}));
         },
         [&runner](char letter) { runner.Left(letter); });
     if (!arrivals.Hearing()) {
-        std::fputs(
-            "quintrel: cannot watch for sticks: no window could be made to hear them arrive\n",
-            stderr);
+        std::fprintf(stderr, "%s: %s\n", program,
+                     lang::TerminalText(lang::TTX_CANNOT_WATCH, settings.language).c_str());
         return kExitFailed;
     }
     if (!screen.IsLive() || settings.json)

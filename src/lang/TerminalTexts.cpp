@@ -627,6 +627,327 @@ constexpr std::array<TextTable, TTX_COUNT> kTexts = {{
         "pysäytetty",    // Finnish
         "остановлено",   // Russian
     }},
+    // TTX_EJECT_REFUSED
+    {{
+        "the system did not make the stick safe to pull: %1",                         // English
+        "le système n'a pas rendu la clé USB sûre à retirer : %1",                    // French
+        "das System hat den USB-Stick nicht zum sicheren Entfernen vorbereitet: %1",  // German
+        "el sistema no preparó la memoria USB para retirarla con seguridad: %1",      // Spanish
+        "il sistema non ha reso sicura la rimozione dell'unità flash USB: %1",        // Italian
+        "het systeem heeft de USB stick niet veilig verwijderbaar gemaakt: %1",       // Dutch
+        "o sistema não preparou a unidade flash USB para remoção segura: %1",         // Portuguese
+        "system nie przygotował pamięci USB do bezpiecznego odłączenia: %1",          // Polish
+        "systemet gjorde inte USB-minnet säkert att ta ut: %1",                       // Swedish
+        "järjestelmä ei valmistellut USB-muistitikkua turvallisesti irrotettavaksi: %1",  // Finnish
+        "система не подготовила USB флэш-диск к безопасному извлечению: %1",              // Russian
+    }},
+    // TTX_EJECT_UNKNOWN_DEVICE
+    {{
+        "the system knows no drive that is the stick written (%1)",                    // English
+        "le système ne connaît aucun lecteur qui soit la clé USB écrite (%1)",         // French
+        "das System kennt kein Laufwerk, das der beschriebene USB-Stick ist (%1)",     // German
+        "el sistema no conoce ninguna unidad que sea la memoria USB escrita (%1)",     // Spanish
+        "il sistema non conosce alcuna unità che sia l'unità flash USB scritta (%1)",  // Italian
+        "het systeem kent geen station dat de beschreven USB stick is (%1)",           // Dutch
+        "o sistema não conhece nenhuma unidade que seja a unidade flash USB gravada (%1)",  // Portuguese
+        "system nie zna napędu, który byłby zapisaną pamięcią USB (%1)",             // Polish
+        "systemet känner inte till någon enhet som är det skrivna USB-minnet (%1)",  // Swedish
+        "järjestelmä ei tunne asemaa, joka olisi kirjoitettu USB-muistitikku (%1)",  // Finnish
+        "системе неизвестен диск, который был бы записанным USB флэш-диском (%1)",   // Russian
+    }},
+    // TTX_EJECT_MOVED
+    {{
+        "the stick written (%1) is not mounted at %2 now",                       // English
+        "la clé USB écrite (%1) n'est plus montée sur %2",                       // French
+        "der beschriebene USB-Stick (%1) ist jetzt nicht unter %2 eingehängt",   // German
+        "la memoria USB escrita (%1) ya no está montada en %2",                  // Spanish
+        "l'unità flash USB scritta (%1) non è più montata su %2",                // Italian
+        "de beschreven USB stick (%1) is nu niet aangekoppeld op %2",            // Dutch
+        "a unidade flash USB gravada (%1) não está mais montada em %2",          // Portuguese
+        "zapisana pamięć USB (%1) nie jest teraz zamontowana w %2",              // Polish
+        "det skrivna USB-minnet (%1) är inte monterat på %2 nu",                 // Swedish
+        "kirjoitettu USB-muistitikku (%1) ei ole nyt liitettynä kohteeseen %2",  // Finnish
+        "записанный USB флэш-диск (%1) сейчас не смонтирован в %2",              // Russian
+    }},
+    // TTX_EJECT_RETARGETED
+    {{
+        "the target leads to %1 now, not to the stick written at %2",              // English
+        "la cible mène maintenant à %1, et non à la clé USB écrite sur %2",        // French
+        "das Ziel führt jetzt zu %1, nicht zum beschriebenen USB-Stick unter %2",  // German
+        "el destino lleva ahora a %1, no a la memoria USB escrita en %2",          // Spanish
+        "la destinazione ora porta a %1, non all'unità flash USB scritta su %2",   // Italian
+        "het doel leidt nu naar %1, niet naar de beschreven USB stick op %2",      // Dutch
+        "o destino agora leva a %1, não à unidade flash USB gravada em %2",        // Portuguese
+        "cel prowadzi teraz do %1, a nie do zapisanej pamięci USB w %2",           // Polish
+        "målet leder nu till %1, inte till det skrivna USB-minnet på %2",          // Swedish
+        "kohde johtaa nyt kohteeseen %1 eikä kirjoitettuun USB-muistitikkuun kohteessa %2",  // Finnish
+        "цель теперь ведёт к %1, а не к записанному USB флэш-диску в %2",  // Russian
+    }},
+    // TTX_ALL_LETTERS_TAKEN
+    {{
+        "every drive letter from E: to Z: is taken by another stick",                   // English
+        "toutes les lettres de lecteur de E: à Z: sont prises par d'autres clés USB",   // French
+        "alle Laufwerksbuchstaben von E: bis Z: sind von anderen USB-Sticks belegt",    // German
+        "todas las letras de unidad de E: a Z: están ocupadas por otras memorias USB",  // Spanish
+        "tutte le lettere di unità da E: a Z: sono occupate da altre unità flash USB",  // Italian
+        "alle stationsletters van E: tot Z: zijn bezet door andere USB sticks",         // Dutch
+        "todas as letras de unidade de E: a Z: estão ocupadas por outras unidades flash USB",  // Portuguese
+        "wszystkie litery dysków od E: do Z: są zajęte przez inne pamięci USB",   // Polish
+        "alla enhetsbokstäver från E: till Z: är upptagna av andra USB-minnen",   // Swedish
+        "kaikki asemakirjaimet E: – Z: ovat muiden USB-muistitikkujen käytössä",  // Finnish
+        "все буквы дисков от E: до Z: заняты другими USB флэш-дисками",           // Russian
+    }},
+    // TTX_LETTER_BELOW_E
+    {{
+        "only drives E: to Z: are written",                // English
+        "seuls les lecteurs E: à Z: sont écrits",          // French
+        "nur die Laufwerke E: bis Z: werden beschrieben",  // German
+        "solo se escribe en las unidades E: a Z:",         // Spanish
+        "si scrive solo sulle unità da E: a Z:",           // Italian
+        "alleen de stations E: tot Z: worden beschreven",  // Dutch
+        "só as unidades E: a Z: são gravadas",             // Portuguese
+        "zapisywane są tylko dyski od E: do Z:",           // Polish
+        "endast enheterna E: till Z: skrivs",              // Swedish
+        "vain asemille E: – Z: kirjoitetaan",              // Finnish
+        "запись выполняется только на диски от E: до Z:",  // Russian
+    }},
+    // TTX_NOT_A_DRIVE_ROOT
+    {{
+        "%1 is not the root of a removable drive (see `%2 list`); --any-folder allows it.",  // English
+        "%1 n'est pas la racine d'un lecteur amovible (voir `%2 list`) ; --any-folder l'autorise.",  // French
+        "%1 ist nicht das Stammverzeichnis eines Wechseldatenträgers (siehe `%2 list`); "
+        "--any-folder erlaubt es.",  // German
+        "%1 no es la raíz de una unidad extraíble (véase `%2 list`); --any-folder lo permite.",  // Spanish
+        "%1 non è la radice di un'unità rimovibile (vedere `%2 list`); --any-folder lo consente.",  // Italian
+        "%1 is niet de hoofdmap van een verwisselbaar station (zie `%2 list`); --any-folder staat "
+        "het toe.",  // Dutch
+        "%1 não é a raiz de uma unidade removível (veja `%2 list`); --any-folder permite.",  // Portuguese
+        "%1 nie jest katalogiem głównym dysku wymiennego (zobacz `%2 list`); --any-folder na to "
+        "pozwala.",  // Polish
+        "%1 är inte roten på en flyttbar enhet (se `%2 list`); --any-folder tillåter det.",  // Swedish
+        "%1 ei ole siirrettävän aseman juuri (katso `%2 list`); --any-folder sallii sen.",  // Finnish
+        "%1 не является корнем съёмного диска (см. `%2 list`); --any-folder разрешает это.",  // Russian
+    }},
+    // TTX_NO_RECORD_FOLDER
+    {{
+        "there is no record: the system names no folder for it.",                   // English
+        "il n'y a pas de journal : le système ne lui désigne aucun dossier.",       // French
+        "es gibt kein Protokoll: das System nennt keinen Ordner dafür.",            // German
+        "no hay registro: el sistema no indica ninguna carpeta para él.",           // Spanish
+        "non c'è alcun registro: il sistema non indica alcuna cartella per esso.",  // Italian
+        "er is geen logboek: het systeem noemt er geen map voor.",                  // Dutch
+        "não há registro: o sistema não indica nenhuma pasta para ele.",            // Portuguese
+        "brak rejestru: system nie wskazuje dla niego folderu.",                    // Polish
+        "det finns ingen logg: systemet anger ingen mapp för den.",                 // Swedish
+        "lokia ei ole: järjestelmä ei nimeä sille kansiota.",                       // Finnish
+        "журнала нет: система не указывает для него папку.",                        // Russian
+    }},
+    // TTX_RECORD_UNREADABLE
+    {{
+        "the record cannot be read: %1.",                // English
+        "le journal ne peut pas être lu : %1.",          // French
+        "das Protokoll kann nicht gelesen werden: %1.",  // German
+        "no se puede leer el registro: %1.",             // Spanish
+        "impossibile leggere il registro: %1.",          // Italian
+        "het logboek kan niet worden gelezen: %1.",      // Dutch
+        "não é possível ler o registro: %1.",            // Portuguese
+        "nie można odczytać rejestru: %1.",              // Polish
+        "loggen kan inte läsas: %1.",                    // Swedish
+        "lokia ei voi lukea: %1.",                       // Finnish
+        "не удаётся прочитать журнал: %1.",              // Russian
+    }},
+    // TTX_RECORD_LINES_UNREADABLE
+    {{
+        "%1 lines of the record are not readable and not shown.",                  // English
+        "%1 lignes du journal sont illisibles et ne sont pas affichées.",          // French
+        "%1 Zeilen des Protokolls sind nicht lesbar und werden nicht angezeigt.",  // German
+        "%1 líneas del registro no son legibles y no se muestran.",                // Spanish
+        "%1 righe del registro non sono leggibili e non vengono mostrate.",        // Italian
+        "%1 regels van het logboek zijn niet leesbaar en worden niet getoond.",    // Dutch
+        "%1 linhas do registro não são legíveis e não são mostradas.",             // Portuguese
+        "Liczba nieczytelnych i niepokazanych wierszy rejestru: %1.",              // Polish
+        "%1 rader i loggen kan inte läsas och visas inte.",                        // Swedish
+        "%1 lokin riviä ei voi lukea, eikä niitä näytetä.",                        // Finnish
+        "Нечитаемых и не показанных строк журнала: %1.",                           // Russian
+    }},
+    // TTX_NOTHING_RECORDED
+    {{
+        "No stick is recorded in %1.",                       // English
+        "Aucune clé USB n'est enregistrée dans %1.",         // French
+        "In %1 ist kein USB-Stick verzeichnet.",             // German
+        "No hay ninguna memoria USB registrada en %1.",      // Spanish
+        "Nessuna unità flash USB è registrata in %1.",       // Italian
+        "Er staat geen USB stick in %1.",                    // Dutch
+        "Nenhuma unidade flash USB está registrada em %1.",  // Portuguese
+        "W %1 nie zapisano żadnej pamięci USB.",             // Polish
+        "Inget USB-minne finns i %1.",                       // Swedish
+        "Tiedostossa %1 ei ole yhtään USB-muistitikkua.",    // Finnish
+        "В %1 не записано ни одного USB флэш-диска.",        // Russian
+    }},
+    // TTX_NO_REMOVABLE_DRIVE
+    {{
+        "No removable drive.",          // English
+        "Aucun lecteur amovible.",      // French
+        "Kein Wechseldatenträger.",     // German
+        "Ninguna unidad extraíble.",    // Spanish
+        "Nessuna unità rimovibile.",    // Italian
+        "Geen verwisselbaar station.",  // Dutch
+        "Nenhuma unidade removível.",   // Portuguese
+        "Brak dysku wymiennego.",       // Polish
+        "Ingen flyttbar enhet.",        // Swedish
+        "Ei siirrettävää asemaa.",      // Finnish
+        "Нет съёмных дисков.",          // Russian
+    }},
+    // TTX_RECORD_NOT_KEPT
+    {{
+        "the record of the sticks written is not kept: %1.",                     // English
+        "le journal des clés USB écrites n'est pas tenu : %1.",                  // French
+        "das Protokoll der beschriebenen USB-Sticks wird nicht geführt: %1.",    // German
+        "no se lleva el registro de las memorias USB escritas: %1.",             // Spanish
+        "il registro delle unità flash USB scritte non viene tenuto: %1.",       // Italian
+        "het logboek van de beschreven USB sticks wordt niet bijgehouden: %1.",  // Dutch
+        "o registro das unidades flash USB gravadas não é mantido: %1.",         // Portuguese
+        "rejestr zapisanych pamięci USB nie jest prowadzony: %1.",               // Polish
+        "loggen över skrivna USB-minnen förs inte: %1.",                         // Swedish
+        "kirjoitettujen USB-muistitikkujen lokia ei pidetä: %1.",                // Finnish
+        "журнал записанных USB флэш-дисков не ведётся: %1.",                     // Russian
+    }},
+    // TTX_CANNOT_WATCH
+    {
+        {
+            "cannot watch for sticks: no window could be made to hear them arrive",  // English
+            "impossible de surveiller les clés USB : aucune fenêtre n'a pu être créée pour "
+            "entendre leur arrivée",  // French
+            "USB-Sticks können nicht beobachtet werden: es konnte kein Fenster erstellt werden, um "
+            "ihr Eintreffen zu hören",  // German
+            "no se pueden vigilar las memorias USB: no se pudo crear ninguna ventana para oír su "
+            "llegada",  // Spanish
+            "impossibile sorvegliare le unità flash USB: non è stato possibile creare una finestra "
+            "per sentirne l'arrivo",  // Italian
+            "kan niet op USB sticks wachten: er kon geen venster worden gemaakt om hun komst te "
+            "horen",  // Dutch
+            "não é possível vigiar unidades flash USB: nenhuma janela pôde ser criada para ouvir "
+            "sua chegada",  // Portuguese
+            "nie można czekać na pamięci USB: nie udało się utworzyć okna, by usłyszeć ich "
+            "podłączenie",  // Polish
+            "kan inte bevaka USB-minnen: inget fönster kunde skapas för att höra när de ansluts",  // Swedish
+            "USB-muistitikkuja ei voi valvoa: ikkunaa niiden saapumisen kuulemiseksi ei voitu "
+            "luoda",  // Finnish
+            "невозможно ожидать USB флэш-диски: не удалось создать окно, чтобы узнавать об их "
+            "подключении",  // Russian
+        }},
+    // TTX_COLUMN_TIME
+    {{
+        "Time (UTC)",   // English
+        "Heure (UTC)",  // French
+        "Zeit (UTC)",   // German
+        "Hora (UTC)",   // Spanish
+        "Ora (UTC)",    // Italian
+        "Tijd (UTC)",   // Dutch
+        "Hora (UTC)",   // Portuguese
+        "Czas (UTC)",   // Polish
+        "Tid (UTC)",    // Swedish
+        "Aika (UTC)",   // Finnish
+        "Время (UTC)",  // Russian
+    }},
+    // TTX_COLUMN_COMMAND
+    {{
+        "Command",    // English
+        "Commande",   // French
+        "Befehl",     // German
+        "Orden",      // Spanish
+        "Comando",    // Italian
+        "Opdracht",   // Dutch
+        "Comando",    // Portuguese
+        "Polecenie",  // Polish
+        "Kommando",   // Swedish
+        "Komento",    // Finnish
+        "Команда",    // Russian
+    }},
+    // TTX_COLUMN_DRIVE
+    {{
+        "Drive",     // English
+        "Lecteur",   // French
+        "Laufwerk",  // German
+        "Unidad",    // Spanish
+        "Unità",     // Italian
+        "Station",   // Dutch
+        "Unidade",   // Portuguese
+        "Dysk",      // Polish
+        "Enhet",     // Swedish
+        "Asema",     // Finnish
+        "Диск",      // Russian
+    }},
+    // TTX_COLUMN_STICK
+    {{
+        "Stick",              // English
+        "Clé USB",            // French
+        "USB-Stick",          // German
+        "Memoria USB",        // Spanish
+        "Unità flash USB",    // Italian
+        "USB stick",          // Dutch
+        "Unidade flash USB",  // Portuguese
+        "Pamięć USB",         // Polish
+        "USB-minne",          // Swedish
+        "USB-muistitikku",    // Finnish
+        "USB флэш-диск",      // Russian
+    }},
+    // TTX_COLUMN_PACKAGE
+    {{
+        "Package",    // English
+        "Paquet",     // French
+        "Paket",      // German
+        "Paquete",    // Spanish
+        "Pacchetto",  // Italian
+        "Pakket",     // Dutch
+        "Pacote",     // Portuguese
+        "Pakiet",     // Polish
+        "Paket",      // Swedish
+        "Paketti",    // Finnish
+        "Пакет",      // Russian
+    }},
+    // TTX_COLUMN_FILES
+    {{
+        "Files",      // English
+        "Fichiers",   // French
+        "Dateien",    // German
+        "Archivos",   // Spanish
+        "File",       // Italian
+        "Bestanden",  // Dutch
+        "Arquivos",   // Portuguese
+        "Pliki",      // Polish
+        "Filer",      // Swedish
+        "Tiedostot",  // Finnish
+        "Файлы",      // Russian
+    }},
+    // TTX_COLUMN_RESULT
+    {{
+        "Result",     // English
+        "Résultat",   // French
+        "Ergebnis",   // German
+        "Resultado",  // Spanish
+        "Risultato",  // Italian
+        "Resultaat",  // Dutch
+        "Resultado",  // Portuguese
+        "Wynik",      // Polish
+        "Resultat",   // Swedish
+        "Tulos",      // Finnish
+        "Результат",  // Russian
+    }},
+    // TTX_EJECTED_MARK
+    {{
+        "(ejected)",      // English
+        "(éjectée)",      // French
+        "(ausgeworfen)",  // German
+        "(expulsada)",    // Spanish
+        "(espulsa)",      // Italian
+        "(uitgeworpen)",  // Dutch
+        "(ejetada)",      // Portuguese
+        "(wysunięta)",    // Polish
+        "(utmatad)",      // Swedish
+        "(poistettu)",    // Finnish
+        "(извлечён)",     // Russian
+    }},
 }};
 
 }  // namespace

@@ -13,11 +13,15 @@ inline constexpr const char* kEjectMoved = "moved";  // the device is not mounte
 // The target named leads to another folder now than the one written.
 inline constexpr const char* kEjectRetargeted = "retargeted";
 
-// What came of making a stick safe to pull.
+// What came of making a stick safe to pull: when it is not, why, as one of the words above and
+// the facts that the front-end's sentence in the user's language names.
 struct EjectOutcome {
-    bool removable = false;  // unmounted, and powered off where the system can: safe to pull
-    std::string problem;     // why not, in the system's words, when it is not
-    std::string code;        // why not, as one of the words above, when it is not
+    bool removable = false;   // unmounted, and powered off where the system can: safe to pull
+    std::string code;         // why not
+    std::string device;       // the stick written, as the system names its device
+    std::string folder;       // where it was written
+    std::string leadsTo;      // kEjectRetargeted: the folder the target leads to now
+    std::string systemWords;  // kEjectRefused: what the system said, in its own words
 };
 
 // Unmounts the removable drive that a copy run held (DriveHold::Device) and powers it off, as a

@@ -22,15 +22,21 @@ std::vector<ListedDrive> ListRemovableDrives();
 // (whether it is there now or not).
 std::vector<std::string> DriveRoots();
 
+// Why a drive that arrived has no letter from E to Z.
+enum class Unlettered {
+    AllTaken,  // every letter from E to Z stands for another drive
+    BelowE,    // the system gave it a letter below E
+};
+
 // Reports each removable drive that arrives while the object lives and the thread's event loop
 // runs (GLib's default main context, or the thread's message queue); those present when it is made
-// are not reported. A drive that arrives without a letter from E to Z (none is free for it, or the
-// system gave it one below E) is reported to `passed`, with why, in a sentence. A drive reported
-// arrived that goes away (pulled, unmounted or ejected) is reported to `left` by its letter.
+// are not reported. A drive that arrives without a letter from E to Z is reported to `passed`,
+// with why. A drive reported arrived that goes away (pulled, unmounted or ejected) is reported to
+// `left` by its letter.
 class DriveArrivals {
 public:
     using Arrived = std::function<void(char letter, const std::string& folder)>;
-    using Passed = std::function<void(const std::string& folder, const std::string& why)>;
+    using Passed = std::function<void(const std::string& folder, Unlettered why)>;
     using Left = std::function<void(char letter)>;
     DriveArrivals(Arrived arrived, Passed passed, Left left);
     ~DriveArrivals();

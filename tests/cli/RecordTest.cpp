@@ -111,6 +111,12 @@ TEST(Record, EachStickIsALineOfTheSchemaInTheUsersStateFolderAndHistoryShowsIt) 
         EXPECT_TRUE(std::regex_match(table.lines[i], row)) << table.lines[i];
         EXPECT_EQ(table.lines[i].find(fingerprint.substr(0, 16)), table.lines[0].find("Package"));
     }
+    // The heading in the language asked for; the entries as they were recorded.
+    const Outcome german = Quintrel({"--language", "2", "history"}, state);
+    ASSERT_EQ(german.lines.size(), 3u) << german.errors;
+    EXPECT_TRUE(german.lines[0].starts_with("Zeit (UTC)  ")) << german.lines[0];
+    EXPECT_NE(german.lines[0].find("  Ergebnis"), std::string::npos) << german.lines[0];
+    EXPECT_TRUE(std::regex_match(german.lines[1], row)) << german.lines[1];
     // The lines as they are stored, the last N.
     const Outcome json = Quintrel({"history", "-n", "1", "--json"}, state);
     EXPECT_EQ(json.status, 0);
@@ -128,6 +134,9 @@ TEST(Record, NoRecordKeepsNoneAndAnEmptyHistorySaysSo) {
     EXPECT_TRUE(history.lines.empty());
     EXPECT_EQ(history.errors,
               "No stick is recorded in " + (state / "quintrel/record.jsonl").string() + ".\n");
+    EXPECT_EQ(Quintrel({"history", "--language", "1"}, state).errors,
+              "Aucune clé USB n'est enregistrée dans " +
+                  (state / "quintrel/record.jsonl").string() + ".\n");
 }
 
 // Two programs writing many sticks each at once into one record: every line whole, each stick

@@ -45,8 +45,8 @@ private:
 std::string DeviceOf(const fs::path& folder) {
     struct stat info {};
     if (::stat(folder.c_str(), &info) != 0) return "(no device)";
-    return "(device " + std::to_string(major(info.st_dev)) + ":" +
-           std::to_string(minor(info.st_dev)) + ")";
+    return "(" + std::to_string(major(info.st_dev)) + ":" + std::to_string(minor(info.st_dev)) +
+           ")";
 }
 
 // Sleep is held off only while a stick is written, through its eject, and `watch --eject` ejects
@@ -99,11 +99,14 @@ TEST(SystemServices, EjectAfterACompleteCopySaysWhichSticksCanBeRemoved) {
     const std::string e = "E:\\ " + ok.string(), f = "F:\\ " + busy.string(),
                       g = "G:\\ " + unknown.string();
     EXPECT_TRUE(shows(e + ": Das Laufwerk kann jetzt sicher entfernt werden."));
-    EXPECT_TRUE(
-        shows(f + ": nicht ausgeworfen: Error unmounting " + busy.string() + ": target is busy"));
+    // What the system said stays in its words, within the user's language.
+    EXPECT_TRUE(shows(f +
+                      ": nicht ausgeworfen: das System hat den USB-Stick nicht zum sicheren "
+                      "Entfernen vorbereitet: Error unmounting " +
+                      busy.string() + ": target is busy"));
     // The stand-in's drives are on the device of every folder here, but none is mounted there.
-    EXPECT_TRUE(shows(g + ": nicht ausgeworfen: the stick written " + DeviceOf(unknown) +
-                      " is not mounted at " + unknown.string() + " now"));
+    EXPECT_TRUE(shows(g + ": nicht ausgeworfen: der beschriebene USB-Stick " + DeviceOf(unknown) +
+                      " ist jetzt nicht unter " + unknown.string() + " eingehängt"));
     for (const std::string& name : {e, f, g})
         EXPECT_TRUE(shows(name + ": Kopieren abgeschlossen wurde.")) << name;
     EXPECT_TRUE(package.IsCopiedTo(ok));
@@ -147,7 +150,7 @@ TEST(SystemServices, EjectTakesTheDeviceWrittenNotWhatTheTargetLeadsToNow) {
          true},
         {"another stick mounted where the written one was",
          {a.string() + other},
-         "not ejected: the disk service knows no drive that is the stick written " + device,
+         "not ejected: the system knows no drive that is the stick written " + device,
          R"("removable":false,"code":"unknown-device")",
          false},
         {"the stick written mounted elsewhere now",

@@ -50,7 +50,7 @@ DriveArrivals::DriveArrivals(Arrived arrived, Passed passed, Left left)
               if (const auto folder = DriveMap::Instance().Folder(letter)) arrived(letter, *folder);
           },
           [passed = std::move(passed)](const std::string& folder) {
-              passed(folder, "every drive letter from E: to Z: is taken by another stick");
+              passed(folder, Unlettered::AllTaken);
           })}) {}
 
 DriveArrivals::~DriveArrivals() = default;

@@ -52,35 +52,39 @@ bool SameName(const std::wstring& a, const std::wstring& b) {
 // A target on Windows is a drive root or a folder on it: the volume still mounted at the root it
 // was held through is what the target leads to.
 EjectOutcome EjectDrive(const HeldDevice& held, const std::string&) {
+    EjectOutcome outcome;
+    outcome.device = held.device;
+    outcome.folder = held.folder;
+    const auto refused = [&outcome](const char* code, std::string systemWords = {}) {
+        outcome.code = code;
+        outcome.systemWords = std::move(systemWords);
+        return outcome;
+    };
     const std::wstring guidPath = Widen(held.device);
-    if (!guidPath.ends_with(L'\\'))
-        return {false, "the copy named no volume: " + held.device, kEjectUnknownDevice};
-    const std::string named = "the stick written (" + held.device + ")";
     std::vector<std::wstring> points;
-    if (!MountPointsOf(guidPath, points))
-        return {false, "the system knows no volume that is " + named, kEjectUnknownDevice};
+    if (!guidPath.ends_with(L'\\') || !MountPointsOf(guidPath, points))
+        return refused(kEjectUnknownDevice);
     const std::wstring folder = Widen(held.folder);
     bool there = false;
     for (const std::wstring& point : points) there = there || SameName(point, folder);
-    if (!there) return {false, named + " is not mounted at " + held.folder + " now", kEjectMoved};
+    if (!there) return refused(kEjectMoved);
     // The volume itself is the GUID path without its last backslash.
     const std::wstring device = guidPath.substr(0, guidPath.size() - 1);
     const HANDLE volume =
         CreateFileW(device.c_str(), GENERIC_READ | GENERIC_WRITE,
                     FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
     if (volume == INVALID_HANDLE_VALUE)
-        return {false, win32::SystemText(GetLastError()), kEjectRefused};
+        return refused(kEjectRefused, win32::SystemText(GetLastError()));
     bool locked = false;
     for (int attempt = 0; attempt < kLockAttempts && !locked; ++attempt) {
         locked = Control(volume, FSCTL_LOCK_VOLUME);
         if (!locked) Sleep(kLockPauseMs);
     }
-    EjectOutcome outcome;
     PREVENT_MEDIA_REMOVAL allow{FALSE};
     if (!locked || !Control(volume, FSCTL_DISMOUNT_VOLUME) ||
         !Control(volume, IOCTL_STORAGE_MEDIA_REMOVAL, &allow, sizeof allow)) {
-        outcome.problem = win32::SystemText(GetLastError());
         outcome.code = kEjectRefused;
+        outcome.systemWords = win32::SystemText(GetLastError());
     } else {
         // Dismounted, it is safe to pull; a drive that cannot eject its medium stays so.
         Control(volume, IOCTL_STORAGE_EJECT_MEDIA);

@@ -94,7 +94,7 @@ struct DriveArrivals::Impl {
         for (char letter = 'A'; letter <= 'Z'; ++letter) {
             if ((added & (1u << (letter - 'A'))) == 0) continue;
             if (letter < 'E') {
-                passed(DriveRootOf(letter), "only drives E: to Z: are written");
+                passed(DriveRootOf(letter), Unlettered::BelowE);
             } else {
                 arrived(letter, DriveRootOf(letter));
             }
