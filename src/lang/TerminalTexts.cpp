@@ -813,29 +813,28 @@ constexpr std::array<TextTable, TTX_COUNT> kTexts = {{
         "журнал записанных USB флэш-дисков не ведётся: %1.",                     // Russian
     }},
     // TTX_CANNOT_WATCH
-    {
-        {
-            "cannot watch for sticks: no window could be made to hear them arrive",  // English
-            "impossible de surveiller les clés USB : aucune fenêtre n'a pu être créée pour "
-            "entendre leur arrivée",  // French
-            "USB-Sticks können nicht beobachtet werden: es konnte kein Fenster erstellt werden, um "
-            "ihr Eintreffen zu hören",  // German
-            "no se pueden vigilar las memorias USB: no se pudo crear ninguna ventana para oír su "
-            "llegada",  // Spanish
-            "impossibile sorvegliare le unità flash USB: non è stato possibile creare una finestra "
-            "per sentirne l'arrivo",  // Italian
-            "kan niet op USB sticks wachten: er kon geen venster worden gemaakt om hun komst te "
-            "horen",  // Dutch
-            "não é possível vigiar unidades flash USB: nenhuma janela pôde ser criada para ouvir "
-            "sua chegada",  // Portuguese
-            "nie można czekać na pamięci USB: nie udało się utworzyć okna, by usłyszeć ich "
-            "podłączenie",  // Polish
-            "kan inte bevaka USB-minnen: inget fönster kunde skapas för att höra när de ansluts",  // Swedish
-            "USB-muistitikkuja ei voi valvoa: ikkunaa niiden saapumisen kuulemiseksi ei voitu "
-            "luoda",  // Finnish
-            "невозможно ожидать USB флэш-диски: не удалось создать окно, чтобы узнавать об их "
-            "подключении",  // Russian
-        }},
+    {{
+        "cannot watch for sticks: no window could be made to hear them arrive",  // English
+        "impossible de surveiller les clés USB : aucune fenêtre n'a pu être créée pour "
+        "entendre leur arrivée",  // French
+        "USB-Sticks können nicht beobachtet werden: es konnte kein Fenster erstellt werden, um "
+        "ihr Eintreffen zu hören",  // German
+        "no se pueden vigilar las memorias USB: no se pudo crear ninguna ventana para oír su "
+        "llegada",  // Spanish
+        "impossibile sorvegliare le unità flash USB: non è stato possibile creare una finestra "
+        "per sentirne l'arrivo",  // Italian
+        "kan niet op USB sticks wachten: er kon geen venster worden gemaakt om hun komst te "
+        "horen",  // Dutch
+        "não é possível vigiar unidades flash USB: nenhuma janela pôde ser criada para ouvir "
+        "sua chegada",  // Portuguese
+        "nie można czekać na pamięci USB: nie udało się utworzyć okna, by usłyszeć ich "
+        "podłączenie",  // Polish
+        "kan inte bevaka USB-minnen: inget fönster kunde skapas för att höra när de ansluts",  // Swedish
+        "USB-muistitikkuja ei voi valvoa: ikkunaa niiden saapumisen kuulemiseksi ei voitu "
+        "luoda",  // Finnish
+        "невозможно ожидать USB флэш-диски: не удалось создать окно, чтобы узнавать об их "
+        "подключении",  // Russian
+    }},
     // TTX_COLUMN_TIME
     {{
         "Time (UTC)",   // English
