@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <functional>
 
 #include "cli/Targets.h"
 #include "cli/UsageError.h"
+#include "lang/CommandLineTexts.h"
 #include "version/Version.h"
 
 namespace cli {
@@ -29,17 +31,6 @@ std::optional<lang::LanguageId> DecimalLanguage(const std::string& text) {
     return language;
 }
 
-CLI::Validator LanguageIdCheck() {
-    return CLI::Validator(
-        [](std::string& text) {
-            return DecimalLanguage(text)
-                       ? std::string()
-                       : text + " is not a language id, a decimal number from 0 to " +
-                             std::to_string(lang::LNG_COUNT - 1);
-        },
-        "");
-}
-
 // A path as given, made absolute against the working folder; drive letters stay as they are.
 std::string Absolute(const std::string& path) {
     if (path.empty() || TargetLetter(path) || std::filesystem::path(path).is_absolute())
@@ -49,38 +40,98 @@ std::string Absolute(const std::string& path) {
     return error ? path : absolute.lexically_normal().string();
 }
 
+// The language of the help and of the usage errors: the one the command line names, if it names
+// a valid one, else `stored`.
+lang::LanguageId LanguageNamed(const std::vector<std::string>& words, lang::LanguageId stored) {
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        std::optional<lang::LanguageId> named;
+        if (words[i] == "--language" && i + 1 < words.size()) named = DecimalLanguage(words[i + 1]);
+        if (words[i].starts_with("--language="))
+            named = DecimalLanguage(words[i].substr(std::string_view("--language=").size()));
+        if (named) return *named;
+    }
+    return stored;
+}
+
+// A check whose refusal is a sentence in the language of the help.
+CLI::Validator Check(std::function<std::string(const std::string&)> refusal) {
+    return CLI::Validator(
+        [refusal = std::move(refusal)](std::string& text) { return refusal(text); }, "");
+}
+
 // The options a command shares with the program as a whole, so that they may follow the command.
-void AddSharedOptions(CLI::App& app, std::string& package, std::string& language, bool& json) {
-    app.add_option("--package", package,
-                   "Folder that holds the package folder PROG (default: the program's folder)")
+void AddSharedOptions(CLI::App& app, std::string& package, std::string& language, bool& json,
+                      lang::LanguageId shown) {
+    app.add_option("--package", package, lang::CommandLineText(lang::CLT_PACKAGE_OPTION, shown))
         ->type_name("DIR")
-        ->check(CLI::Validator(CLI::ExistingDirectory).description(""));
-    app.add_option("--language", language,
-                   "Language of the messages, 0 to 10 (default: the settings file's)")
+        ->check(Check([shown](const std::string& text) {
+            std::error_code error;
+            return std::filesystem::is_directory(text, error)
+                       ? std::string()
+                       : lang::CommandLineText(lang::CLT_NOT_A_FOLDER, shown, {text});
+        }));
+    app.add_option("--language", language, lang::CommandLineText(lang::CLT_LANGUAGE_OPTION, shown))
         ->type_name("ID")
-        ->check(LanguageIdCheck());
-    app.add_flag("--json", json, "One JSON object a line, for scripts");
+        ->check(Check([shown](const std::string& text) {
+            return DecimalLanguage(text)
+                       ? std::string()
+                       : lang::CommandLineText(lang::CLT_NOT_A_LANGUAGE, shown,
+                                               {text, std::to_string(lang::LNG_COUNT - 1)});
+        }));
+    app.add_flag("--json", json, lang::CommandLineText(lang::CLT_JSON_OPTION, shown));
 }
 
 // The terminal's bell for a desk that does not watch the screen.
-void AddBellOption(CLI::App& command, bool& bell) {
-    command.add_flag("--bell", bell, "Ring the terminal's bell as each stick ends (on a terminal)");
+void AddBellOption(CLI::App& command, bool& bell, lang::LanguageId shown) {
+    command.add_flag("--bell", bell, lang::CommandLineText(lang::CLT_BELL_OPTION, shown));
 }
 
 // Where the record of the sticks written goes, for the commands that write sticks.
-void AddRecordOptions(CLI::App& command, std::string& record, bool& noRecord) {
-    CLI::Option* file = command
-                            .add_option("--record", record,
-                                        "Append a line for each stick to FILE (default: "
-                                        "the user's record)")
-                            ->type_name("FILE");
-    command.add_flag("--no-record", noRecord, "Keep no record of the sticks")->excludes(file);
+void AddRecordOptions(CLI::App& command, std::string& record, bool& noRecord,
+                      lang::LanguageId shown) {
+    CLI::Option* file =
+        command
+            .add_option("--record", record, lang::CommandLineText(lang::CLT_RECORD_OPTION, shown))
+            ->type_name("FILE");
+    command
+        .add_flag("--no-record", noRecord, lang::CommandLineText(lang::CLT_NO_RECORD_OPTION, shown))
+        ->excludes(file);
 }
 
-// Help as people look for it: "Commands" rather than subcommands.
-void Label(CLI::App& app) {
-    app.get_formatter()->label("SUBCOMMAND", "COMMAND");
-    app.group("Commands");
+// The targets of copy and verify, and what allows any folder among them.
+void AddTargets(CLI::App& command, Arguments& arguments, lang::LanguageId shown) {
+    command
+        .add_option("TARGET", arguments.targets,
+                    lang::CommandLineText(lang::CLT_TARGET_ARGUMENT, shown))
+        ->type_name("")
+        ->required();
+    command.add_flag("--any-folder", arguments.anyFolder,
+                     lang::CommandLineText(lang::CLT_ANY_FOLDER_OPTION, shown));
+}
+
+// Help as people look for it, in the language of the help: "Commands" rather than subcommands,
+// the options under one heading with the help flag among them.
+void Label(CLI::App& app, lang::LanguageId shown) {
+    const auto text = [shown](lang::CommandLineTextId id) {
+        return lang::CommandLineText(id, shown);
+    };
+    const std::shared_ptr<CLI::FormatterBase> formatter = app.get_formatter();
+    formatter->label("Usage", text(lang::CLT_USAGE));
+    formatter->label("OPTIONS", text(lang::CLT_OPTIONS_WORD));
+    formatter->label("SUBCOMMAND", text(lang::CLT_COMMAND_WORD));
+    formatter->label("Positionals", text(lang::CLT_ARGUMENTS));
+    formatter->label("REQUIRED", text(lang::CLT_REQUIRED));
+    formatter->label("Excludes", text(lang::CLT_EXCLUDES));
+    app.group(text(lang::CLT_COMMANDS));
+    app.get_help_ptr()->group(text(lang::CLT_OPTIONS));
+}
+
+// The examples, a heading over them, and the notes that follow them.
+std::string Footer(lang::CommandLineTextId heading, const char* examples,
+                   const std::vector<std::string>& notes, lang::LanguageId shown) {
+    std::string footer = lang::CommandLineText(heading, shown) + "\n" + examples;
+    for (const std::string& note : notes) footer += "\n" + note;
+    return footer;
 }
 
 // The help of the command that was named, or of the whole program; it ends with a line feed.
@@ -90,10 +141,31 @@ std::string HelpOf(const CLI::App& app) {
     return help;
 }
 
+// What a parse error says, in the language of the help: the errors that this command line can
+// meet are its own sentences; any other stays as the parser words it.
+std::string ErrorText(const CLI::ParseError& error, const CLI::App& app, lang::LanguageId shown) {
+    if (dynamic_cast<const CLI::ExtrasError*>(&error)) {
+        std::string words;
+        for (const std::string& word : app.remaining(true))
+            words += (words.empty() ? "" : " ") + word;
+        return lang::CommandLineText(lang::CLT_NOT_EXPECTED, shown, {words});
+    }
+    if (dynamic_cast<const CLI::RequiredError*>(&error))
+        return lang::CommandLineText(lang::CLT_TARGET_REQUIRED, shown);
+    if (dynamic_cast<const CLI::ExcludesError*>(&error))
+        return lang::CommandLineText(lang::CLT_RECORD_EXCLUDES, shown);
+    const std::string what = error.what();
+    // The parser names the option before its first colon: "--package: 1 required DIR missing".
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) && what.find(':') != std::string::npos)
+        return lang::CommandLineText(lang::CLT_VALUE_MISSING, shown,
+                                     {what.substr(0, what.find(':'))});
+    return what;
+}
+
 }  // namespace
 
-ParsedCommandLine ParseCommandLine(int argc, const char* const* argv,
-                                   const CommandLineStyle& style) {
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, const CommandLineStyle& style,
+                                   lang::LanguageId stored) {
     ParsedCommandLine parsed;
     Arguments arguments;
     if (argc <= 1) {
@@ -104,96 +176,103 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv,
     if (style.slashQuestionIsHelp)
         for (std::string& word : words)
             if (word == "/?") word = "--help";
+    const lang::LanguageId shown = LanguageNamed(words, stored);
+    const auto text = [shown](lang::CommandLineTextId id,
+                              std::initializer_list<std::string_view> values = {}) {
+        return lang::CommandLineText(id, shown, values);
+    };
     std::reverse(words.begin(), words.end());
 
-    CLI::App app{"Quintrel copies the update package onto USB sticks.", style.program};
-    Label(app);
-    app.footer(style.examples);
+    CLI::App app{text(lang::CLT_ABOUT), style.program};
+    app.option_defaults()->group(text(lang::CLT_OPTIONS));
+    app.set_help_flag("-h,--help", text(lang::CLT_HELP_OPTION));
+    Label(app, shown);
+    std::vector<std::string> programNotes = {text(lang::CLT_OPENS_WINDOW, {style.program})};
+    if (style.manualPage) programNotes.front() += " " + text(lang::CLT_SEE_MANUAL, {style.program});
+    programNotes.push_back(text(lang::CLT_EXIT_STATUSES));
+    app.footer(Footer(lang::CLT_EXAMPLES, style.examples, programNotes, shown));
     // At most one command; its absence is told after the parse, so that an unknown option is
     // named as such rather than reported as a missing command.
     app.require_subcommand(0, 1);
     std::string package, language;
-    AddSharedOptions(app, package, language, arguments.json);
+    AddSharedOptions(app, package, language, arguments.json, shown);
     bool version = false;
-    app.add_flag("--version", version, "Print the version and exit");
+    app.add_flag("--version", version, text(lang::CLT_VERSION_OPTION));
 
-    CLI::App* copy = app.add_subcommand("copy", "Copy the package onto each TARGET at once");
-    copy->footer(style.copyExamples);
-    copy->add_option("TARGET", arguments.targets,
-                     "A removable drive's root, such as its mount point")
-        ->type_name("")
-        ->required();
-    copy->add_flag("--any-folder", arguments.anyFolder,
-                   "Allow targets that are not removable drives' roots");
-    copy->add_flag("--eject", arguments.eject, "Eject each stick after its complete copy");
-    AddBellOption(*copy, arguments.bell);
+    CLI::App* copy = app.add_subcommand("copy", text(lang::CLT_COPY_COMMAND));
+    copy->footer(Footer(lang::CLT_EXAMPLES, style.copyExamples,
+                        {text(style.targetNote, {style.program})}, shown));
+    AddTargets(*copy, arguments, shown);
+    copy->add_flag("--eject", arguments.eject, text(lang::CLT_EJECT_OPTION));
+    AddBellOption(*copy, arguments.bell, shown);
     std::string record;
-    AddRecordOptions(*copy, record, arguments.noRecord);
-    AddSharedOptions(*copy, package, language, arguments.json);
+    AddRecordOptions(*copy, record, arguments.noRecord, shown);
+    AddSharedOptions(*copy, package, language, arguments.json, shown);
 
-    CLI::App* verify = app.add_subcommand(
-        "verify", "Read each TARGET back and tell whether it holds the package, writing nothing");
-    verify->footer(style.verifyExamples);
-    verify
-        ->add_option("TARGET", arguments.targets,
-                     "A removable drive's root, such as its mount point")
-        ->type_name("")
-        ->required();
-    verify->add_flag("--any-folder", arguments.anyFolder,
-                     "Allow targets that are not removable drives' roots");
-    AddBellOption(*verify, arguments.bell);
-    AddSharedOptions(*verify, package, language, arguments.json);
-    AddRecordOptions(*verify, record, arguments.noRecord);
+    CLI::App* verify = app.add_subcommand("verify", text(lang::CLT_VERIFY_COMMAND));
+    verify->footer(
+        Footer(lang::CLT_EXAMPLES, style.verifyExamples, {text(lang::CLT_VERIFY_NOTE)}, shown));
+    AddTargets(*verify, arguments, shown);
+    AddBellOption(*verify, arguments.bell, shown);
+    AddSharedOptions(*verify, package, language, arguments.json, shown);
+    AddRecordOptions(*verify, record, arguments.noRecord, shown);
 
-    CLI::App* list =
-        app.add_subcommand("list", "List the removable drives as the window lists them");
+    CLI::App* list = app.add_subcommand("list", text(lang::CLT_LIST_COMMAND));
     list->footer("");
-    AddSharedOptions(*list, package, language, arguments.json);
+    AddSharedOptions(*list, package, language, arguments.json, shown);
 
-    CLI::App* watch = app.add_subcommand(
-        "watch", "Wait for sticks and copy the package onto each one plugged in; Ctrl+C ends");
-    watch->footer(style.watchExamples);
-    watch->add_flag("--eject", arguments.eject, "Eject each stick after its complete copy");
-    AddBellOption(*watch, arguments.bell);
-    AddRecordOptions(*watch, record, arguments.noRecord);
-    AddSharedOptions(*watch, package, language, arguments.json);
+    CLI::App* watch = app.add_subcommand("watch", text(lang::CLT_WATCH_COMMAND));
+    watch->footer(Footer(lang::CLT_EXAMPLE, style.watchExample, {}, shown));
+    watch->add_flag("--eject", arguments.eject, text(lang::CLT_EJECT_OPTION));
+    AddBellOption(*watch, arguments.bell, shown);
+    AddRecordOptions(*watch, record, arguments.noRecord, shown);
+    AddSharedOptions(*watch, package, language, arguments.json, shown);
 
-    CLI::App* history =
-        app.add_subcommand("history", "Show the last sticks written, as the record keeps them");
+    CLI::App* history = app.add_subcommand("history", text(lang::CLT_HISTORY_COMMAND));
     history->footer("");
-    history->add_option("-n,--count", arguments.historyCount, "How many (default: 20)")
+    history->add_option("-n,--count", arguments.historyCount, text(lang::CLT_COUNT_OPTION))
         ->type_name("N")
-        ->check(CLI::Range(std::size_t{1}, kMaxHistory).description(""));
-    history->add_option("--record", record, "Read the record in FILE (default: the user's)")
+        ->check(Check([shown](const std::string& given) {
+            std::size_t count = 0;
+            const char* end = given.data() + given.size();
+            const auto [stop, error] = std::from_chars(given.data(), end, count, 10);
+            return error == std::errc{} && stop == end && count >= 1 && count <= kMaxHistory
+                       ? std::string()
+                       : lang::CommandLineText(lang::CLT_NOT_A_COUNT, shown,
+                                               {given, std::to_string(kMaxHistory)});
+        }));
+    history->add_option("--record", record, text(lang::CLT_HISTORY_RECORD_OPTION))
         ->type_name("FILE");
-    AddSharedOptions(*history, package, language, arguments.json);
-    for (CLI::App* command : app.get_subcommands({})) Label(*command);
+    AddSharedOptions(*history, package, language, arguments.json, shown);
+    for (CLI::App* command : app.get_subcommands({})) Label(*command, shown);
 
+    const auto usageError = [&](const std::string& what) {
+        const std::vector<CLI::App*> named = app.get_subcommands();
+        parsed.output =
+            UsageErrorText(what, named.empty() ? "" : named.front()->get_name(), style, shown);
+        parsed.exitStatus = kExitUsage;
+        return parsed;
+    };
     try {
         app.parse(words);
-        if (version) {
-            parsed.output = std::string(style.program) + " " + QUINTREL_VERSION + "\n";
-            return parsed;
-        }
-        if (app.get_subcommands().empty())
-            throw CLI::RequiredError("A command (copy, verify, list, watch or history)");
-        if (arguments.targets.size() > kMaxTargets)
-            throw CLI::ValidationError(
-                "TARGET", "at most " + std::to_string(kMaxTargets) + " targets at once");
-        for (std::string& target : arguments.targets) target = Absolute(target);
-        if (const auto repeated = FindRepeatedTarget(arguments.targets))
-            throw CLI::ValidationError(
-                "TARGET", repeated->first + " and " + repeated->second + " are on the same stick");
     } catch (const CLI::CallForHelp&) {
         parsed.output = HelpOf(app);
         return parsed;
     } catch (const CLI::ParseError& error) {
-        const std::vector<CLI::App*> named = app.get_subcommands();
-        parsed.output =
-            UsageErrorText(error.what(), named.empty() ? "" : named.front()->get_name(), style);
-        parsed.exitStatus = kExitUsage;
+        return usageError(ErrorText(error, app, shown));
+    }
+    if (version) {
+        parsed.output = std::string(style.program) + " " + QUINTREL_VERSION + "\n";
         return parsed;
     }
+    if (app.get_subcommands().empty()) return usageError(text(lang::CLT_COMMAND_REQUIRED));
+    if (arguments.targets.size() > kMaxTargets)
+        return usageError("TARGET: " +
+                          text(lang::CLT_AT_MOST_TARGETS, {std::to_string(kMaxTargets)}));
+    for (std::string& target : arguments.targets) target = Absolute(target);
+    if (const auto repeated = FindRepeatedTarget(arguments.targets))
+        return usageError("TARGET: " +
+                          text(lang::CLT_SAME_STICK, {repeated->first, repeated->second}));
     const std::string command = app.get_subcommands().front()->get_name();
     arguments.command = command == "copy"      ? Arguments::Command::Copy
                         : command == "verify"  ? Arguments::Command::Verify

@@ -43,7 +43,10 @@ struct ParsedCommandLine {
     int exitStatus = kExitCompleted;
 };
 
+// The help and the usage errors are in the language that the command line names, else in `stored`
+// (the settings file's).
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv,
-                                   const CommandLineStyle& style = NativeCommandLineStyle());
+                                   const CommandLineStyle& style = NativeCommandLineStyle(),
+                                   lang::LanguageId stored = lang::LNG_EN);
 
 }  // namespace cli

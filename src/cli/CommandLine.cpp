@@ -33,7 +33,8 @@ void ReadPackageAtStart(std::string packageDir, CopySettings& settings) {
 }  // namespace
 
 int RunCommandLine(int argc, const char* const* argv) {
-    const ParsedCommandLine parsed = ParseCommandLine(argc, argv);
+    const ParsedCommandLine parsed =
+        ParseCommandLine(argc, argv, NativeCommandLineStyle(), app::StoredLanguage());
     if (!parsed.arguments) {
         std::fputs(parsed.output.c_str(), parsed.exitStatus == kExitUsage ? stderr : stdout);
         return parsed.exitStatus;

@@ -1,15 +1,20 @@
 #pragma once
 
+#include "lang/CommandLineTexts.h"
+
 namespace cli {
 
 // How the command line reads on one system: the program's name as people type it there, examples
-// with that system's own paths, and whether `/?` asks for help.
+// with that system's own paths, what a target is there, whether it has a manual page and whether
+// `/?` asks for help.
 struct CommandLineStyle {
     const char* program;
-    const char* examples;        // for the whole program
+    const char* examples;        // for the whole program, a command line each
     const char* copyExamples;    // for `copy`
     const char* verifyExamples;  // for `verify`
-    const char* watchExamples;   // for `watch`
+    const char* watchExample;    // for `watch`
+    lang::CommandLineTextId targetNote;
+    bool manualPage;
     bool slashQuestionIsHelp;
 };
 

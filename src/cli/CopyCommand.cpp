@@ -24,7 +24,7 @@ int RunCopy(const Arguments& arguments, const CopySettings& settings) {
             std::fputs(
                 UsageErrorText(lang::TerminalText(lang::TTX_NOT_A_DRIVE_ROOT, settings.language,
                                                   {*outside, style.program}),
-                               "copy", style)
+                               settings.verify ? "verify" : "copy", style, settings.language)
                     .c_str(),
                 stderr);
             return kExitUsage;

@@ -1,15 +1,16 @@
 #include "cli/UsageError.h"
 
+#include "lang/CommandLineTexts.h"
 #include "platform/ShownText.h"
 
 namespace cli {
 
 std::string UsageErrorText(std::string_view what, std::string_view command,
-                           const CommandLineStyle& style) {
+                           const CommandLineStyle& style, lang::LanguageId language) {
     const std::string program = style.program;
     const std::string help = command.empty() ? program : program + " " + std::string(command);
-    return program + ": " + platform::copyprotocol::OneLineMessage(what) + "\nTry '" + help +
-           " --help'.\n";
+    return program + ": " + platform::copyprotocol::OneLineMessage(what) + "\n" +
+           lang::CommandLineText(lang::CLT_TRY_HELP, language, {help}) + "\n";
 }
 
 }  // namespace cli

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "cli/CommandLineStyle.h"
+#include "lang/LanguageTable.h"
 
 namespace cli {
 
@@ -11,6 +12,6 @@ namespace cli {
 // the help of the command used is ("quintrel: ...\nTry 'quintrel copy --help'.\n"), so that the
 // line that matters stays on the screen. `command` is empty when the command line named none.
 std::string UsageErrorText(std::string_view what, std::string_view command,
-                           const CommandLineStyle& style);
+                           const CommandLineStyle& style, lang::LanguageId language);
 
 }  // namespace cli

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "lang/Placeholders.h"
+
 namespace lang {
 
 namespace {
@@ -957,20 +959,7 @@ const char* TerminalPattern(TerminalTextId text, LanguageId language) {
 
 std::string TerminalText(TerminalTextId text, LanguageId language,
                          std::initializer_list<std::string_view> values) {
-    const std::string_view pattern = TerminalPattern(text, language);
-    std::string filled;
-    filled.reserve(pattern.size());
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
-        const std::size_t slot = static_cast<std::size_t>(next - '1');
-        if (pattern[i] == '%' && next >= '1' && next <= '9' && slot < values.size()) {
-            filled += values.begin()[slot];
-            ++i;
-        } else {
-            filled += pattern[i];
-        }
-    }
-    return filled;
+    return FillPlaceholders(TerminalPattern(text, language), values);
 }
 
 }  // namespace lang

@@ -83,8 +83,7 @@ enum TerminalTextId : int {
 // as English.
 const char* TerminalPattern(TerminalTextId text, LanguageId language);
 
-// The text with %1 ... %9 replaced by values[0] ... values[8], in one pass: a value is never
-// looked into for placeholders. A placeholder without a value stays as it is.
+// The text with its placeholders filled (FillPlaceholders).
 std::string TerminalText(TerminalTextId text, LanguageId language,
                          std::initializer_list<std::string_view> values = {});
 

@@ -196,13 +196,13 @@ TEST(CommandLine, UsageErrorsExitWithTwoInTwoLines) {
         {{"--force"}, "not expected: --force", programHelp},
         {{"format", "/a"}, "not expected", programHelp},
         {{"list", "/a"}, "/a", listHelp},
-        {{"--language", "2"},
+        {{"--language", "0"},
          "A command (copy, verify, list, watch or history) is required",
          programHelp},
         {{"copy", "--record", "/r", "--no-record", "/a"}, "--no-record", copyHelp},
         {{"list", "--no-record"}, "--no-record", listHelp},
         {{"history", "-n", "0"},
-         "--count: Value 0 not in range 1 to 100000",
+         "--count: 0 is not a number from 1 to 100000",
          "Try 'quintrel history --help'."},
         {{"history", "/a"}, "/a", "Try 'quintrel history --help'."},
         {{"verify", "--eject", "/a"}, "--eject", "Try 'quintrel verify --help'."},
@@ -225,9 +225,63 @@ TEST(CommandLine, UsageErrorsExitWithTwoInTwoLines) {
         EXPECT_NE(first.find(c.error), std::string::npos) << shown << ": " << parsed.output;
         EXPECT_EQ(parsed.output.substr(firstEnd + 1), c.help + "\n") << shown;
     }
+    // An option that lacks its value names the option.
+    EXPECT_EQ(Parse({"copy", "/a", "--package"}).output,
+              "quintrel: --package needs a value\n" + copyHelp + "\n");
     // On Windows the help is named as the help itself names the program.
     EXPECT_TRUE(Parse({"copy", "--force", "E:\\"}, cli::kWindowsStyle)
                     .output.ends_with("\nTry 'Quintrel copy --help'.\n"));
+}
+
+// The help and the usage errors speak the language that the command line names, else the one the
+// settings file keeps; names of commands and options stay as they are typed.
+TEST(CommandLine, HelpAndUsageErrorsInTheLanguageNamedOrStored) {
+    struct Case {
+        std::vector<std::string> args;
+        lang::LanguageId stored;
+        std::vector<std::string> shown;
+    };
+    const std::vector<Case> cases = {
+        {{"--language", "2", "--help"},
+         lang::LNG_EN,
+         {"Aufruf: quintrel [OPTIONEN] [BEFEHL]", "\nOptionen:\n  -h,--help  ", "\nBefehle:\n",
+          "  --package DIR  ", "Beispiele:\n  quintrel copy", "Siehe auch: man quintrel."}},
+        {{"copy", "--help"},
+         lang::LNG_RU,
+         {"Использование: quintrel copy [ПАРАМЕТРЫ] TARGET...",
+          "Аргументы:\n  TARGET ... ОБЯЗАТЕЛЬНО", "  --any-folder  ", "Исключает: --no-record",
+          "QUINTREL_DRIVE_FOLDERS"}},
+        {{"copy"}, lang::LNG_FI, {"quintrel: TARGET vaaditaan\nKokeile 'quintrel copy --help'.\n"}},
+        {{"--language", "1", "copy", "--force", "/a"},
+         lang::LNG_EN,
+         {"quintrel: L'argument suivant n'était pas attendu : --force\n"}},
+        {{"--language=3", "history", "-n", "0"},
+         lang::LNG_EN,
+         {"quintrel: --count: 0 no es un número de 1 a 100000\nPruebe 'quintrel history --help'."}},
+        // A language that is no language leaves the stored one.
+        {{"--language", "11", "list"},
+         lang::LNG_DE,
+         {"11 ist keine Sprachnummer, eine Dezimalzahl von 0 bis 10"}},
+        {{"watch", "--language", "7", "--record", "/r", "--no-record"},
+         lang::LNG_EN,
+         {"--record i --no-record nie mogą być podane razem\nSpróbuj 'quintrel watch --help'."}},
+    };
+    for (const Case& c : cases) {
+        const std::string shown = ::testing::PrintToString(c.args);
+        std::vector<const char*> argv = {"quintrel"};
+        for (const std::string& arg : c.args) argv.push_back(arg.c_str());
+        const cli::ParsedCommandLine parsed = cli::ParseCommandLine(
+            static_cast<int>(argv.size()), argv.data(), cli::kPosixStyle, c.stored);
+        for (const std::string& text : c.shown)
+            EXPECT_NE(parsed.output.find(text), std::string::npos)
+                << shown << " lacks " << text << ":\n"
+                << parsed.output;
+    }
+    // On Windows, the note on targets names its drive letters.
+    const char* windows[] = {"Quintrel", "copy", "/?", "--language", "4"};
+    EXPECT_NE(cli::ParseCommandLine(5, windows, cli::kWindowsStyle)
+                  .output.find("mostrata da `Quintrel list`, come E:\\;"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "lang/CommandLineTexts.h"
 #include "lang/TerminalTexts.h"
 
 namespace {
@@ -18,15 +20,28 @@ std::vector<std::string> Placeholders(const std::string& pattern) {
     return found;
 }
 
+// The terminal's sentences and the command line's help and errors alike.
 TEST(TerminalTexts, EveryTextHasElevenNonEmptySlotsWithTheEnglishPlaceholders) {
-    for (int id = 0; id < lang::TTX_COUNT; ++id) {
-        const auto text = static_cast<lang::TerminalTextId>(id);
-        const std::string english = lang::TerminalPattern(text, lang::LNG_EN);
-        for (lang::LanguageId language = 0; language < lang::LNG_COUNT; ++language) {
-            const std::string pattern = lang::TerminalPattern(text, language);
-            EXPECT_NE(pattern, "") << id << "/" << language;
-            EXPECT_EQ(Placeholders(pattern), Placeholders(english)) << id << "/" << language;
-            EXPECT_EQ(pattern.find('\n'), std::string::npos) << id << "/" << language;
+    const std::function<const char*(int, lang::LanguageId)> tables[] = {
+        [](int id, lang::LanguageId language) {
+            return lang::TerminalPattern(static_cast<lang::TerminalTextId>(id), language);
+        },
+        [](int id, lang::LanguageId language) {
+            return lang::CommandLinePattern(static_cast<lang::CommandLineTextId>(id), language);
+        },
+    };
+    const int counts[] = {lang::TTX_COUNT, lang::CLT_COUNT};
+    for (int table = 0; table < 2; ++table) {
+        for (int id = 0; id < counts[table]; ++id) {
+            const std::string english = tables[table](id, lang::LNG_EN);
+            for (lang::LanguageId language = 0; language < lang::LNG_COUNT; ++language) {
+                const std::string pattern = tables[table](id, language);
+                SCOPED_TRACE(std::to_string(table) + "/" + std::to_string(id) + "/" +
+                             std::to_string(language));
+                EXPECT_NE(pattern, "");
+                EXPECT_EQ(Placeholders(pattern), Placeholders(english));
+                EXPECT_EQ(pattern.find('\n'), std::string::npos);
+            }
         }
     }
 }
