@@ -14,9 +14,9 @@
 #         [-DUPDATE=<folder>] [-DSTAMP=<file>] -P RefuseIncludes.cmake
 set(include_line "^[ \t]*#[ \t]*include[ \t]*")
 set(system_header "[<\"]((gtk|gdk|gio|glib|gobject)/[^>\"]*|glib(-unix)?\\.h|(windows|win[a-z0-9_]*|shellapi|shlobj|commctrl|dbt|oleacc)\\.h)[>\"]")
-# The windows: the main window's folder, every dialog's header (a Dlg or Dialog in its name), and
-# the layer's controls and resource ids.
-set(window_header "\"(ui/[^\"]*|[a-z0-9_/]*(dlg|dialog)[a-z0-9_]*\\.h|platform/(controls|resourceids)\\.h)\"")
+# The windows: the main window's folder, the program's resources (its resource ids and dialog
+# layouts), every dialog's header (a Dlg or Dialog in its name), and the layer's controls.
+set(window_header "\"(ui/[^\"]*|resources/[^\"]*|[a-z0-9_/]*(dlg|dialog)[a-z0-9_]*\\.h|platform/controls\\.h)\"")
 # What the command line takes of the update writer: the package's fingerprint at the start, and
 # how a verify child ended.
 set(cli_update_headers "update/(packagecontents|packagefingerprint|verifyoutcome)\\.h")

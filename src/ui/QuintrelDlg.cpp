@@ -7,10 +7,11 @@
 #include "platform/DriveRoot.h"
 #include "platform/Drives.h"
 #include "platform/KeepAwake.h"
-#include "platform/ResourceIds.h"
 #include "platform/Resources.h"
 #include "platform/Shell.h"
 #include "platform/WaitCursor.h"
+#include "resources/DialogTemplates.h"
+#include "resources/ResourceIds.h"
 #include "ui/AboutDlg.h"
 #include "ui/WritingMessages.h"
 #include "update/CopyDlg.h"
@@ -40,7 +41,8 @@ constexpr std::array<std::pair<int, lang::TextId>, 10> kControlTexts = {{
 }  // namespace
 
 CQuintrelDlg::CQuintrelDlg()
-    : platform::Dialog(IDD_MAIN_DIALOG, nullptr), m_hIcon(platform::LoadApplicationIcon()) {}
+    : platform::Dialog(resources::DialogTemplateOf(IDD_MAIN_DIALOG), nullptr),
+      m_hIcon(platform::LoadApplicationIcon()) {}
 
 platform::MessageMap CQuintrelDlg::GetMessageMap() {
     const auto command = [](void (CQuintrelDlg::*handler)(), CQuintrelDlg* self) {
