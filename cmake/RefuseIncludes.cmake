@@ -17,9 +17,9 @@ set(system_header "[<\"]((gtk|gdk|gio|glib|gobject)/[^>\"]*|glib(-unix)?\\.h|(wi
 # The windows: the main window's folder, the program's resources (its resource ids and dialog
 # layouts), every dialog's header (a Dlg or Dialog in its name), and the layer's controls.
 set(window_header "\"(ui/[^\"]*|resources/[^\"]*|[a-z0-9_/]*(dlg|dialog)[a-z0-9_]*\\.h|platform/controls\\.h)\"")
-# What the command line takes of the update writer: the package's fingerprint at the start, and
-# how a verify child ended.
-set(cli_update_headers "update/(packagecontents|packagefingerprint|verifyoutcome)\\.h")
+# What the command line takes of the update writer: the package's fingerprint at the start, the
+# lines in which a copy child reports, and how a verify child ended.
+set(cli_update_headers "update/(copyprotocol|packagecontents|packagefingerprint|verifyoutcome)\\.h")
 # The sources of the update writer that are the copy dialog, and alone may see the windows.
 set(copy_dialog_sources "/(copydlg|copydialogview)\\.(h|cpp)$")
 

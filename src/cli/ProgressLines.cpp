@@ -40,7 +40,7 @@ std::string EndText(const TargetProgress& target, std::string_view completedText
             return lang::TerminalText(lang::TTX_COPY_STOPPED, language);
         default:
             if (target.FirstMessage()) return OneLineMessage(*target.FirstMessage());
-            return lang::TerminalText(target.Reason() == platform::copyprotocol::kReasonNotStarted
+            return lang::TerminalText(target.Reason() == update::copyprotocol::kReasonNotStarted
                                           ? lang::TTX_PROCESS_NOT_STARTED
                                           : lang::TTX_PROCESS_NO_RESULT,
                                       language);

@@ -59,7 +59,7 @@ TEST(ShownText, MessagesKeepOneLine) {
 TEST(ShownText, ProgressAndResultLinesEscapeTargetsNamesAndMessages) {
     const std::string hostile = "x\x1b[2J\nE:\\ /stick: Copying was completed.";
     cli::TargetProgress target("E:\\ /media/" + hostile);
-    using Kind = platform::copyprotocol::Event::Kind;
+    using Kind = update::copyprotocol::Event::Kind;
     target.Apply({Kind::File, hostile}, cli::Clock::now());
     target.Apply({Kind::Message, "Copying " + hostile + " is failed."}, cli::Clock::now());
     const std::string live =
