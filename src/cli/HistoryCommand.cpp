@@ -6,9 +6,9 @@
 
 #include "cli/Commands.h"
 #include "cli/FlatJson.h"
+#include "cli/ShownText.h"
 #include "cli/StickRecord.h"
 #include "platform/RecordFile.h"
-#include "platform/ShownText.h"
 
 namespace cli {
 
@@ -55,7 +55,7 @@ Row RowOf(const Entry& entry) {
                OrDash(Member(entry, "fingerprint").substr(0, 16)),
                Member(entry, "files"),
                result};
-    for (std::string& cell : row) cell = platform::copyprotocol::EscapeControls(cell);
+    for (std::string& cell : row) cell = EscapeControls(cell);
     return row;
 }
 
@@ -97,7 +97,7 @@ int RunHistory(const Arguments& arguments) {
     const platform::RecordTail tail = platform::ReadRecordTail(path, arguments.historyCount);
     if (tail.problem) {
         std::fprintf(stderr, "%s: the record cannot be read: %s.\n", program,
-                     platform::copyprotocol::EscapeControls(*tail.problem).c_str());
+                     EscapeControls(*tail.problem).c_str());
         return kExitFailed;
     }
     if (arguments.json) {
@@ -119,8 +119,7 @@ int RunHistory(const Arguments& arguments) {
         std::fprintf(stderr, "%s: %zu lines of the record are not readable and not shown.\n",
                      program, unreadable);
     if (tail.lines.empty())
-        std::fprintf(stderr, "No stick is recorded in %s.\n",
-                     platform::copyprotocol::EscapeControls(path).c_str());
+        std::fprintf(stderr, "No stick is recorded in %s.\n", EscapeControls(path).c_str());
     return kExitCompleted;
 }
 

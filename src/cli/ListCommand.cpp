@@ -3,15 +3,13 @@
 
 #include "cli/Commands.h"
 #include "cli/JsonObject.h"
+#include "cli/ShownText.h"
 #include "platform/DriveRoot.h"
 #include "platform/RemovableDrives.h"
-#include "platform/ShownText.h"
 
 namespace cli {
 
 namespace {
-
-using platform::copyprotocol::EscapeControls;
 
 // "E:\ (Removable Disk) TORVIX, 7.5 GB", a tab, and the folder where that is not the drive's root
 // itself (as on Windows); escaped, so that a tab or line break always separates fields and lines.

@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "cli/ShownText.h"
 #include "lang/TerminalTexts.h"
-#include "platform/ShownText.h"
 
 namespace cli {
 
 namespace {
-
-using platform::copyprotocol::EscapeControls;
-using platform::copyprotocol::OneLineMessage;
 
 constexpr std::size_t kBarWidth = 22;
 constexpr std::size_t kShortBarWidth = 12;

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "cli/CommandLineStyle.h"
+#include "cli/ShownText.h"
 #include "platform/RecordFile.h"
-#include "platform/ShownText.h"
 
 namespace cli {
 
@@ -14,8 +14,7 @@ void StickRecord::Append(const std::string& line) {
     if (!problem || told_) return;
     told_ = true;
     std::fprintf(stderr, "%s: the record of the sticks written is not kept: %s.\n",
-                 NativeCommandLineStyle().program,
-                 platform::copyprotocol::EscapeControls(*problem).c_str());
+                 NativeCommandLineStyle().program, EscapeControls(*problem).c_str());
 }
 
 StickRecord ChooseStickRecord(const std::optional<std::string>& file, bool none) {

@@ -1,6 +1,6 @@
 #include "cli/UsageError.h"
 
-#include "platform/ShownText.h"
+#include "cli/ShownText.h"
 
 namespace cli {
 
@@ -8,8 +8,7 @@ std::string UsageErrorText(std::string_view what, std::string_view command,
                            const CommandLineStyle& style) {
     const std::string program = style.program;
     const std::string help = command.empty() ? program : program + " " + std::string(command);
-    return program + ": " + platform::copyprotocol::OneLineMessage(what) + "\nTry '" + help +
-           " --help'.\n";
+    return program + ": " + OneLineMessage(what) + "\nTry '" + help + " --help'.\n";
 }
 
 }  // namespace cli

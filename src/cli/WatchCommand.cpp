@@ -1,10 +1,10 @@
 #include <cstdio>
 
 #include "cli/Commands.h"
+#include "cli/ShownText.h"
 #include "lang/TerminalTexts.h"
 #include "platform/EventLoop.h"
 #include "platform/RemovableDrives.h"
-#include "platform/ShownText.h"
 
 namespace cli {
 
@@ -18,10 +18,9 @@ int RunWatch(const CopySettings& settings) {
             if (!runner.Stopping()) runner.Start(DriveName(letter, folder), letter, folder);
         },
         [&runner, &settings](const std::string& folder, const std::string& why) {
-            runner.Notice(
-                "quintrel: " +
-                lang::TerminalText(lang::TTX_NOT_WRITTEN, settings.language,
-                                   {platform::copyprotocol::EscapeControls(folder), why}));
+            runner.Notice("quintrel: " + lang::TerminalText(lang::TTX_NOT_WRITTEN,
+                                                            settings.language,
+                                                            {EscapeControls(folder), why}));
         },
         [&runner](char letter) { runner.Left(letter); });
     if (!arrivals.Hearing()) {

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "platform/ShownText.h"
+#include "cli/ShownText.h"
 #include "platform/SystemValues.h"
 #include "update/CopyProtocol.h"
 
@@ -36,7 +36,7 @@ int ShowMessage(std::string_view text, std::string_view caption, unsigned type) 
     if (reportMode == ReportMode::Lines) {
         WriteLine(stdout, protocol::MessageLine(type, text));
     } else {
-        const std::string shown = platform::copyprotocol::OneLineMessage(text);
+        const std::string shown = cli::OneLineMessage(text);
         WriteLine(stderr, caption.empty() ? shown : std::string(caption) + ": " + shown);
     }
     // Nobody is there to retry: Retry/Cancel is answered Cancel.
@@ -47,7 +47,7 @@ void ReportDetail(const std::string& text) {
     if (reportMode == ReportMode::Lines) {
         WriteLine(stdout, protocol::DetailLine(text));
     } else {
-        WriteLine(stderr, platform::copyprotocol::OneLineMessage(text));
+        WriteLine(stderr, cli::OneLineMessage(text));
     }
 }
 
