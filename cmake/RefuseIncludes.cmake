@@ -5,7 +5,7 @@
 #   alone, a header of GTK, GLib/GIO or the Win32 API. GTK and GLib are not on such a library's
 #   include path anyway, but a Windows compiler finds the Win32 headers wherever it looks;
 # - in the command line's folder COMMAND_LINE, which starts copies and never runs one, a header of
-#   the windows (see window_header) or of the update writer other than those in cli_update_headers:
+#   the windows (see window_header) or of the update writer other than those in cli_allowed_headers:
 #   the libraries it links publicly would show it all;
 # - in the update writer's folder UPDATE, a header of the windows in any source but the copy
 #   dialog's own (CopyDlg, CopyDialogView): the copy run and its units have no window in them.
@@ -17,9 +17,11 @@ set(system_header "[<\"]((gtk|gdk|gio|glib|gobject)/[^>\"]*|glib(-unix)?\\.h|(wi
 # The windows: the main window's folder, the program's resources (its resource ids and dialog
 # layouts), every dialog's header (a Dlg or Dialog in its name), and the layer's controls.
 set(window_header "\"(ui/[^\"]*|resources/[^\"]*|[a-z0-9_/]*(dlg|dialog)[a-z0-9_]*\\.h|platform/controls\\.h)\"")
-# What the command line takes of the update writer: the package's fingerprint at the start, the
-# lines in which a copy child reports, and how a verify child ended.
-set(cli_update_headers "update/(copyprotocol|packagecontents|packagefingerprint|verifyoutcome)\\.h")
+# What the command line takes of the program below it: of the update writer the package's
+# fingerprint at the start, the lines in which a copy child reports, and how a verify child ended;
+# of the window's folder the drive list's entry texts, which `list` prints as the window lists them.
+set(cli_allowed_headers
+    "(update/(copyprotocol|packagecontents|packagefingerprint|verifyoutcome)|ui/driveentry)\\.h")
 # The sources of the update writer that are the copy dialog, and alone may see the windows.
 set(copy_dialog_sources "/(copydlg|copydialogview)\\.(h|cpp)$")
 
@@ -65,7 +67,7 @@ if(system)
                          "reach the system through platform/*.h instead:\n  ${listed}\n")
 endif()
 find_includes("${COMMAND_LINE}" "(${window_header}|\"update/)" command_line
-              ALLOWED "${cli_update_headers}")
+              ALLOWED "${cli_allowed_headers}")
 if(command_line)
   list(JOIN command_line "\n  " listed)
   string(APPEND refusals "A header of the windows or of the copy run in the command line, which "

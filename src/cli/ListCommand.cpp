@@ -6,6 +6,7 @@
 #include "cli/ShownText.h"
 #include "platform/DriveRoot.h"
 #include "platform/RemovableDrives.h"
+#include "ui/DriveEntry.h"
 
 namespace cli {
 
@@ -15,7 +16,7 @@ namespace {
 // itself (as on Windows); escaped, so that a tab or line break always separates fields and lines.
 std::string ListLine(const platform::ListedDrive& drive) {
     const std::string root = platform::DriveRootOf(drive.letter);
-    std::string line = EscapeControls(platform::DriveEntryText(root, drive.description));
+    std::string line = EscapeControls(ui::DriveEntryText(root, drive.description));
     if (drive.folder != root) {
         line += '\t';
         line += EscapeControls(drive.folder);
@@ -27,7 +28,7 @@ std::string JsonLine(const platform::ListedDrive& drive) {
     const std::string root = platform::DriveRootOf(drive.letter);
     return JsonObject()
         .Text("drive", root)
-        .Text("entry", platform::DriveEntryText(root, drive.description))
+        .Text("entry", ui::DriveEntryText(root, drive.description))
         .Text("folder", drive.folder)
         .Line();
 }

@@ -14,6 +14,7 @@
 #include "platform/FileSystem.h"
 #include "platform/SystemValues.h"
 #include "platform/copyhost/CopyHost.h"
+#include "ui/DriveEntry.h"
 #include "ui/WritingMessages.h"
 #include "update/CopyProtocol.h"
 #include "update/CopyRun.h"
@@ -56,7 +57,7 @@ int main(int argc, char** argv) {
     // As the window's Copy command: the root must be there, then the copy dialog runs. A target
     // on Windows may be a folder on a drive, which must be there as well.
     if (!platform::IsRootAccessible(root) || !platform::QueryPath(root).folder) {
-        child::ShowMessage(platform::RootNotAccessibleText(root), ui::kWritingCaption,
+        child::ShowMessage(ui::RootNotAccessibleText(root), ui::kWritingCaption,
                            MB_RETRYCANCEL | MB_ICONERROR);
         child::ReportLine(protocol::FailedLine(protocol::kReasonNotAccessible));
         child::ReportEnd(0);
