@@ -8,10 +8,13 @@
 #   the windows (see window_header) or of the update writer other than those in cli_allowed_headers:
 #   the libraries it links publicly would show it all;
 # - in the update writer's folder UPDATE, a header of the windows in any source but the copy
-#   dialog's own (CopyDlg, CopyDialogView): the copy run and its units have no window in them.
+#   dialog's own (CopyDlg, CopyDialogView): the copy run and its units have no window in them;
+# - in the layer's folder LAYER (its interface and every platform), a header of the program: the
+#   layer gives services and is handed the program's content (its dialog layouts, its texts) as
+#   data, so that linking a program library into a platform would not make an arrow run up.
 # Run as a script:
 #   cmake -DFOLDERS="<folder>|..." [-DLAYER_ONLY="<folder>|..."] [-DCOMMAND_LINE=<folder>]
-#         [-DUPDATE=<folder>] [-DSTAMP=<file>] -P RefuseIncludes.cmake
+#         [-DUPDATE=<folder>] [-DLAYER=<folder>] [-DSTAMP=<file>] -P RefuseIncludes.cmake
 set(include_line "^[ \t]*#[ \t]*include[ \t]*")
 set(system_header "[<\"]((gtk|gdk|gio|glib|gobject)/[^>\"]*|glib(-unix)?\\.h|(windows|win[a-z0-9_]*|shellapi|shlobj|commctrl|dbt|oleacc)\\.h)[>\"]")
 # The windows: the main window's folder, the program's resources (its resource ids and dialog
@@ -22,6 +25,8 @@ set(window_header "\"(ui/[^\"]*|resources/[^\"]*|[a-z0-9_/]*(dlg|dialog)[a-z0-9_
 # of the window's folder the drive list's entry texts, which `list` prints as the window lists them.
 set(cli_allowed_headers
     "(update/(copyprotocol|packagecontents|packagefingerprint|verifyoutcome)|ui/driveentry)\\.h")
+# The program's own folders above the layer.
+set(program_header "\"(app|cli|lang|resources|ui|update)/")
 # The sources of the update writer that are the copy dialog, and alone may see the windows.
 set(copy_dialog_sources "/(copydlg|copydialogview)\\.(h|cpp)$")
 
@@ -79,6 +84,12 @@ if(copy_run)
   list(JOIN copy_run "\n  " listed)
   string(APPEND refusals "A header of the windows in the copy run, which has none; only the copy "
                          "dialog shows it:\n  ${listed}\n")
+endif()
+find_includes("${LAYER}" "${program_header}" layer)
+if(layer)
+  list(JOIN layer "\n  " listed)
+  string(APPEND refusals "A header of the program in the layer, which gives services and is handed "
+                         "the program's content as data:\n  ${listed}\n")
 endif()
 if(refusals)
   message(FATAL_ERROR "${refusals}")
