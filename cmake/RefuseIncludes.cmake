@@ -11,10 +11,13 @@
 #   dialog's own (CopyDlg, CopyDialogView): the copy run and its units have no window in them;
 # - in the layer's folder LAYER (its interface and every platform), a header of the program: the
 #   layer gives services and is handed the program's content (its dialog layouts, its texts) as
-#   data, so that linking a program library into a platform would not make an arrow run up.
+#   data, so that linking a program library into a platform would not make an arrow run up;
+# - in the program's resources RESOURCES (its resource ids and dialog layouts, which the copy
+#   dialog of the update writer and the windows above it take), a header of the program above them.
 # Run as a script:
 #   cmake -DFOLDERS="<folder>|..." [-DLAYER_ONLY="<folder>|..."] [-DCOMMAND_LINE=<folder>]
-#         [-DUPDATE=<folder>] [-DLAYER=<folder>] [-DSTAMP=<file>] -P RefuseIncludes.cmake
+#         [-DUPDATE=<folder>] [-DLAYER=<folder>] [-DRESOURCES=<folder>] [-DSTAMP=<file>]
+#         -P RefuseIncludes.cmake
 set(include_line "^[ \t]*#[ \t]*include[ \t]*")
 set(system_header "[<\"]((gtk|gdk|gio|glib|gobject)/[^>\"]*|glib(-unix)?\\.h|(windows|win[a-z0-9_]*|shellapi|shlobj|commctrl|dbt|oleacc)\\.h)[>\"]")
 # The windows: the main window's folder, the program's resources (its resource ids and dialog
@@ -25,8 +28,9 @@ set(window_header "\"(ui/[^\"]*|resources/[^\"]*|[a-z0-9_/]*(dlg|dialog)[a-z0-9_
 # of the window's folder the drive list's entry texts, which `list` prints as the window lists them.
 set(cli_allowed_headers
     "(update/(copyprotocol|packagecontents|packagefingerprint|verifyoutcome)|ui/driveentry)\\.h")
-# The program's own folders above the layer.
+# The program's own folders above the layer, and those above its resources.
 set(program_header "\"(app|cli|lang|resources|ui|update)/")
+set(above_resources_header "\"(app|cli|ui|update)/")
 # The sources of the update writer that are the copy dialog, and alone may see the windows.
 set(copy_dialog_sources "/(copydlg|copydialogview)\\.(h|cpp)$")
 
@@ -90,6 +94,12 @@ if(layer)
   list(JOIN layer "\n  " listed)
   string(APPEND refusals "A header of the program in the layer, which gives services and is handed "
                          "the program's content as data:\n  ${listed}\n")
+endif()
+find_includes("${RESOURCES}" "${above_resources_header}" resources)
+if(resources)
+  list(JOIN resources "\n  " listed)
+  string(APPEND refusals "A header of the program above its resources, which are data that the "
+                         "windows and the copy dialog take:\n  ${listed}\n")
 endif()
 if(refusals)
   message(FATAL_ERROR "${refusals}")
