@@ -5,21 +5,32 @@
 #   alone, a header of GTK, GLib/GIO or the Win32 API. GTK and GLib are not on such a library's
 #   include path anyway, but a Windows compiler finds the Win32 headers wherever it looks;
 # - in the command line's folder COMMAND_LINE, which starts copies and never runs one, a header of
-#   the windows (see window_header) or of the update writer other than those in cli_update_headers:
+#   the windows (see window_header) or of the update writer other than those in cli_allowed_headers:
 #   the libraries it links publicly would show it all;
 # - in the update writer's folder UPDATE, a header of the windows in any source but the copy
-#   dialog's own (CopyDlg, CopyDialogView): the copy run and its units have no window in them.
+#   dialog's own (CopyDlg, CopyDialogView): the copy run and its units have no window in them;
+# - in the layer's folder LAYER (its interface and every platform), a header of the program: the
+#   layer gives services and is handed the program's content (its dialog layouts, its texts) as
+#   data, so that linking a program library into a platform would not make an arrow run up;
+# - in the program's resources RESOURCES (its resource ids and dialog layouts, which the copy
+#   dialog of the update writer and the windows above it take), a header of the program above them.
 # Run as a script:
 #   cmake -DFOLDERS="<folder>|..." [-DLAYER_ONLY="<folder>|..."] [-DCOMMAND_LINE=<folder>]
-#         [-DUPDATE=<folder>] [-DSTAMP=<file>] -P RefuseIncludes.cmake
+#         [-DUPDATE=<folder>] [-DLAYER=<folder>] [-DRESOURCES=<folder>] [-DSTAMP=<file>]
+#         -P RefuseIncludes.cmake
 set(include_line "^[ \t]*#[ \t]*include[ \t]*")
 set(system_header "[<\"]((gtk|gdk|gio|glib|gobject)/[^>\"]*|glib(-unix)?\\.h|(windows|win[a-z0-9_]*|shellapi|shlobj|commctrl|dbt|oleacc)\\.h)[>\"]")
-# The windows: the main window's folder, every dialog's header (a Dlg or Dialog in its name), and
-# the layer's controls and resource ids.
-set(window_header "\"(ui/[^\"]*|[a-z0-9_/]*(dlg|dialog)[a-z0-9_]*\\.h|platform/(controls|resourceids)\\.h)\"")
-# What the command line takes of the update writer: the package's fingerprint at the start, and
-# how a verify child ended.
-set(cli_update_headers "update/(packagecontents|packagefingerprint|verifyoutcome)\\.h")
+# The windows: the main window's folder, the program's resources (its resource ids and dialog
+# layouts), every dialog's header (a Dlg or Dialog in its name), and the layer's controls.
+set(window_header "\"(ui/[^\"]*|resources/[^\"]*|[a-z0-9_/]*(dlg|dialog)[a-z0-9_]*\\.h|platform/controls\\.h)\"")
+# What the command line takes of the program below it: of the update writer the package's
+# fingerprint at the start, the lines in which a copy child reports, and how a verify child ended;
+# of the window's folder the drive list's entry texts, which `list` prints as the window lists them.
+set(cli_allowed_headers
+    "(update/(copyprotocol|packagecontents|packagefingerprint|verifyoutcome)|ui/driveentry)\\.h")
+# The program's own folders above the layer, and those above its resources.
+set(program_header "\"(app|cli|lang|resources|ui|update)/")
+set(above_resources_header "\"(app|cli|ui|update)/")
 # The sources of the update writer that are the copy dialog, and alone may see the windows.
 set(copy_dialog_sources "/(copydlg|copydialogview)\\.(h|cpp)$")
 
@@ -65,7 +76,7 @@ if(system)
                          "reach the system through platform/*.h instead:\n  ${listed}\n")
 endif()
 find_includes("${COMMAND_LINE}" "(${window_header}|\"update/)" command_line
-              ALLOWED "${cli_update_headers}")
+              ALLOWED "${cli_allowed_headers}")
 if(command_line)
   list(JOIN command_line "\n  " listed)
   string(APPEND refusals "A header of the windows or of the copy run in the command line, which "
@@ -77,6 +88,18 @@ if(copy_run)
   list(JOIN copy_run "\n  " listed)
   string(APPEND refusals "A header of the windows in the copy run, which has none; only the copy "
                          "dialog shows it:\n  ${listed}\n")
+endif()
+find_includes("${LAYER}" "${program_header}" layer)
+if(layer)
+  list(JOIN layer "\n  " listed)
+  string(APPEND refusals "A header of the program in the layer, which gives services and is handed "
+                         "the program's content as data:\n  ${listed}\n")
+endif()
+find_includes("${RESOURCES}" "${above_resources_header}" resources)
+if(resources)
+  list(JOIN resources "\n  " listed)
+  string(APPEND refusals "A header of the program above its resources, which are data that the "
+                         "windows and the copy dialog take:\n  ${listed}\n")
 endif()
 if(refusals)
   message(FATAL_ERROR "${refusals}")

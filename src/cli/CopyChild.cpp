@@ -4,7 +4,7 @@
 
 namespace cli {
 
-namespace protocol = platform::copyprotocol;
+namespace protocol = update::copyprotocol;
 
 CopyChild::CopyChild(platform::EventLoop& loop, const std::vector<std::string>& argv,
                      lang::LanguageId language, OnEvent onEvent, std::function<void()> onEnd)

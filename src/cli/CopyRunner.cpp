@@ -83,9 +83,9 @@ void CopyRunner::Start(const std::string& name, char letter, const std::string& 
     if (settings_.verify) argv.insert(argv.begin() + 1, "--verify");
     started.child = std::make_unique<CopyChild>(
         loop_, argv, settings_.language,
-        [this, &started](const platform::copyprotocol::Event& event) {
+        [this, &started](const update::copyprotocol::Event& event) {
             started.progress->Apply(event, Clock::now());
-            using Kind = platform::copyprotocol::Event::Kind;
+            using Kind = update::copyprotocol::Event::Kind;
             if (event.kind == Kind::Held) started.held = {event.device, event.text};
             if (settings_.json) {
                 if (event.kind == Kind::File) PrintJson(started, "file", event.text);

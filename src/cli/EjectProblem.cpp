@@ -2,13 +2,12 @@
 
 #include <string_view>
 
+#include "cli/ShownText.h"
 #include "lang/TerminalTexts.h"
-#include "platform/ShownText.h"
 
 namespace cli {
 
 std::string EjectProblemText(const platform::EjectOutcome& outcome, lang::LanguageId language) {
-    using platform::copyprotocol::OneLineMessage;
     const std::string_view code = outcome.code;
     if (code == platform::kEjectRetargeted)
         return lang::TerminalText(

@@ -6,10 +6,10 @@
 
 #include "cli/Commands.h"
 #include "cli/FlatJson.h"
+#include "cli/ShownText.h"
 #include "cli/StickRecord.h"
 #include "lang/TerminalTexts.h"
 #include "platform/RecordFile.h"
-#include "platform/ShownText.h"
 
 namespace cli {
 
@@ -59,7 +59,7 @@ Row RowOf(const Entry& entry, lang::LanguageId language) {
                OrDash(Member(entry, "fingerprint").substr(0, 16)),
                Member(entry, "files"),
                result};
-    for (std::string& cell : row) cell = platform::copyprotocol::EscapeControls(cell);
+    for (std::string& cell : row) cell = EscapeControls(cell);
     return row;
 }
 
@@ -102,7 +102,7 @@ int RunHistory(const Arguments& arguments, lang::LanguageId language) {
     if (tail.problem) {
         std::fprintf(stderr, "%s: %s\n", program,
                      lang::TerminalText(lang::TTX_RECORD_UNREADABLE, language,
-                                        {platform::copyprotocol::EscapeControls(*tail.problem)})
+                                        {EscapeControls(*tail.problem)})
                          .c_str());
         return kExitFailed;
     }
@@ -131,10 +131,10 @@ int RunHistory(const Arguments& arguments, lang::LanguageId language) {
                                         {std::to_string(unreadable)})
                          .c_str());
     if (tail.lines.empty())
-        std::fprintf(stderr, "%s\n",
-                     lang::TerminalText(lang::TTX_NOTHING_RECORDED, language,
-                                        {platform::copyprotocol::EscapeControls(path)})
-                         .c_str());
+        std::fprintf(
+            stderr, "%s\n",
+            lang::TerminalText(lang::TTX_NOTHING_RECORDED, language, {EscapeControls(path)})
+                .c_str());
     return kExitCompleted;
 }
 

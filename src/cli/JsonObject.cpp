@@ -1,10 +1,8 @@
 #include "cli/JsonObject.h"
 
-#include "platform/ShownText.h"
+#include "cli/ShownText.h"
 
 namespace cli {
-
-using platform::copyprotocol::JsonString;
 
 void JsonObject::Key(std::string_view key) {
     if (!members_.empty()) members_ += ',';

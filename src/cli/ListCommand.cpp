@@ -3,22 +3,21 @@
 
 #include "cli/Commands.h"
 #include "cli/JsonObject.h"
+#include "cli/ShownText.h"
 #include "lang/TerminalTexts.h"
 #include "platform/DriveRoot.h"
 #include "platform/RemovableDrives.h"
-#include "platform/ShownText.h"
+#include "ui/DriveEntry.h"
 
 namespace cli {
 
 namespace {
 
-using platform::copyprotocol::EscapeControls;
-
 // "E:\ (Removable Disk) TORVIX, 7.5 GB", a tab, and the folder where that is not the drive's root
 // itself (as on Windows); escaped, so that a tab or line break always separates fields and lines.
 std::string ListLine(const platform::ListedDrive& drive) {
     const std::string root = platform::DriveRootOf(drive.letter);
-    std::string line = EscapeControls(platform::DriveEntryText(root, drive.description));
+    std::string line = EscapeControls(ui::DriveEntryText(root, drive.description));
     if (drive.folder != root) {
         line += '\t';
         line += EscapeControls(drive.folder);
@@ -30,7 +29,7 @@ std::string JsonLine(const platform::ListedDrive& drive) {
     const std::string root = platform::DriveRootOf(drive.letter);
     return JsonObject()
         .Text("drive", root)
-        .Text("entry", platform::DriveEntryText(root, drive.description))
+        .Text("entry", ui::DriveEntryText(root, drive.description))
         .Text("folder", drive.folder)
         .Line();
 }

@@ -4,15 +4,12 @@
 #include <cstdio>
 
 #include "cli/EjectProblem.h"
+#include "cli/ShownText.h"
 #include "lang/TerminalTexts.h"
-#include "platform/ShownText.h"
 
 namespace cli {
 
 namespace {
-
-using platform::copyprotocol::EscapeControls;
-using platform::copyprotocol::OneLineMessage;
 
 constexpr std::size_t kBarWidth = 22;
 constexpr std::size_t kShortBarWidth = 12;
@@ -41,7 +38,7 @@ std::string EndText(const TargetProgress& target, std::string_view completedText
             return lang::TerminalText(lang::TTX_COPY_STOPPED, language);
         default:
             if (target.FirstMessage()) return OneLineMessage(*target.FirstMessage());
-            return lang::TerminalText(target.Reason() == platform::copyprotocol::kReasonNotStarted
+            return lang::TerminalText(target.Reason() == update::copyprotocol::kReasonNotStarted
                                           ? lang::TTX_PROCESS_NOT_STARTED
                                           : lang::TTX_PROCESS_NO_RESULT,
                                       language);

@@ -9,7 +9,7 @@ void ReportReader::Feed(const char* data, std::size_t size) {
          start = end + 1) {
         std::string_view line = std::string_view(pending_).substr(start, end - start);
         if (line.ends_with('\r')) line.remove_suffix(1);  // a text-mode stream on Windows
-        if (const auto event = platform::copyprotocol::ParseLine(line)) onEvent_(*event);
+        if (const auto event = update::copyprotocol::ParseLine(line)) onEvent_(*event);
     }
     pending_.erase(0, start);
 }

@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "cli/CommandLineStyle.h"
+#include "cli/ShownText.h"
 #include "lang/TerminalTexts.h"
 #include "platform/RecordFile.h"
-#include "platform/ShownText.h"
 
 namespace cli {
 
@@ -15,8 +15,7 @@ void StickRecord::Append(const std::string& line, lang::LanguageId language) {
     if (!problem || told_) return;
     told_ = true;
     std::fprintf(stderr, "%s: %s\n", NativeCommandLineStyle().program,
-                 lang::TerminalText(lang::TTX_RECORD_NOT_KEPT, language,
-                                    {platform::copyprotocol::EscapeControls(*problem)})
+                 lang::TerminalText(lang::TTX_RECORD_NOT_KEPT, language, {EscapeControls(*problem)})
                      .c_str());
 }
 

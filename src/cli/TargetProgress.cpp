@@ -6,8 +6,8 @@
 
 namespace cli {
 
-void TargetProgress::Apply(const platform::copyprotocol::Event& event, Clock::time_point now) {
-    using Kind = platform::copyprotocol::Event::Kind;
+void TargetProgress::Apply(const update::copyprotocol::Event& event, Clock::time_point now) {
+    using Kind = update::copyprotocol::Event::Kind;
     switch (event.kind) {
         case Kind::File:
             file_ = event.text;

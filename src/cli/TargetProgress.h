@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "cli/RateMeter.h"
-#include "platform/CopyProtocol.h"
+#include "update/CopyProtocol.h"
 
 namespace cli {
 
@@ -25,7 +25,7 @@ public:
     explicit TargetProgress(std::string name, std::uint64_t total = 0, Phase phase = Phase::Writing)
         : name_(std::move(name)), writes_(phase == Phase::Writing), phase_(phase), total_(total) {}
 
-    void Apply(const platform::copyprotocol::Event& event, Clock::time_point now);
+    void Apply(const update::copyprotocol::Event& event, Clock::time_point now);
     // The process ended; a run that reported no end stopped when it was asked to stop (and was
     // ended by force), else failed.
     void Finish(bool stopAsked);

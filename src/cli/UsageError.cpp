@@ -1,7 +1,7 @@
 #include "cli/UsageError.h"
 
+#include "cli/ShownText.h"
 #include "lang/CommandLineTexts.h"
-#include "platform/ShownText.h"
 
 namespace cli {
 
@@ -9,7 +9,7 @@ std::string UsageErrorText(std::string_view what, std::string_view command,
                            const CommandLineStyle& style, lang::LanguageId language) {
     const std::string program = style.program;
     const std::string help = command.empty() ? program : program + " " + std::string(command);
-    return program + ": " + platform::copyprotocol::OneLineMessage(what) + "\n" +
+    return program + ": " + OneLineMessage(what) + "\n" +
            lang::CommandLineText(lang::CLT_TRY_HELP, language, {help}) + "\n";
 }
 

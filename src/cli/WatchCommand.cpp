@@ -1,10 +1,10 @@
 #include <cstdio>
 
 #include "cli/Commands.h"
+#include "cli/ShownText.h"
 #include "lang/TerminalTexts.h"
 #include "platform/EventLoop.h"
 #include "platform/RemovableDrives.h"
-#include "platform/ShownText.h"
 
 namespace cli {
 
@@ -24,7 +24,7 @@ int RunWatch(const CopySettings& settings) {
                                                     : lang::TTX_LETTER_BELOW_E;
             runner.Notice(std::string(program) + ": " +
                           lang::TerminalText(lang::TTX_NOT_WRITTEN, settings.language,
-                                             {platform::copyprotocol::EscapeControls(folder),
+                                             {EscapeControls(folder),
                                               lang::TerminalText(reason, settings.language)}));
         },
         [&runner](char letter) { runner.Left(letter); });

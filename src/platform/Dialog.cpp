@@ -9,8 +9,8 @@ namespace {
 std::vector<Dialog*> openDialogs;
 }
 
-Dialog::Dialog(int templateId, Dialog* parent)
-    : templateId_(templateId), parent_(parent), peer_(CreateWindowPeer(*this)) {}
+Dialog::Dialog(const DialogTemplate& layout, Dialog* parent)
+    : layout_(layout), parent_(parent), peer_(CreateWindowPeer(*this)) {}
 
 Dialog::~Dialog() = default;
 

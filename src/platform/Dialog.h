@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/ComboBox.h"
+#include "platform/DialogTemplate.h"
 #include "platform/Icon.h"
 #include "platform/ProgressBar.h"
 #include "platform/SystemValues.h"
@@ -26,15 +27,17 @@ struct MessageEntry {
 using MessageMap = std::vector<MessageEntry>;
 
 // A modal dialog built on one of the program's dialog templates, with its message table. The
-// platform creates the window; every message the window receives comes back through Dispatch.
+// platform creates the window from the template; every message the window receives comes back
+// through Dispatch. The template outlives the dialog (the program's are constant data).
 class Dialog {
 public:
-    Dialog(int templateId, Dialog* parent);
+    Dialog(const DialogTemplate& layout, Dialog* parent);
     virtual ~Dialog();
     Dialog(const Dialog&) = delete;
     Dialog& operator=(const Dialog&) = delete;
 
-    int TemplateId() const { return templateId_; }
+    const DialogTemplate& Template() const { return layout_; }
+    int TemplateId() const { return layout_.id; }
     // The window that owns this one while it runs: the parent, or else the program's main window
     // (the first dialog opened); none for the main window itself.
     Dialog* Owner() const;
@@ -103,7 +106,7 @@ private:
         std::intptr_t lParam;
     };
 
-    int templateId_;
+    const DialogTemplate& layout_;
     Dialog* parent_;
     std::unique_ptr<WindowPeer> peer_;
     MessageMap messageMap_;

@@ -32,7 +32,8 @@ struct ControlLabel {
     int labelId;
 };
 
-// A dialog template, the data every front-end builds its windows from.
+// A dialog template, the data every window platform builds a dialog's window from. The program
+// owns its templates and hands one to each platform::Dialog it makes.
 struct DialogTemplate {
     int id;
     std::string_view caption;
@@ -47,11 +48,5 @@ struct DialogTemplate {
     std::span<const ControlTemplate> controls;  // in template order, which is the tab order
     std::span<const ControlLabel> labels = {};
 };
-
-// The template with that resource id, or nullptr.
-const DialogTemplate* FindDialogTemplate(int id);
-
-// The resource ids of the program's dialog templates.
-std::span<const int> DialogTemplateIds();
 
 }  // namespace platform

@@ -48,13 +48,12 @@ ProgressBar& UnshownWindow::Progress(int id) {
     return *control.progress;
 }
 
-bool UnshownWindow::Create() {
-    const DialogTemplate* dialogTemplate = FindDialogTemplate(dialog_.TemplateId());
-    if (dialogTemplate == nullptr) return false;
-    caption_ = dialogTemplate->caption;
-    hasSystemMenu_ = (dialogTemplate->style & WS_SYSMENU) != 0;
+void UnshownWindow::Create() {
+    const DialogTemplate& dialogTemplate = dialog_.Template();
+    caption_ = dialogTemplate.caption;
+    hasSystemMenu_ = (dialogTemplate.style & WS_SYSMENU) != 0;
     ended_ = false;
-    for (const ControlTemplate& control : dialogTemplate->controls) {
+    for (const ControlTemplate& control : dialogTemplate.controls) {
         if (control.id == -1 || controls_.contains(control.id)) continue;
         Control& created = controls_[control.id];
         created.text = control.text;
@@ -64,7 +63,6 @@ bool UnshownWindow::Create() {
             created.progress = MakeProgress(control.id);
         }
     }
-    return true;
 }
 
 UnshownWindow::Control& UnshownWindow::Item(int id) {

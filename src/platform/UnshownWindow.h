@@ -63,8 +63,8 @@ public:
     void PaintIconic(IconHandle, int, int) override {}
 
 protected:
-    // Builds the controls from the dialog's template; false when the dialog has none.
-    bool Create();
+    // Builds the controls from the dialog's template.
+    void Create();
     bool Ended() const { return ended_; }
     std::intptr_t EndCode() const { return endCode_; }
     Dialog& TheDialog() { return dialog_; }

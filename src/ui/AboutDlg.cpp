@@ -1,9 +1,11 @@
 #include "ui/AboutDlg.h"
 
-#include "platform/ResourceIds.h"
+#include "resources/DialogTemplates.h"
+#include "resources/ResourceIds.h"
 
 namespace ui {
 
-CAboutDlg::CAboutDlg(platform::Dialog* parent) : platform::Dialog(IDD_ABOUTBOX, parent) {}
+CAboutDlg::CAboutDlg(platform::Dialog* parent)
+    : platform::Dialog(resources::DialogTemplateOf(IDD_ABOUTBOX), parent) {}
 
 }  // namespace ui

@@ -7,11 +7,13 @@
 #include "platform/DriveRoot.h"
 #include "platform/Drives.h"
 #include "platform/KeepAwake.h"
-#include "platform/ResourceIds.h"
 #include "platform/Resources.h"
 #include "platform/Shell.h"
 #include "platform/WaitCursor.h"
+#include "resources/DialogTemplates.h"
+#include "resources/ResourceIds.h"
 #include "ui/AboutDlg.h"
+#include "ui/DriveEntry.h"
 #include "ui/WritingMessages.h"
 #include "update/CopyDlg.h"
 
@@ -40,7 +42,8 @@ constexpr std::array<std::pair<int, lang::TextId>, 10> kControlTexts = {{
 }  // namespace
 
 CQuintrelDlg::CQuintrelDlg()
-    : platform::Dialog(IDD_MAIN_DIALOG, nullptr), m_hIcon(platform::LoadApplicationIcon()) {}
+    : platform::Dialog(resources::DialogTemplateOf(IDD_MAIN_DIALOG), nullptr),
+      m_hIcon(platform::LoadApplicationIcon()) {}
 
 platform::MessageMap CQuintrelDlg::GetMessageMap() {
     const auto command = [](void (CQuintrelDlg::*handler)(), CQuintrelDlg* self) {
@@ -170,11 +173,10 @@ void CQuintrelDlg::RefreshDriveList() {
         const std::string root = platform::DriveRootOf(letter);
         // A to D are floppy and system drives, never offered.
         if (letter <= 'D' || platform::DriveTypeOf(root) != DRIVE_REMOVABLE) continue;
-        const std::string entry =
-            platform::DriveEntryText(root, platform::DriveDescription(letter));
+        const std::string entry = DriveEntryText(root, platform::DriveDescription(letter));
         // The root is tested twice on purpose: once to list the drive, once more to prefer it as
         // the selection; a stick that stops answering in between is listed but not preferred.
-        if (!platform::IsRootAccessible(platform::DriveRootOfEntry(entry))) continue;
+        if (!platform::IsRootAccessible(DriveRootOfEntry(entry))) continue;
         m_cmbDrive->AddString(entry);
         if (first < 0) first = m_cmbDrive->GetCount() - 1;
         if (confirmed < 0 && platform::IsRootAccessible(root))
@@ -203,8 +205,7 @@ std::intptr_t CQuintrelDlg::OnDeviceChange(std::uintptr_t event, std::intptr_t d
 
 bool CQuintrelDlg::ListArrivedDrive(const std::string& root) {
     if (platform::DriveTypeOf(root) != DRIVE_REMOVABLE) return true;
-    if (m_cmbDrive->AddString(platform::DriveEntryText(root, platform::DriveDescription(root[0]))) <
-        0)
+    if (m_cmbDrive->AddString(DriveEntryText(root, platform::DriveDescription(root[0]))) < 0)
         return false;
     // The last entry: the drive that arrived only when no listed drive has a higher letter.
     m_cmbDrive->SetCurSel(m_cmbDrive->GetCount() - 1);
@@ -215,7 +216,7 @@ bool CQuintrelDlg::UnlistRemovedDrive(const std::string& root) {
     const std::string selected = m_cmbDrive->GetLBText(m_cmbDrive->GetCurSel());
     // A drive that still has a root (a card reader without its card) keeps its entry.
     if (platform::DriveTypeOf(root) != DRIVE_NO_ROOT_DIR) return true;
-    const int position = platform::FindDriveEntry(*m_cmbDrive, root);
+    const int position = FindDriveEntry(*m_cmbDrive, root);
     if (position < 0) return false;
     const int left = m_cmbDrive->DeleteString(position);
     if (left < 0) return false;
@@ -247,9 +248,9 @@ void CQuintrelDlg::OnBnClickedCopy() {
         ShowMessageBox("Please Insert USB Memory.", kWritingCaption, MB_OK | MB_ICONINFORMATION);
         return;
     }
-    const std::string root = platform::DriveRootOfEntry(m_cmbDrive->GetLBText(selected));
+    const std::string root = DriveRootOfEntry(m_cmbDrive->GetLBText(selected));
     while (!platform::IsRootAccessible(root)) {
-        if (ShowMessageBox(platform::RootNotAccessibleText(root), kWritingCaption,
+        if (ShowMessageBox(RootNotAccessibleText(root), kWritingCaption,
                            MB_RETRYCANCEL | MB_ICONERROR) != IDRETRY)
             return;
     }

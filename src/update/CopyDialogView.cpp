@@ -1,6 +1,6 @@
 #include "update/CopyDialogView.h"
 
-#include "platform/ResourceIds.h"
+#include "resources/ResourceIds.h"
 
 namespace update {
 

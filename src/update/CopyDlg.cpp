@@ -2,8 +2,9 @@
 
 #include <cstdint>
 
-#include "platform/ResourceIds.h"
 #include "platform/WaitCursor.h"
+#include "resources/DialogTemplates.h"
+#include "resources/ResourceIds.h"
 #include "update/CopyRun.h"
 #include "update/ManifestFile.h"
 
@@ -14,7 +15,7 @@ constexpr std::uintptr_t kStartTimer = 1;
 constexpr unsigned kStartDelayMs = 50;
 }  // namespace
 
-CCopyDlg::CCopyDlg() : platform::Dialog(IDD_COPY_DIALOG, nullptr) {}
+CCopyDlg::CCopyDlg() : platform::Dialog(resources::DialogTemplateOf(IDD_COPY_DIALOG), nullptr) {}
 
 void CCopyDlg::SetSourceDir(std::string dir) {
     m_strSourceDir = std::move(dir);

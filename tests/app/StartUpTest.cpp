@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "app/QuintrelApp.h"
-#include "platform/ResourceIds.h"
 #include "platform/headless/TestScript.h"
+#include "resources/ResourceIds.h"
 #include "support/ScopedVariable.h"
 #include "support/TempDir.h"
 #include "support/TestPackage.h"

@@ -29,18 +29,18 @@ TEST(ProgressLines, BarRateAndDuration) {
 // both phases at their paces.
 TEST(ProgressLines, EachPhaseShowsItsOwnShareAndPaceOnceMeasuredOverASecond) {
     using namespace std::chrono_literals;
-    using Kind = platform::copyprotocol::Event::Kind;
+    using Kind = update::copyprotocol::Event::Kind;
     const auto start = cli::Clock::now();
     cli::TargetProgress target("E:\\", 1'000'000);
     const auto event = [](Kind kind, std::uint64_t done, std::string text = {}) {
-        platform::copyprotocol::Event e{kind, std::move(text)};
+        update::copyprotocol::Event e{kind, std::move(text)};
         e.done = done;
         e.total = 1'000'000;
         return e;
     };
     struct Step {
         cli::Clock::duration at;
-        std::vector<platform::copyprotocol::Event> events;
+        std::vector<update::copyprotocol::Event> events;
         std::string shown;  // part of the live line after the events
     };
     const std::vector<Step> steps = {
@@ -98,12 +98,12 @@ TEST(ProgressLines, TextIsCutByTheColumnsItTakes) {
 // left always, the name shortened in its middle, the file, bar and speed as the width allows.
 TEST(ProgressLines, LiveLinesKeepTheStateAndGiveUpTheNamesMiddle) {
     using namespace std::chrono_literals;
-    using Kind = platform::copyprotocol::Event::Kind;
+    using Kind = update::copyprotocol::Event::Kind;
     using cli::EjectState;
     const std::string name = "E:\\ /media/desk/KINGSTON-DATATRAVELER-16GB-0042";
     const auto start = cli::Clock::now();
     const auto at = [&](std::uint64_t done, cli::Clock::duration when, cli::TargetProgress& t) {
-        platform::copyprotocol::Event e{Kind::Bytes, {}};
+        update::copyprotocol::Event e{Kind::Bytes, {}};
         e.done = done;
         e.total = 1'000'000;
         t.Apply(e, start + when);
@@ -119,7 +119,7 @@ TEST(ProgressLines, LiveLinesKeepTheStateAndGiveUpTheNamesMiddle) {
                  start);
     failed.Apply({Kind::End, "failed"}, start);
     cli::TargetProgress done(name, 1'000'000);
-    platform::copyprotocol::Event completed{Kind::End, {}};
+    update::copyprotocol::Event completed{Kind::End, {}};
     completed.code = 1;  // IDOK
     done.Apply(completed, start);
     struct Case {

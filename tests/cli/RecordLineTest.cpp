@@ -8,7 +8,7 @@
 
 namespace {
 
-using Event = platform::copyprotocol::Event;
+using Event = update::copyprotocol::Event;
 
 TEST(RecordLine, ReadsBackWithEveryKnownFactAndNoneThatIsNot) {
     using namespace std::chrono;

@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "cli/ProgressLines.h"
+#include "cli/ShownText.h"
 #include "cli/TargetProgress.h"
-#include "platform/ShownText.h"
 
 namespace {
 
-using platform::copyprotocol::EscapeControls;
-using platform::copyprotocol::JsonString;
-using platform::copyprotocol::OneLineMessage;
+using cli::EscapeControls;
+using cli::JsonString;
+using cli::OneLineMessage;
 
 // Each text as a terminal shows it and as a JSON string: the same walk through the UTF-8, with
 // the escapes of each.
@@ -59,7 +59,7 @@ TEST(ShownText, MessagesKeepOneLine) {
 TEST(ShownText, ProgressAndResultLinesEscapeTargetsNamesAndMessages) {
     const std::string hostile = "x\x1b[2J\nE:\\ /stick: Copying was completed.";
     cli::TargetProgress target("E:\\ /media/" + hostile);
-    using Kind = platform::copyprotocol::Event::Kind;
+    using Kind = update::copyprotocol::Event::Kind;
     target.Apply({Kind::File, hostile}, cli::Clock::now());
     target.Apply({Kind::Message, "Copying " + hostile + " is failed."}, cli::Clock::now());
     const std::string live =

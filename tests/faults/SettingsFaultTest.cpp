@@ -16,8 +16,8 @@
 
 #include "app/QuintrelApp.h"
 #include "lang/LanguageTable.h"
-#include "platform/ResourceIds.h"
 #include "platform/headless/TestScript.h"
+#include "resources/ResourceIds.h"
 #include "support/SettingsCases.h"
 #include "support/TempDir.h"
 #include "support/TmpfsMount.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/DriveFacts.h"
-#include "platform/gio/Drives.h"
-#include "platform/gio/FolderDrives.h"
+#include "platform/gio/DriveFacts.h"
+#include "platform/gio/DriveFolderWatch.h"
 #include "support/ScopedVariable.h"
 #include "support/TempDir.h"
 #include "support/TmpfsMount.h"

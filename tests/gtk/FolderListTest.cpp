@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/gio/FolderDrives.h"
+#include "platform/gio/DriveFolderWatch.h"
 
 namespace {
 

@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "platform/Dialog.h"
-#include "platform/ResourceIds.h"
 #include "platform/SystemValues.h"
+#include "resources/DialogTemplates.h"
+#include "resources/ResourceIds.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ gboolean CloseMessageBox(gpointer) {
 class RaisingDialog : public platform::Dialog {
 public:
     explicit RaisingDialog(std::vector<std::exception_ptr> errors)
-        : platform::Dialog(IDD_COPY_DIALOG, nullptr), errors_(std::move(errors)) {}
+        : platform::Dialog(resources::DialogTemplateOf(IDD_COPY_DIALOG), nullptr),
+          errors_(std::move(errors)) {}
 
     int ticks = 0;
 

@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/ResourceIds.h"
 #include "platform/headless/TestScript.h"
+#include "resources/ResourceIds.h"
 #include "support/MessageBoxes.h"
 #include "support/TempDir.h"
 #include "ui/QuintrelDlg.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/ResourceIds.h"
 #include "platform/SystemValues.h"
 #include "platform/headless/TestScript.h"
+#include "resources/ResourceIds.h"
 #include "support/FolderEvents.h"
 #include "support/ManifestBuilder.h"
 #include "support/MessageBoxes.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/ResourceIds.h"
 #include "platform/SystemValues.h"
 #include "platform/headless/TestScript.h"
+#include "resources/ResourceIds.h"
 #include "support/ManifestCases.h"
 #include "support/MessageBoxes.h"
 #include "support/TempDir.h"

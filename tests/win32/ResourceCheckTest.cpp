@@ -17,9 +17,9 @@
 
 #include "PeImage.h"
 #include "ResourceFormats.h"
-#include "platform/DialogTemplate.h"
-#include "platform/ResourceIds.h"
 #include "platform/Resources.h"
+#include "resources/DialogTemplates.h"
+#include "resources/ResourceIds.h"
 
 namespace {
 
@@ -53,15 +53,15 @@ std::string Lower(std::string text) {
 }
 
 TEST(ExecutableResources, DialogTemplatesEqualTheTemplateData) {
-    const auto ids = platform::DialogTemplateIds();
+    std::set<unsigned> ids;
+    for (const platform::DialogTemplate& layout : resources::DialogTemplates())
+        ids.insert(static_cast<unsigned>(layout.id));
     const std::vector<unsigned> exeIds = Executable().ResourceIds(kDialogType);
-    EXPECT_EQ(std::set<unsigned>(exeIds.begin(), exeIds.end()),
-              std::set<unsigned>(ids.begin(), ids.end()));
-    for (const int id : ids) {
-        SCOPED_TRACE("dialog " + std::to_string(id));
-        const platform::DialogTemplate& expected = *platform::FindDialogTemplate(id);
+    EXPECT_EQ(std::set<unsigned>(exeIds.begin(), exeIds.end()), ids);
+    for (const platform::DialogTemplate& expected : resources::DialogTemplates()) {
+        SCOPED_TRACE("dialog " + std::to_string(expected.id));
         const DialogResource actual =
-            DecodeDialog(ResourceOf(kDialogType, static_cast<unsigned>(id)));
+            DecodeDialog(ResourceOf(kDialogType, static_cast<unsigned>(expected.id)));
         EXPECT_EQ(actual.caption, expected.caption);
         EXPECT_EQ(std::vector({actual.x, actual.y, actual.cx, actual.cy}),
                   std::vector({expected.x, expected.y, expected.cx, expected.cy}));

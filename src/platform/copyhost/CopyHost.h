@@ -1,22 +1,12 @@
 #pragma once
 
-// The copy host's controls for the program that runs on it: where its reports go, the target's
-// drive, and the signals that ask a run to stop.
+// What the copy child needs of a process without windows: the target's drive, its arguments, and
+// the signals that ask a run to stop.
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace copyhost {
-
-enum class ReportMode {
-    Lines,  // every report as a line of the copy protocol on standard output, for a parent program
-    Text,   // message boxes printed on standard error, on one line with names escaped, for a person
-};
-void SetReportMode(ReportMode mode);
-
-// Writes one line of the copy protocol for the parent program, when reporting in lines.
-void ReportLine(const std::string& line);
 
 // The drive root that the copy run writes to for a target. Where drives have letters (Windows) the
 // target is a root such as E:\ itself. Elsewhere `letter` is mapped to the target's folder, and
@@ -34,14 +24,5 @@ std::vector<std::string> ProgramArguments(int argc, char** argv);
 // restart it). A run whose parent went away still ends cleanly.
 void InstallSignalHandlers();
 bool Interrupted();
-
-// A message box without a window: reported, and answered as the terminal answers every box (Cancel
-// where it offers Retry or Cancel, else OK).
-int ShowMessage(std::string_view text, std::string_view caption, unsigned type);
-// A sentence on a failure that its message does not say: a detail line for a parent program, or a
-// line on standard error for a person.
-void ReportDetail(const std::string& text);
-// The run's end code.
-void ReportEnd(long code);
 
 }  // namespace copyhost

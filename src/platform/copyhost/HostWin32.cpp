@@ -4,10 +4,10 @@
 
 #include <csignal>
 
-#include "platform/CopyProtocol.h"
 #include "platform/Wide.h"
 #include "platform/copyhost/CopyHost.h"
 #include "platform/copyhost/Host.h"
+#include "platform/win32/StopEvent.h"
 
 namespace copyhost {
 
@@ -35,8 +35,7 @@ DWORD WINAPI WaitForStopEvent(void* event) {
 void InstallHostSignalHandlers(SignalHandler interrupt) {
     onInterrupt = interrupt;
     SetConsoleCtrlHandler(OnConsoleControl, TRUE);
-    const std::wstring name =
-        platform::Widen(platform::copyprotocol::StopEventName(GetCurrentProcessId()));
+    const std::wstring name = platform::Widen(win32::StopEventName(GetCurrentProcessId()));
     // Not made by a parent: started by hand, the process has no stop event to wait for.
     const HANDLE stop = OpenEventW(SYNCHRONIZE, FALSE, name.c_str());
     if (stop != nullptr) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/DriveMap.h"
-#include "platform/gio/RemovableMount.h"
+#include "platform/gio/DriveMount.h"
 
 namespace gio {
 

@@ -25,7 +25,7 @@ DriveWatch::DriveWatch(DriveLetters::Notify later, DriveLetters::Unlettered unle
               if (started_ && unlettered) unlettered(folder);
           }),
       folders_(letters_, FoldersFromEnvironment()),
-      volumes_(letters_) {
+      mounts_(letters_) {
     started_ = true;
 }
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "platform/gio/DriveFolderWatch.h"
 #include "platform/gio/DriveLetters.h"
-#include "platform/gio/FolderDrives.h"
-#include "platform/gio/VolumeWatch.h"
+#include "platform/gio/DriveMountWatch.h"
 
 namespace gio {
 
@@ -18,8 +18,8 @@ public:
 private:
     bool started_ = false;
     DriveLetters letters_;
-    FolderDrives folders_;
-    VolumeWatch volumes_;
+    DriveFolderWatch folders_;
+    DriveMountWatch mounts_;
 };
 
 }  // namespace gio

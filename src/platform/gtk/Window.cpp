@@ -9,7 +9,6 @@
 
 #include "platform/AppPath.h"
 #include "platform/DialogTemplate.h"
-#include "platform/ResourceIds.h"
 #include "platform/gio/DriveWatch.h"
 #include "platform/gtk/AppIcon.h"
 #include "platform/gtk/ClientArea.h"
@@ -70,14 +69,12 @@ public:
     GtkWindow* Window() const { return window_ != nullptr ? GTK_WINDOW(window_) : nullptr; }
 
     std::intptr_t RunModal(platform::Dialog* owner) override {
-        const platform::DialogTemplate* dialogTemplate =
-            platform::FindDialogTemplate(dialog_.TemplateId());
-        if (dialogTemplate == nullptr || window_ != nullptr) return -1;
+        if (window_ != nullptr) return -1;
         // The program's first window follows the drives for as long as it is open. The drives are
         // read before the window is built, while the font configuration still loads on its thread.
         std::unique_ptr<gio::DriveWatch> driveWatch;
         if (owner == nullptr) driveWatch = std::make_unique<gio::DriveWatch>(BroadcastVolumeChange);
-        Create(*dialogTemplate, owner != nullptr ? WindowOf(*owner) : nullptr);
+        Create(dialog_.Template(), owner != nullptr ? WindowOf(*owner) : nullptr);
         ended_ = false;
         if (Guarded(&dialog_, [this] { return dialog_.HandleInitDialog(); })) FocusFirstTabStop();
         if (!ended_) gtk_widget_show_all(window_);
@@ -276,12 +273,12 @@ private:
                 gtk_label_set_max_width_chars(GTK_LABEL(created.widget), 1);
                 break;
             case ControlKind::Icon:
-                created.widget = control.text == std::to_string(IDR_MAINFRAME)
+                created.widget = control.text == std::to_string(platform::kApplicationIconId)
                                      ? NewIconImage(ApplicationIcon(), 32)
                                      : gtk_image_new();
                 // The program's icon is named after the program as the system names the program:
                 // by its file's title.
-                if (control.text == std::to_string(IDR_MAINFRAME))
+                if (control.text == std::to_string(platform::kApplicationIconId))
                     atk_object_set_name(
                         gtk_widget_get_accessible(created.widget),
                         platform::SplitPath(platform::ExecutablePath()).title.c_str());

@@ -36,7 +36,7 @@ public:
     using UnshownWindow::UnshownWindow;
 
     std::intptr_t RunModal(platform::Dialog*) override {
-        if (!Create()) return -1;
+        Create();
         TheDialog().HandleInitDialog();
         for (long turn = 0; !Ended(); ++turn) {
             if (turn == kMaxLoopTurns) throw std::logic_error("headless: modal loop never ended");

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "platform/CopyProcess.h"
-#include "platform/CopyProtocol.h"
 #include "platform/Wide.h"
+#include "platform/win32/StopEvent.h"
 #include "platform/win32/SystemText.h"
 
 namespace platform {
@@ -148,9 +148,9 @@ CopyProcess::CopyProcess(EventLoop& loop, const std::vector<std::string>& argv, 
             CloseHandle(impl_->process.hThread);
         } else if (started) {
             // The stop event is there before the process runs and looks for it.
-            impl_->stop = CreateEventW(
-                nullptr, TRUE, FALSE,
-                Widen(copyprotocol::StopEventName(impl_->process.dwProcessId)).c_str());
+            impl_->stop =
+                CreateEventW(nullptr, TRUE, FALSE,
+                             Widen(win32::StopEventName(impl_->process.dwProcessId)).c_str());
             ResumeThread(impl_->process.hThread);
             CloseHandle(impl_->process.hThread);
             impl_->poll = loop.Every(kPollMs, [impl = impl_.get()] { impl->Poll(); });

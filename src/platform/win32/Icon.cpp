@@ -3,13 +3,13 @@
 #include <windows.h>
 
 #include "platform/Icon.h"
-#include "platform/ResourceIds.h"
 #include "platform/win32/Window.h"
 
 namespace platform {
 
 IconHandle LoadApplicationIcon() {
-    static const HICON icon = LoadIconW(win32::ProgramInstance(), MAKEINTRESOURCEW(IDR_MAINFRAME));
+    static const HICON icon =
+        LoadIconW(win32::ProgramInstance(), MAKEINTRESOURCEW(kApplicationIconId));
     return icon;
 }
 

@@ -228,10 +228,7 @@ private:
         }
     }
 
-    std::span<const platform::ControlLabel> Labels() const {
-        const platform::DialogTemplate* found = platform::FindDialogTemplate(dialog_.TemplateId());
-        return found != nullptr ? found->labels : std::span<const platform::ControlLabel>();
-    }
+    std::span<const platform::ControlLabel> Labels() const { return dialog_.Template().labels; }
 
     HWND Item(int id) const {
         const HWND item = GetDlgItem(window_, id);

@@ -1,6 +1,6 @@
 #include "ByteLines.h"
 
-#include "platform/copyhost/CopyHost.h"
+#include "ChildOutput.h"
 
 bool ByteLines::Add(std::size_t bytes) {
     done_ += bytes;
@@ -10,5 +10,5 @@ bool ByteLines::Add(std::size_t bytes) {
 
 void ByteLines::Report() {
     lastReport_ = std::chrono::steady_clock::now();
-    copyhost::ReportLine(line_(done_, total_));
+    child::ReportLine(line_(done_, total_));
 }

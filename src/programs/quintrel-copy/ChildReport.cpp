@@ -1,14 +1,16 @@
 #include "ChildReport.h"
 
+#include "ChildOutput.h"
+
 #include <cstdio>
 
 #include "lang/TerminalTexts.h"
-#include "platform/CopyProtocol.h"
 #include "platform/FileSystem.h"
 #include "platform/copyhost/CopyHost.h"
+#include "update/CopyProtocol.h"
 #include "update/CopyUpdateFile.h"
 
-namespace protocol = platform::copyprotocol;
+namespace protocol = update::copyprotocol;
 
 namespace {
 
@@ -41,11 +43,11 @@ void ChildReport::RunStarted(int, std::uint64_t totalBytes) {
 
 // The parent ejects this device after the run, whatever the target's path leads to by then.
 void ChildReport::StickHeld(const platform::HeldDevice& device) {
-    copyhost::ReportLine(protocol::HeldLine(device.device, device.folder));
+    child::ReportLine(protocol::HeldLine(device.device, device.folder));
 }
 
 void ChildReport::FileStarted(int, const std::string& name, std::uint64_t) {
-    copyhost::ReportLine(protocol::FileLine(name));
+    child::ReportLine(protocol::FileLine(name));
     bytes_.Report();
     // The copier opens the file next: a stick pulled since the last check must not get it.
     copyhost::CheckTargetDrive();
@@ -61,7 +63,7 @@ void ChildReport::BytesOnStick(std::uint64_t bytes) {
 // far, so that the parent measures the read-back's pace from here.
 void ChildReport::ReadBackStarted(const std::string& name) {
     bytes_.Report();
-    copyhost::ReportLine(protocol::VerifyLine(name));
+    child::ReportLine(protocol::VerifyLine(name));
     checked_.Report();
 }
 
@@ -71,16 +73,16 @@ void ChildReport::BytesReadBack(std::size_t bytes) {
 
 void ChildReport::ReadBackDone(const std::string& name, bool same) {
     checked_.Report();
-    if (same) copyhost::ReportLine(protocol::VerifiedLine(name));
+    if (same) child::ReportLine(protocol::VerifiedLine(name));
 }
 
 void ChildReport::RunCompleted(const std::string& fingerprint) {
     outcome_ = Outcome::Completed;
-    copyhost::ReportLine(protocol::FingerprintLine(fingerprint));
+    child::ReportLine(protocol::FingerprintLine(fingerprint));
 }
 
 int ChildReport::ShowMessage(const std::string& text, const std::string& caption, unsigned type) {
-    return copyhost::ShowMessage(text, caption, type);
+    return child::ShowMessage(text, caption, type);
 }
 
 void ChildReport::RunFailed(int result, const std::string&) {
@@ -90,8 +92,8 @@ void ChildReport::RunFailed(int result, const std::string&) {
                          : cause_ == Cause::StickChanged   ? protocol::kReasonStickChanged
                          : cause_ == Cause::OneStickFile   ? protocol::kReasonOneStickFile
                                                            : ReasonOf(result);
-    copyhost::ReportLine(protocol::FailedLine(reason));
-    if (const std::string detail = Detail(result); !detail.empty()) copyhost::ReportDetail(detail);
+    child::ReportLine(protocol::FailedLine(reason));
+    if (const std::string detail = Detail(result); !detail.empty()) child::ReportDetail(detail);
 }
 
 std::string ChildReport::Detail(int result) const {
@@ -113,7 +115,7 @@ std::string ChildReport::Detail(int result) const {
 
 void ChildReport::RunStopped() {
     outcome_ = Outcome::Stopped;
-    copyhost::ReportLine(protocol::StoppedLine());
+    child::ReportLine(protocol::StoppedLine());
 }
 
 bool ChildReport::StopRequested() {

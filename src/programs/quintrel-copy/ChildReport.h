@@ -5,7 +5,7 @@
 
 #include "ByteLines.h"
 #include "lang/LanguageTable.h"
-#include "platform/CopyProtocol.h"
+#include "update/CopyProtocol.h"
 #include "update/CopyReport.h"
 
 // The copy run of quintrel-copy as the parent program hears of it: protocol lines with the bytes
@@ -61,7 +61,7 @@ private:
     std::string systemText_;
     bool stickBusy_ = false;
     Cause cause_ = Cause::None;
-    ByteLines bytes_{platform::copyprotocol::BytesLine};      // on the stick so far
-    ByteLines checked_{platform::copyprotocol::CheckedLine};  // read back so far
+    ByteLines bytes_{update::copyprotocol::BytesLine};      // on the stick so far
+    ByteLines checked_{update::copyprotocol::CheckedLine};  // read back so far
     Outcome outcome_ = Outcome::None;
 };

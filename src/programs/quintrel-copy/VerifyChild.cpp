@@ -1,12 +1,13 @@
 #include "VerifyChild.h"
 
 #include "ByteLines.h"
-#include "platform/CopyProtocol.h"
+#include "ChildOutput.h"
 #include "platform/SystemValues.h"
 #include "platform/copyhost/CopyHost.h"
+#include "update/CopyProtocol.h"
 #include "update/VerifyRun.h"
 
-namespace protocol = platform::copyprotocol;
+namespace protocol = update::copyprotocol;
 
 namespace {
 
@@ -14,7 +15,7 @@ class VerifyLines final : public update::VerifyReport {
 public:
     void VerifyStarted(std::uint64_t totalBytes) override { bytes_.SetTotal(totalBytes); }
     void FileStarted(const std::string& name) override {
-        copyhost::ReportLine(protocol::FileLine(name));
+        child::ReportLine(protocol::FileLine(name));
         bytes_.Report();
         // A stick pulled since the last file loses its letter: nothing else is read there.
         copyhost::CheckTargetDrive();
@@ -26,7 +27,7 @@ public:
     }
     void FileSame(const std::string& name) override {
         bytes_.Report();
-        copyhost::ReportLine(protocol::VerifiedLine(name));
+        child::ReportLine(protocol::VerifiedLine(name));
     }
     bool StopRequested() override { return copyhost::Interrupted(); }
 
@@ -67,18 +68,18 @@ int VerifyStick(const std::string& packageDir, const std::string& root, lang::La
     const std::string text = update::DescribeVerifyOutcome(outcome, language);
     switch (outcome.verdict) {
         case update::StickVerdict::Holds:
-            copyhost::ReportLine(protocol::FingerprintLine(outcome.fingerprint));
-            copyhost::ShowMessage(text, "", MB_OK | MB_ICONINFORMATION);
-            copyhost::ReportEnd(IDOK);
+            child::ReportLine(protocol::FingerprintLine(outcome.fingerprint));
+            child::ShowMessage(text, "", MB_OK | MB_ICONINFORMATION);
+            child::ReportEnd(IDOK);
             return 0;
         case update::StickVerdict::Stopped:
-            copyhost::ReportLine(protocol::StoppedLine());
-            copyhost::ReportEnd(0);
+            child::ReportLine(protocol::StoppedLine());
+            child::ReportEnd(0);
             return 130;
         default:
-            copyhost::ShowMessage(text, "Error", MB_OK | MB_ICONWARNING);
-            copyhost::ReportLine(protocol::FailedLine(ReasonOf(outcome)));
-            copyhost::ReportEnd(0);
+            child::ShowMessage(text, "Error", MB_OK | MB_ICONWARNING);
+            child::ReportLine(protocol::FailedLine(ReasonOf(outcome)));
+            child::ReportEnd(0);
             return 1;
     }
 }

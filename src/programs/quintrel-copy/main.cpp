@@ -5,16 +5,18 @@
 
 #include <CLI/CLI.hpp>
 
+#include "ChildOutput.h"
 #include "ChildReport.h"
 #include "VerifyChild.h"
 
 #include "lang/LanguageTable.h"
-#include "platform/CopyProtocol.h"
 #include "platform/DriveRoot.h"
 #include "platform/FileSystem.h"
 #include "platform/SystemValues.h"
 #include "platform/copyhost/CopyHost.h"
+#include "ui/DriveEntry.h"
 #include "ui/WritingMessages.h"
+#include "update/CopyProtocol.h"
 #include "update/CopyRun.h"
 
 int main(int argc, char** argv) {
@@ -47,18 +49,18 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, static_cast<int>(argumentTexts.size()), argumentTexts.data());
 
     copyhost::InstallSignalHandlers();
-    copyhost::SetReportMode(reportLines ? copyhost::ReportMode::Lines : copyhost::ReportMode::Text);
+    child::SetReportMode(reportLines ? child::ReportMode::Lines : child::ReportMode::Text);
     const std::string root = copyhost::DriveRootFor(target, letter[0]);
     if (!package.ends_with('/')) package += '/';
-    namespace protocol = platform::copyprotocol;
+    namespace protocol = update::copyprotocol;
 
     // As the window's Copy command: the root must be there, then the copy dialog runs. A target
     // on Windows may be a folder on a drive, which must be there as well.
     if (!platform::IsRootAccessible(root) || !platform::QueryPath(root).folder) {
-        copyhost::ShowMessage(platform::RootNotAccessibleText(root), ui::kWritingCaption,
-                              MB_RETRYCANCEL | MB_ICONERROR);
-        copyhost::ReportLine(protocol::FailedLine(protocol::kReasonNotAccessible));
-        copyhost::ReportEnd(0);
+        child::ShowMessage(ui::RootNotAccessibleText(root), ui::kWritingCaption,
+                           MB_RETRYCANCEL | MB_ICONERROR);
+        child::ReportLine(protocol::FailedLine(protocol::kReasonNotAccessible));
+        child::ReportEnd(0);
         return 1;
     }
     if (verify) return VerifyStick(package + "PROG" + "\\", root, language);
@@ -70,17 +72,17 @@ int main(int argc, char** argv) {
     Outcome outcome = report.GetOutcome();
     if (outcome == Outcome::None && !completed) {
         outcome = copyhost::Interrupted() ? Outcome::Stopped : Outcome::Failed;
-        copyhost::ReportLine(outcome == Outcome::Stopped
-                                 ? protocol::StoppedLine()
-                                 : protocol::FailedLine(protocol::kReasonManifest));
+        child::ReportLine(outcome == Outcome::Stopped
+                              ? protocol::StoppedLine()
+                              : protocol::FailedLine(protocol::kReasonManifest));
     }
     const long result = completed ? IDOK : 0;
     if (completed) {
-        copyhost::ShowMessage(lang::LocalText(lang::TXT_COPY_DONE, language), "",
-                              MB_OK | MB_ICONINFORMATION);
+        child::ShowMessage(lang::LocalText(lang::TXT_COPY_DONE, language), "",
+                           MB_OK | MB_ICONINFORMATION);
     } else if (outcome != Outcome::Stopped) {
-        copyhost::ShowMessage(ui::kWritingFailedText, ui::kWritingCaption, MB_OK | MB_ICONERROR);
+        child::ShowMessage(ui::kWritingFailedText, ui::kWritingCaption, MB_OK | MB_ICONERROR);
     }
-    copyhost::ReportEnd(result);
+    child::ReportEnd(result);
     return completed ? 0 : outcome == Outcome::Stopped ? 130 : 1;
 }

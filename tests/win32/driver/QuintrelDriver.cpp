@@ -36,8 +36,8 @@
 #include <vector>
 
 #include "lang/LanguageTable.h"
-#include "platform/ResourceIds.h"
 #include "platform/Wide.h"
+#include "resources/ResourceIds.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "platform/CopyProtocol.h"
+#include "update/CopyProtocol.h"
 
 #include <charconv>
 #include <utility>
 
-namespace platform::copyprotocol {
+namespace update::copyprotocol {
 
 namespace {
 
@@ -144,8 +144,4 @@ std::optional<Event> ParseLine(std::string_view line) {
     return std::nullopt;
 }
 
-std::string StopEventName(unsigned long processId) {
-    return "Local\\QuintrelCopyStop-" + std::to_string(processId);
-}
-
-}  // namespace platform::copyprotocol
+}  // namespace update::copyprotocol

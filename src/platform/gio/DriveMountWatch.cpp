@@ -1,4 +1,4 @@
-#include "platform/gio/VolumeWatch.h"
+#include "platform/gio/DriveMountWatch.h"
 
 #include <gio/gunixmounts.h>
 
@@ -50,7 +50,7 @@ MountDescription DescribeMount(GMount* mount) {
     return description;
 }
 
-VolumeWatch::VolumeWatch(DriveLetters& letters)
+DriveMountWatch::DriveMountWatch(DriveLetters& letters)
     : letters_(letters), monitor_(g_volume_monitor_get()) {
     GList* mounts = g_volume_monitor_get_mounts(monitor_);
     for (GList* item = mounts; item != nullptr; item = item->next) {
@@ -61,18 +61,18 @@ VolumeWatch::VolumeWatch(DriveLetters& letters)
     removedHandler_ = g_signal_connect(monitor_, "mount-removed", G_CALLBACK(OnMountRemoved), this);
 }
 
-VolumeWatch::~VolumeWatch() {
+DriveMountWatch::~DriveMountWatch() {
     g_signal_handler_disconnect(monitor_, addedHandler_);
     g_signal_handler_disconnect(monitor_, removedHandler_);
     g_object_unref(monitor_);
 }
 
-void VolumeWatch::OnMountAdded(GVolumeMonitor*, GMount* mount, gpointer self) {
-    static_cast<VolumeWatch*>(self)->letters_.MountAdded(DescribeMount(mount));
+void DriveMountWatch::OnMountAdded(GVolumeMonitor*, GMount* mount, gpointer self) {
+    static_cast<DriveMountWatch*>(self)->letters_.MountAdded(DescribeMount(mount));
 }
 
-void VolumeWatch::OnMountRemoved(GVolumeMonitor*, GMount* mount, gpointer self) {
-    static_cast<VolumeWatch*>(self)->letters_.Left(MountPath(mount));
+void DriveMountWatch::OnMountRemoved(GVolumeMonitor*, GMount* mount, gpointer self) {
+    static_cast<DriveMountWatch*>(self)->letters_.Left(MountPath(mount));
 }
 
 }  // namespace gio

@@ -8,12 +8,12 @@ namespace gio {
 
 // The system's mounts from GIO's volume monitor: the current ones first, then each mount added or
 // removed, until the watch is destroyed.
-class VolumeWatch {
+class DriveMountWatch {
 public:
-    explicit VolumeWatch(DriveLetters& letters);
-    ~VolumeWatch();
-    VolumeWatch(const VolumeWatch&) = delete;
-    VolumeWatch& operator=(const VolumeWatch&) = delete;
+    explicit DriveMountWatch(DriveLetters& letters);
+    ~DriveMountWatch();
+    DriveMountWatch(const DriveMountWatch&) = delete;
+    DriveMountWatch& operator=(const DriveMountWatch&) = delete;
 
 private:
     static void OnMountAdded(GVolumeMonitor* monitor, GMount* mount, gpointer self);

@@ -1,4 +1,4 @@
-#include "platform/gio/FolderDrives.h"
+#include "platform/gio/DriveFolderWatch.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -33,7 +33,7 @@ bool IsOwnDriveFolder(const std::string& folder) {
     return false;
 }
 
-FolderDrives::FolderDrives(DriveLetters& letters, const std::vector<std::string>& folders)
+DriveFolderWatch::DriveFolderWatch(DriveLetters& letters, const std::vector<std::string>& folders)
     : letters_(letters) {
     for (const std::string& folder : folders) {
         Check(folder);
@@ -49,7 +49,7 @@ FolderDrives::FolderDrives(DriveLetters& letters, const std::vector<std::string>
     }
 }
 
-FolderDrives::~FolderDrives() {
+DriveFolderWatch::~DriveFolderWatch() {
     for (const auto& watched : watched_) {
         g_signal_handler_disconnect(watched->monitor, watched->handler);
         g_file_monitor_cancel(watched->monitor);
@@ -57,12 +57,13 @@ FolderDrives::~FolderDrives() {
     }
 }
 
-void FolderDrives::OnChanged(GFileMonitor*, GFile*, GFile*, GFileMonitorEvent, gpointer watched) {
+void DriveFolderWatch::OnChanged(GFileMonitor*, GFile*, GFile*, GFileMonitorEvent,
+                                 gpointer watched) {
     const auto* entry = static_cast<Watched*>(watched);
     entry->owner->Check(entry->folder);
 }
 
-void FolderDrives::Check(const std::string& folder) {
+void DriveFolderWatch::Check(const std::string& folder) {
     std::error_code error;
     if (std::filesystem::is_directory(folder, error) && IsOwnDriveFolder(folder)) {
         letters_.Arrived(folder);

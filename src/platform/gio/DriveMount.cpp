@@ -1,4 +1,4 @@
-#include "platform/gio/RemovableMount.h"
+#include "platform/gio/DriveMount.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/gio/RemovableMount.h"
+#include "platform/gio/DriveMount.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -1,10 +1,25 @@
+#include "resources/DialogTemplates.h"
+
 #include <array>
+#include <stdexcept>
+#include <string>
 
-#include "platform/DialogTemplate.h"
-#include "platform/ResourceIds.h"
+#include "platform/Icon.h"
 #include "platform/SystemValues.h"
+#include "resources/ResourceIds.h"
 
-namespace platform {
+namespace resources {
+
+using platform::ControlLabel;
+using platform::ControlTemplate;
+using platform::DialogTemplate;
+using platform::kButtonClass;
+using platform::kComboBoxClass;
+using platform::kProgressClass;
+using platform::kStaticClass;
+
+// The About box's icon static names the icon that the layer loads as the program's.
+static_assert(IDR_MAINFRAME == platform::kApplicationIconId);
 
 namespace {
 
@@ -77,24 +92,17 @@ constexpr std::array<DialogTemplate, 3> kTemplates = {{
      false, 1, kCopyControls, kCopyLabels},
 }};
 
-// The ids of the templates above, in their order.
-constexpr auto kIds = [] {
-    std::array<int, kTemplates.size()> ids{};
-    for (std::size_t i = 0; i < kTemplates.size(); ++i) ids[i] = kTemplates[i].id;
-    return ids;
-}();
-
 }  // namespace
 
-const DialogTemplate* FindDialogTemplate(int id) {
+const DialogTemplate& DialogTemplateOf(int id) {
     for (const DialogTemplate& candidate : kTemplates) {
-        if (candidate.id == id) return &candidate;
+        if (candidate.id == id) return candidate;
     }
-    return nullptr;
+    throw std::out_of_range("no dialog template " + std::to_string(id));
 }
 
-std::span<const int> DialogTemplateIds() {
-    return kIds;
+std::span<const DialogTemplate> DialogTemplates() {
+    return kTemplates;
 }
 
-}  // namespace platform
+}  // namespace resources

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform::copyprotocol {
+namespace cli {
 
 // Outside text (a name from a manifest, a folder, the environment) as a terminal may show it: every
 // control character is written out, so that it can neither move the cursor, set a title nor start
@@ -20,4 +20,4 @@ std::string JsonString(std::string_view text);
 // control character escaped as above: one line, whatever names it holds.
 std::string OneLineMessage(std::string_view text);
 
-}  // namespace platform::copyprotocol
+}  // namespace cli

@@ -1,10 +1,11 @@
-// The program's string resources on platforms without a resource section in the executable.
+// The program's string resources where its executable has no resource section (every system but
+// Windows, where res/Quintrel.rc holds them): the layer's LoadResourceString answers from here.
 
 #include <array>
 #include <utility>
 
-#include "platform/ResourceIds.h"
 #include "platform/Resources.h"
+#include "resources/ResourceIds.h"
 
 namespace platform {
 

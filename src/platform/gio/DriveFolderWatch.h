@@ -25,16 +25,16 @@ bool IsOwnDriveFolder(const std::string& folder);
 
 // Folders that stand for removable drives while they exist and are the user's own: those present
 // now arrive at once, and a folder that appears or disappears later arrives or leaves like a stick.
-class FolderDrives {
+class DriveFolderWatch {
 public:
-    FolderDrives(DriveLetters& letters, const std::vector<std::string>& folders);
-    ~FolderDrives();
-    FolderDrives(const FolderDrives&) = delete;
-    FolderDrives& operator=(const FolderDrives&) = delete;
+    DriveFolderWatch(DriveLetters& letters, const std::vector<std::string>& folders);
+    ~DriveFolderWatch();
+    DriveFolderWatch(const DriveFolderWatch&) = delete;
+    DriveFolderWatch& operator=(const DriveFolderWatch&) = delete;
 
 private:
     struct Watched {
-        FolderDrives* owner;
+        DriveFolderWatch* owner;
         std::string folder;
         GFileMonitor* monitor;
         gulong handler;

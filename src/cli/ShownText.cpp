@@ -1,9 +1,9 @@
-#include "platform/ShownText.h"
+#include "cli/ShownText.h"
 
 #include <cstdint>
 #include <cstdio>
 
-namespace platform::copyprotocol {
+namespace cli {
 
 namespace {
 
@@ -114,4 +114,4 @@ std::string OneLineMessage(std::string_view text) {
     return shown;
 }
 
-}  // namespace platform::copyprotocol
+}  // namespace cli

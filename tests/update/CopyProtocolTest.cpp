@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/CopyProtocol.h"
+#include "update/CopyProtocol.h"
 
 namespace {
 
-namespace protocol = platform::copyprotocol;
+namespace protocol = update::copyprotocol;
 
 TEST(CopyProtocol, HeldLineGivesBackDeviceAndFolder) {
     const std::vector<std::pair<std::string, std::string>> cases = {

@@ -1,15 +1,16 @@
 // Reports of the copy run: protocol lines for a parent program, or text for a person.
 
+#include "ChildOutput.h"
+
 #include <cstdio>
 
-#include "platform/CopyProtocol.h"
-#include "platform/ShownText.h"
+#include "cli/ShownText.h"
 #include "platform/SystemValues.h"
-#include "platform/copyhost/CopyHost.h"
+#include "update/CopyProtocol.h"
 
-namespace copyhost {
+namespace child {
 
-namespace protocol = platform::copyprotocol;
+namespace protocol = update::copyprotocol;
 
 namespace {
 
@@ -35,7 +36,7 @@ int ShowMessage(std::string_view text, std::string_view caption, unsigned type) 
     if (reportMode == ReportMode::Lines) {
         WriteLine(stdout, protocol::MessageLine(type, text));
     } else {
-        const std::string shown = protocol::OneLineMessage(text);
+        const std::string shown = cli::OneLineMessage(text);
         WriteLine(stderr, caption.empty() ? shown : std::string(caption) + ": " + shown);
     }
     // Nobody is there to retry: Retry/Cancel is answered Cancel.
@@ -46,7 +47,7 @@ void ReportDetail(const std::string& text) {
     if (reportMode == ReportMode::Lines) {
         WriteLine(stdout, protocol::DetailLine(text));
     } else {
-        WriteLine(stderr, protocol::OneLineMessage(text));
+        WriteLine(stderr, cli::OneLineMessage(text));
     }
 }
 
@@ -54,4 +55,4 @@ void ReportEnd(long code) {
     if (reportMode == ReportMode::Lines) WriteLine(stdout, protocol::EndLine(code));
 }
 
-}  // namespace copyhost
+}  // namespace child

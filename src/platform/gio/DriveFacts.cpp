@@ -1,7 +1,7 @@
-// The drives' descriptions on the GTK platform, asked of GIO when the drive list is built, and
+// The drives' descriptions on Linux, asked of GIO when the drive list is built, and
 // what the record of the sticks written keeps of a stick.
 
-#include "platform/gio/Drives.h"
+#include "platform/gio/DriveFacts.h"
 
 #include <gio/gio.h>
 
@@ -12,9 +12,9 @@
 #include "platform/DriveMap.h"
 #include "platform/Drives.h"
 #include "platform/KnownStick.h"
-#include "platform/gio/FolderDrives.h"
-#include "platform/gio/RemovableMount.h"
-#include "platform/gio/VolumeWatch.h"
+#include "platform/gio/DriveFolderWatch.h"
+#include "platform/gio/DriveMount.h"
+#include "platform/gio/DriveMountWatch.h"
 
 namespace gio {
 

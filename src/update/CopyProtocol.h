@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform::copyprotocol {
+namespace update::copyprotocol {
 
 // What a copy process tells the program that started it, one line each on its standard output:
 //   held <device> <folder> the run holds the stick: the system's name for its device (no spaces)
@@ -89,9 +89,4 @@ inline constexpr const char* kReasonFileUnreadable = "file-unreadable";  // it d
 // The event of one line (without its line feed); nullopt for a line that is none of the above.
 std::optional<Event> ParseLine(std::string_view line);
 
-// On Windows the parent asks a copy process to stop by setting an event of this name, which it
-// makes before the process runs: a console's Ctrl+Break reaches no process that shares no console
-// with it, nor, under some systems, any process group.
-std::string StopEventName(unsigned long processId);
-
-}  // namespace platform::copyprotocol
+}  // namespace update::copyprotocol
