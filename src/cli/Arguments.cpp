@@ -8,6 +8,7 @@
 
 #include "cli/Targets.h"
 #include "cli/UsageError.h"
+#include "lang/CommandLineLanguage.h"
 #include "lang/CommandLineTexts.h"
 #include "version/Version.h"
 
@@ -20,17 +21,6 @@ constexpr std::size_t kMaxTargets = 22;
 // More entries than a terminal shows at once are read with --json.
 constexpr std::size_t kMaxHistory = 100000;
 
-// A language id in decimal digits alone: `010` is 10, never octal, and `0x3` or `+3` is no id.
-std::optional<lang::LanguageId> DecimalLanguage(const std::string& text) {
-    lang::LanguageId language = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, language, 10);
-    if (text.empty() || text[0] == '-' || error != std::errc{} || stop != end ||
-        !lang::IsLanguage(language))
-        return std::nullopt;
-    return language;
-}
-
 // A path as given, made absolute against the working folder; drive letters stay as they are.
 std::string Absolute(const std::string& path) {
     if (path.empty() || TargetLetter(path) || std::filesystem::path(path).is_absolute())
@@ -38,19 +28,6 @@ std::string Absolute(const std::string& path) {
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(path, error);
     return error ? path : absolute.lexically_normal().string();
-}
-
-// The language of the help and of the usage errors: the one the command line names, if it names
-// a valid one, else `stored`.
-lang::LanguageId LanguageNamed(const std::vector<std::string>& words, lang::LanguageId stored) {
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        std::optional<lang::LanguageId> named;
-        if (words[i] == "--language" && i + 1 < words.size()) named = DecimalLanguage(words[i + 1]);
-        if (words[i].starts_with("--language="))
-            named = DecimalLanguage(words[i].substr(std::string_view("--language=").size()));
-        if (named) return *named;
-    }
-    return stored;
 }
 
 // A check whose refusal is a sentence in the language of the help.
@@ -73,7 +50,7 @@ void AddSharedOptions(CLI::App& app, std::string& package, std::string& language
     app.add_option("--language", language, lang::CommandLineText(lang::CLT_LANGUAGE_OPTION, shown))
         ->type_name("ID")
         ->check(Check([shown](const std::string& text) {
-            return DecimalLanguage(text)
+            return lang::LanguageFromDecimal(text)
                        ? std::string()
                        : lang::CommandLineText(lang::CLT_NOT_A_LANGUAGE, shown,
                                                {text, std::to_string(lang::LNG_COUNT - 1)});
@@ -165,7 +142,7 @@ std::string ErrorText(const CLI::ParseError& error, const CLI::App& app, lang::L
 }  // namespace
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, const CommandLineStyle& style,
-                                   lang::LanguageId stored) {
+                                   lang::LanguageId shown) {
     ParsedCommandLine parsed;
     Arguments arguments;
     if (argc <= 1) {
@@ -176,7 +153,6 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, const Comm
     if (style.slashQuestionIsHelp)
         for (std::string& word : words)
             if (word == "/?") word = "--help";
-    const lang::LanguageId shown = LanguageNamed(words, stored);
     const auto text = [shown](lang::CommandLineTextId id,
                               std::initializer_list<std::string_view> values = {}) {
         return lang::CommandLineText(id, shown, values);
@@ -281,7 +257,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, const Comm
                                                : Arguments::Command::Watch;
     if (!package.empty()) arguments.packageDir = Absolute(package);
     if (!record.empty()) arguments.recordFile = Absolute(record);
-    if (!language.empty()) arguments.language = DecimalLanguage(language);
+    if (!language.empty()) arguments.language = lang::LanguageFromDecimal(language);
     parsed.arguments = arguments;
     return parsed;
 }

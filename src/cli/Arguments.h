@@ -43,10 +43,9 @@ struct ParsedCommandLine {
     int exitStatus = kExitCompleted;
 };
 
-// The help and the usage errors are in the language that the command line names, else in `stored`
-// (the settings file's).
+// The help and the usage errors are in `shown`.
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv,
                                    const CommandLineStyle& style = NativeCommandLineStyle(),
-                                   lang::LanguageId stored = lang::LNG_EN);
+                                   lang::LanguageId shown = lang::LNG_EN);
 
 }  // namespace cli

@@ -2,6 +2,7 @@
 
 #include "app/QuintrelApp.h"
 #include "cli/Commands.h"
+#include "lang/CommandLineLanguage.h"
 #include "platform/AppPath.h"
 #include "platform/CopyProcess.h"
 #include "update/PackageContents.h"
@@ -33,8 +34,11 @@ void ReadPackageAtStart(std::string packageDir, CopySettings& settings) {
 }  // namespace
 
 int RunCommandLine(int argc, const char* const* argv) {
+    // The help and the usage errors speak the language named on the command line, else the
+    // settings file's.
     const ParsedCommandLine parsed =
-        ParseCommandLine(argc, argv, NativeCommandLineStyle(), app::StoredLanguage());
+        ParseCommandLine(argc, argv, NativeCommandLineStyle(),
+                         lang::LanguageNamed(argc, argv, app::StoredLanguage()));
     if (!parsed.arguments) {
         std::fputs(parsed.output.c_str(), parsed.exitStatus == kExitUsage ? stderr : stdout);
         return parsed.exitStatus;

@@ -949,6 +949,62 @@ constexpr std::array<TextTable, TTX_COUNT> kTexts = {{
         "(poistettu)",    // Finnish
         "(извлечён)",     // Russian
     }},
+    // TTX_CANNOT_RUN_COMMAND
+    {{
+        "cannot run a command: %1",                     // English
+        "impossible d'exécuter une commande : %1",      // French
+        "ein Befehl kann nicht ausgeführt werden: %1",  // German
+        "no se puede ejecutar una orden: %1",           // Spanish
+        "impossibile eseguire un comando: %1",          // Italian
+        "kan geen opdracht uitvoeren: %1",              // Dutch
+        "não é possível executar um comando: %1",       // Portuguese
+        "nie można wykonać polecenia: %1",              // Polish
+        "kan inte köra ett kommando: %1",               // Swedish
+        "komentoa ei voi suorittaa: %1",                // Finnish
+        "невозможно выполнить команду: %1",             // Russian
+    }},
+    // TTX_OWN_FOLDER_UNKNOWN
+    {{
+        "the program's own folder is unknown",      // English
+        "le dossier du programme est inconnu",      // French
+        "der Ordner des Programms ist unbekannt",   // German
+        "se desconoce la carpeta del programa",     // Spanish
+        "la cartella del programma è sconosciuta",  // Italian
+        "de map van het programma is onbekend",     // Dutch
+        "a pasta do programa é desconhecida",       // Portuguese
+        "folder programu jest nieznany",            // Polish
+        "programmets mapp är okänd",                // Swedish
+        "ohjelman kansio on tuntematon",            // Finnish
+        "папка программы неизвестна",               // Russian
+    }},
+    // TTX_CANNOT_START
+    {{
+        "cannot start %1: %2",                 // English
+        "impossible de démarrer %1 : %2",      // French
+        "%1 kann nicht gestartet werden: %2",  // German
+        "no se puede iniciar %1: %2",          // Spanish
+        "impossibile avviare %1: %2",          // Italian
+        "kan %1 niet starten: %2",             // Dutch
+        "não é possível iniciar %1: %2",       // Portuguese
+        "nie można uruchomić %1: %2",          // Polish
+        "kan inte starta %1: %2",              // Swedish
+        "ohjelmaa %1 ei voi käynnistää: %2",   // Finnish
+        "невозможно запустить %1: %2",         // Russian
+    }},
+    // TTX_RUNS_COMMANDS_OF
+    {{
+        "%1 runs the commands of %2; see %2 --help.",            // English
+        "%1 exécute les commandes de %2 ; voir %2 --help.",      // French
+        "%1 führt die Befehle von %2 aus; siehe %2 --help.",     // German
+        "%1 ejecuta las órdenes de %2; véase %2 --help.",        // Spanish
+        "%1 esegue i comandi di %2; vedere %2 --help.",          // Italian
+        "%1 voert de opdrachten van %2 uit; zie %2 --help.",     // Dutch
+        "%1 executa os comandos de %2; veja %2 --help.",         // Portuguese
+        "%1 wykonuje polecenia programu %2; zobacz %2 --help.",  // Polish
+        "%1 kör kommandona för %2; se %2 --help.",               // Swedish
+        "%1 suorittaa ohjelman %2 komennot; katso %2 --help.",   // Finnish
+        "%1 выполняет команды %2; см. %2 --help.",               // Russian
+    }},
 }};
 
 }  // namespace

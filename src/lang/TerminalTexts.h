@@ -76,6 +76,10 @@ enum TerminalTextId : int {
     TTX_COLUMN_FILES,             // history's column
     TTX_COLUMN_RESULT,            // history's column
     TTX_EJECTED_MARK,             // after a result in history
+    TTX_CANNOT_RUN_COMMAND,       // %1 why
+    TTX_OWN_FOLDER_UNKNOWN,       // why a command cannot run
+    TTX_CANNOT_START,             // %1 the program, %2 the system's words
+    TTX_RUNS_COMMANDS_OF,         // %1 this program, %2 the program it serves
     TTX_COUNT,
 };
 

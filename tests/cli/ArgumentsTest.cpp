@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "cli/Arguments.h"
+#include "lang/CommandLineLanguage.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -270,16 +271,18 @@ TEST(CommandLine, HelpAndUsageErrorsInTheLanguageNamedOrStored) {
         const std::string shown = ::testing::PrintToString(c.args);
         std::vector<const char*> argv = {"quintrel"};
         for (const std::string& arg : c.args) argv.push_back(arg.c_str());
+        // As the program reads it: the language named, else the stored one.
         const cli::ParsedCommandLine parsed = cli::ParseCommandLine(
-            static_cast<int>(argv.size()), argv.data(), cli::kPosixStyle, c.stored);
+            static_cast<int>(argv.size()), argv.data(), cli::kPosixStyle,
+            lang::LanguageNamed(static_cast<int>(argv.size()), argv.data(), c.stored));
         for (const std::string& text : c.shown)
             EXPECT_NE(parsed.output.find(text), std::string::npos)
                 << shown << " lacks " << text << ":\n"
                 << parsed.output;
     }
     // On Windows, the note on targets names its drive letters.
-    const char* windows[] = {"Quintrel", "copy", "/?", "--language", "4"};
-    EXPECT_NE(cli::ParseCommandLine(5, windows, cli::kWindowsStyle)
+    const char* windows[] = {"Quintrel", "copy", "/?"};
+    EXPECT_NE(cli::ParseCommandLine(3, windows, cli::kWindowsStyle, lang::LNG_IT)
                   .output.find("mostrata da `Quintrel list`, come E:\\;"),
               std::string::npos);
 }

@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "app/QuintrelApp.h"
 #include "cli/Commands.h"
+#include "lang/TerminalTexts.h"
 #include "platform/AppPath.h"
 #include "platform/Wide.h"
+#include "platform/win32/SystemText.h"
 
 namespace {
 
@@ -26,8 +29,11 @@ int StartWindowProgram() {
     PROCESS_INFORMATION process{};
     if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                         nullptr, &startup, &process)) {
-        std::fprintf(stderr, "Cannot start %s (error %lu).\n", platform::Narrow(program).c_str(),
-                     GetLastError());
+        const std::string systemWords = win32::SystemText(GetLastError());
+        std::fprintf(stderr, "Quintrel: %s\n",
+                     lang::TerminalText(lang::TTX_CANNOT_START, app::StoredLanguage(),
+                                        {platform::Narrow(program), systemWords})
+                         .c_str());
         return cli::kExitFailed;
     }
     CloseHandle(process.hThread);

@@ -7,6 +7,9 @@
 #include <cstring>
 #include <string>
 
+#include "app/QuintrelApp.h"
+#include "lang/CommandLineLanguage.h"
+#include "lang/TerminalTexts.h"
 #include "platform/AppPath.h"
 
 namespace {
@@ -18,18 +21,21 @@ constexpr int kExitFailed = 1;
 
 }  // namespace
 
-int RunTerminalProgram(char** argv) {
+int RunTerminalProgram(int argc, char** argv) {
+    // Why it cannot run, in the language the terminal program would have spoken.
+    const lang::LanguageId language = lang::LanguageNamed(argc, argv, app::StoredLanguage());
+    const auto tell = [language](const std::string& why) {
+        std::fprintf(stderr, "quintrel: %s\n",
+                     lang::TerminalText(lang::TTX_CANNOT_RUN_COMMAND, language, {why}).c_str());
+        return kExitFailed;
+    };
     // Found beside this program's own file, never through the working folder or PATH.
     const std::string executable = platform::ExecutablePath();
-    if (executable.empty()) {
-        std::fputs("quintrel: cannot run a command: the program's own folder is unknown\n", stderr);
-        return kExitFailed;
-    }
+    if (executable.empty()) return tell(lang::TerminalText(lang::TTX_OWN_FOLDER_UNKNOWN, language));
     const platform::PathParts parts = platform::SplitPath(executable);
     const std::string program =
         platform::MakePath(parts.drive, parts.directory, kTerminalProgramFile, "");
     ::execv(program.c_str(), argv);
-    std::fprintf(stderr, "quintrel: cannot run a command: cannot start %s: %s\n", program.c_str(),
-                 std::strerror(errno));
-    return kExitFailed;
+    const std::string systemWords = std::strerror(errno);
+    return tell(lang::TerminalText(lang::TTX_CANNOT_START, language, {program, systemWords}));
 }

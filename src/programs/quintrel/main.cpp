@@ -10,7 +10,7 @@
 #include "platform/gtk/SessionBus.h"
 
 int main(int argc, char** argv) {
-    if (argc > 1) return RunTerminalProgram(argv);
+    if (argc > 1) return RunTerminalProgram(argc, argv);
     gtk::UseNoSessionBusWhereThereIsNone();
     // Creating the font map starts loading the font configuration on a thread of its own, so it
     // loads while GTK starts, the icons decode and the drives are read, rather than when text is
