@@ -21,8 +21,9 @@
 set(include_line "^[ \t]*#[ \t]*include[ \t]*")
 set(system_header "[<\"]((gtk|gdk|gio|glib|gobject)/[^>\"]*|glib(-unix)?\\.h|(windows|win[a-z0-9_]*|shellapi|shlobj|commctrl|dbt|oleacc)\\.h)[>\"]")
 # The windows: the main window's folder, the program's resources (its resource ids and dialog
-# layouts), every dialog's header (a Dlg or Dialog in its name), and the layer's controls.
-set(window_header "\"(ui/[^\"]*|resources/[^\"]*|[a-z0-9_/]*(dlg|dialog)[a-z0-9_]*\\.h|platform/controls\\.h)\"")
+# layouts), every dialog's header (a Dlg or Dialog in its name), and the layer's controls and
+# window peers.
+set(window_header "\"(ui/[^\"]*|resources/[^\"]*|[a-z0-9_/]*(dlg|dialog)[a-z0-9_]*\\.h|platform/(combobox|comboboxmodel|progressbar|windowpeer|unshownwindow)\\.h)\"")
 # What the command line takes of the program below it: of the update writer the package's
 # fingerprint at the start, the lines in which a copy child reports, and how a verify child ended;
 # of the window's folder the drive list's entry texts, which `list` prints as the window lists them.
