@@ -23,11 +23,7 @@ constexpr unsigned kEjectPollMs = 50;
 // The device the copy held is ejected, and only while the target still leads to it.
 platform::EjectOutcome EjectHeld(const std::optional<platform::HeldDevice>& held,
                                  const std::string& target) {
-    if (!held) {
-        platform::EjectOutcome untold;
-        untold.code = platform::kEjectUnknownDevice;
-        return untold;
-    }
+    if (!held) return platform::EjectOutcome().Refused(platform::kEjectUnknownDevice);
     return platform::EjectDrive(*held, target);
 }
 }  // namespace

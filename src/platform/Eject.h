@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "platform/DriveHold.h"
 
@@ -22,7 +23,22 @@ struct EjectOutcome {
     std::string folder;       // where it was written
     std::string leadsTo;      // kEjectRetargeted: the folder the target leads to now
     std::string systemWords;  // kEjectRefused: what the system said, in its own words
+
+    // Not ejected, for `why` (one of the words above), with what the system said.
+    EjectOutcome& Refused(const char* why, std::string words = {}) {
+        code = why;
+        systemWords = std::move(words);
+        return *this;
+    }
 };
+
+// The outcome for the stick `held`, before it is known.
+inline EjectOutcome OutcomeFor(const HeldDevice& held) {
+    EjectOutcome outcome;
+    outcome.device = held.device;
+    outcome.folder = held.folder;
+    return outcome;
+}
 
 // Unmounts the removable drive that a copy run held (DriveHold::Device) and powers it off, as a
 // user without administrator rights may: that device alone, only while `target` (the folder the

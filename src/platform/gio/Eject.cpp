@@ -96,40 +96,33 @@ std::optional<std::string> CallWithoutOptions(GDBusConnection* bus, const std::s
 }  // namespace
 
 EjectOutcome EjectDrive(const HeldDevice& held, const std::string& target) {
-    EjectOutcome outcome;
-    outcome.device = held.device;
-    outcome.folder = held.folder;
-    const auto refused = [&outcome](const char* code, std::string systemWords = {}) {
-        outcome.code = code;
-        outcome.systemWords = std::move(systemWords);
-        return outcome;
-    };
+    EjectOutcome outcome = OutcomeFor(held);
     guint64 device = 0;
     const char* end = held.device.data() + held.device.size();
     if (std::from_chars(held.device.data(), end, device).ptr != end || held.device.empty())
-        return refused(kEjectUnknownDevice);
+        return outcome.Refused(kEjectUnknownDevice);
     outcome.device = std::to_string(major(device)) + ":" + std::to_string(minor(device));
     GError* error = nullptr;
     const Connection bus(g_bus_get_sync(G_BUS_TYPE_SYSTEM, nullptr, &error));
-    if (!bus) return refused(kEjectRefused, TakeMessage(error));
+    if (!bus) return outcome.Refused(kEjectRefused, TakeMessage(error));
     Variant objects(g_dbus_connection_call_sync(
         bus.get(), kService, "/org/freedesktop/UDisks2", "org.freedesktop.DBus.ObjectManager",
         "GetManagedObjects", nullptr, G_VARIANT_TYPE("(a{oa{sa{sv}}})"), G_DBUS_CALL_FLAGS_NONE,
         kListTimeoutMs, nullptr, &error));
-    if (!objects) return refused(kEjectRefused, TakeMessage(error));
+    if (!objects) return outcome.Refused(kEjectRefused, TakeMessage(error));
     Variant list(g_variant_get_child_value(objects.get(), 0));
     bool known = false;
     const std::optional<Found> found = FindFilesystem(list.get(), device, held.folder, known);
-    if (!known) return refused(kEjectUnknownDevice);
-    if (!found) return refused(kEjectMoved);
+    if (!known) return outcome.Refused(kEjectUnknownDevice);
+    if (!found) return outcome.Refused(kEjectMoved);
     // Asked last, right before the unmount: what the user will pull by the target's name.
     if (const std::string now = posix::MountPath(target); now != held.folder) {
         outcome.leadsTo = now;
-        return refused(kEjectRetargeted);
+        return outcome.Refused(kEjectRetargeted);
     }
     if (auto problem = CallWithoutOptions(bus.get(), found->filesystem,
                                           "org.freedesktop.UDisks2.Filesystem", "Unmount"))
-        return refused(kEjectRefused, *problem);
+        return outcome.Refused(kEjectRefused, *problem);
     // Unmounted, it is safe to pull; a drive that cannot be powered off stays so.
     if (found->drive != "/")
         CallWithoutOptions(bus.get(), found->drive, "org.freedesktop.UDisks2.Drive", "PowerOff");

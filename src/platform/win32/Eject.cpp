@@ -52,29 +52,22 @@ bool SameName(const std::wstring& a, const std::wstring& b) {
 // A target on Windows is a drive root or a folder on it: the volume still mounted at the root it
 // was held through is what the target leads to.
 EjectOutcome EjectDrive(const HeldDevice& held, const std::string&) {
-    EjectOutcome outcome;
-    outcome.device = held.device;
-    outcome.folder = held.folder;
-    const auto refused = [&outcome](const char* code, std::string systemWords = {}) {
-        outcome.code = code;
-        outcome.systemWords = std::move(systemWords);
-        return outcome;
-    };
+    EjectOutcome outcome = OutcomeFor(held);
     const std::wstring guidPath = Widen(held.device);
     std::vector<std::wstring> points;
     if (!guidPath.ends_with(L'\\') || !MountPointsOf(guidPath, points))
-        return refused(kEjectUnknownDevice);
+        return outcome.Refused(kEjectUnknownDevice);
     const std::wstring folder = Widen(held.folder);
     bool there = false;
     for (const std::wstring& point : points) there = there || SameName(point, folder);
-    if (!there) return refused(kEjectMoved);
+    if (!there) return outcome.Refused(kEjectMoved);
     // The volume itself is the GUID path without its last backslash.
     const std::wstring device = guidPath.substr(0, guidPath.size() - 1);
     const HANDLE volume =
         CreateFileW(device.c_str(), GENERIC_READ | GENERIC_WRITE,
                     FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
     if (volume == INVALID_HANDLE_VALUE)
-        return refused(kEjectRefused, win32::SystemText(GetLastError()));
+        return outcome.Refused(kEjectRefused, win32::SystemText(GetLastError()));
     bool locked = false;
     for (int attempt = 0; attempt < kLockAttempts && !locked; ++attempt) {
         locked = Control(volume, FSCTL_LOCK_VOLUME);
@@ -83,8 +76,7 @@ EjectOutcome EjectDrive(const HeldDevice& held, const std::string&) {
     PREVENT_MEDIA_REMOVAL allow{FALSE};
     if (!locked || !Control(volume, FSCTL_DISMOUNT_VOLUME) ||
         !Control(volume, IOCTL_STORAGE_MEDIA_REMOVAL, &allow, sizeof allow)) {
-        outcome.code = kEjectRefused;
-        outcome.systemWords = win32::SystemText(GetLastError());
+        outcome.Refused(kEjectRefused, win32::SystemText(GetLastError()));
     } else {
         // Dismounted, it is safe to pull; a drive that cannot eject its medium stays so.
         Control(volume, IOCTL_STORAGE_EJECT_MEDIA);
