@@ -320,13 +320,14 @@ grep -qE '^E:\\ \(Removable Disk\) [0-9.]+ [KMGT]?B$' <<<"${output//$'\r'/}" || 
 status=0
 (cd "$app" && timeout 60 wine Quintrel.com --language 11 copy 'E:\' >/dev/null 2>&1) || status=$?
 [[ $status -eq 2 ]] || fail "a language id of 11: exit status $status, not 2"
-# A folder that is no removable drive's root is refused, naming the option that allows it.
+# A folder that is no removable drive's root is refused, naming the option that allows it, in the
+# language the settings file keeps (Dutch, chosen in the window above).
 status=0
 output=$(cd "$app" && timeout 60 wine Quintrel.com copy 'C:\users' 2>&1) || status=$?
-[[ $status -eq 2 && ${output//$'\r'/} == *"C:\users is not the root of a removable drive"*"--any-folder"* ]] ||
+[[ $status -eq 2 && ${output//$'\r'/} == *"C:\users is niet de hoofdmap van een verwisselbaar station"*"--any-folder"*"Probeer 'Quintrel copy --help'."* ]] ||
   fail "copy onto C:\users: status $status, $output"
 # Help in the system's own form, also for /?, and the version.
-output=$(cd "$app" && timeout 60 wine Quintrel.com copy '/?' 2>&1) || fail "copy /? failed"
+output=$(cd "$app" && timeout 60 wine Quintrel.com --language 0 copy '/?' 2>&1) || fail "copy /? failed"
 grep -qF 'Usage: Quintrel copy [OPTIONS] TARGET...' <<<"$output" || fail "copy /? shows: $output"
 grep -qF 'Quintrel copy E:\ F:\' <<<"$output" || fail "copy /? has no Windows example: $output"
 output=$(cd "$app" && timeout 60 wine Quintrel.com --version 2>&1) || fail "--version failed"
