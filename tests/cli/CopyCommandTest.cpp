@@ -276,14 +276,25 @@ TEST(CopyCommand, InterruptAfterAFailureExitsAsInterrupted) {
     const PackageFixture package{4, BytesThatTakeAWhile(64 * kMiB)};
     TempDir sticks;
     const fs::path a = MadeFolder(sticks.Path() / "a"), missing = sticks.Path() / "missing";
-    RunningProgram program({QUINTREL_PROGRAM, "--language", "0", "copy", "--any-folder",
-                            "--package", package.Folder(), a.string(), missing.string()});
-    ASSERT_TRUE(program.WaitForLine(Root('E', a) + ": DATA1.BIN"));
+    // The events tell when the one stick has failed and the other is being written, however slow
+    // the machine.
+    RunningProgram program({QUINTREL_PROGRAM, "--json", "copy", "--any-folder", "--package",
+                            package.Folder(), a.string(), missing.string()});
+    bool failed = false, writing = false;
+    while (!(failed && writing)) {
+        const std::optional<std::string> line = program.NextLine();
+        ASSERT_TRUE(line) << "the program ended first";
+        failed = failed || (line->find(missing.string()) != std::string::npos &&
+                            line->find(R"("event":"failed")") != std::string::npos &&
+                            line->find(R"("code":"not-accessible")") != std::string::npos);
+        writing = writing || (line->find(a.string()) != std::string::npos &&
+                              line->find("DATA1.BIN") != std::string::npos);
+    }
     program.Signal(SIGINT);
     EXPECT_EQ(program.Wait(), 130);
-    EXPECT_EQ(ResultOf(program, Root('E', a), 2), "Stopped before the copy was complete.");
-    EXPECT_EQ(ResultOf(program, Root('F', missing), 2),
-              "F:\\ is not accessible. The device is not ready.");
+    EXPECT_NE(program.Lines().back().find(R"("completed":0,"failed":1,"stopped":1)"),
+              std::string::npos)
+        << program.Lines().back();
 }
 
 // Only removable drives' roots, or folders named as drives, are written without --any-folder: any

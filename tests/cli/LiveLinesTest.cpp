@@ -16,6 +16,7 @@ TEST(LiveLines, ATerminalGetsLinesRedrawnInPlaceAndTheResults) {
     // A redraw (every 200 ms) must catch a stick in the middle of a file; on a machine that
     // copies the smaller package before the first redraw, the larger one is tried.
     bool namedAFile = false;
+    std::string lastRedraw;  // told when no redraw named a file
     for (const std::size_t mebibytes : {24, 96}) {
         SCOPED_TRACE(std::to_string(mebibytes) + " MiB a file");
         const PackageFixture package(4, BytesThatTakeAWhile(mebibytes * 1024 * 1024));
@@ -43,8 +44,11 @@ TEST(LiveLines, ATerminalGetsLinesRedrawnInPlaceAndTheResults) {
         namedAFile = output.find("E:\\ " + a.string() + "  writing DATA") != std::string::npos ||
                      output.find("F:\\ " + b.string() + "  writing DATA") != std::string::npos;
         if (namedAFile) break;
+        const std::size_t redraw = output.rfind("\x1b[2A");
+        if (redraw != std::string::npos) lastRedraw = output.substr(redraw, 600);
     }
-    EXPECT_TRUE(namedAFile) << "no redraw named the file being copied";
+    EXPECT_TRUE(namedAFile) << "no redraw named the file being copied; the last one:\n"
+                            << lastRedraw;
 }
 
 }  // namespace
