@@ -436,6 +436,7 @@ quintrel --language 0 --json copy --any-folder 'E:\' 'G:\missing'
   fail "copy --json does not end with its summary: $output"
 quintrel --language 0 verify 'E:\'
 [[ $status -eq 0 ]] || fail "verify of the stick just written: exit status $status: $output"
+[[ -f $record ]] || fail "no record at $record"
 checked=$(python3 "$source_dir/tests/cli/record_schema.py" "$record" 3 2>&1) ||
   fail "the record in $record: ${checked:-none}"
 stored=$(cat "$record")
@@ -461,6 +462,7 @@ tail -n 1 <<<"$stored" | grep -qF "\"fingerprint\":\"$fingerprint\"" ||
 rm -f "$app/desk.jsonl"
 quintrel copy --record desk.jsonl 'E:\'
 [[ $status -eq 0 ]] || fail "copy --record desk.jsonl: exit status $status: $output"
+[[ -f $app/desk.jsonl ]] || fail "copy --record desk.jsonl made no $app/desk.jsonl: $output"
 checked=$(python3 "$source_dir/tests/cli/record_schema.py" "$app/desk.jsonl" 1 2>&1) ||
   fail "the record in desk.jsonl: ${checked:-none}"
 # --no-record keeps none anywhere.
@@ -561,6 +563,79 @@ grep -qE '^E:\\: Stopped before the copy was complete\.$' <<<"$output" ||
 grep -qxF 'Sticks written: 0 completed, 0 failed, 1 stopped.' <<<"$output" || fail "no tally after Ctrl+C in: $output"
 [[ ! -e $work/term-e/verup.inf && ! -e $work/term-e/verup.tmp ]] || fail "a manifest is left on E:"
 echo "ok: Ctrl+C stopped the copy, with no manifest on E:"
+
+step "in the terminal: Quintrel.com watch on a console of 60 columns: each stick keeps its line, green once written, red once failed, the tally below; the line goes with the stick"
+# What the console drew, as console_text gives it but with the colours kept.
+console_colours() {
+  sed 's/\x1b\[?25[lh]//g; s/\x1b\[K\x1b\[1C/ /g; s/\x1b\[[0-9;]*[A-Za-ln-z]//g; s/\r//g' "$1"
+}
+# Quintrel.com watch on a console of 60 columns, keys from the FIFO, what it drew in $1; the further
+# arguments are set in its environment.
+start_console_watch() {
+  local log=$1
+  shift
+  (cd "$app" && exec env "$@" SHELL=/bin/sh timeout 120 script -qfec \
+    'stty cols 60 rows 30; exec wine Quintrel.com --language 0 watch --no-record' /dev/null) \
+    <"$work/keys" >"$log" 2>&1 &
+  console_pid=$!
+}
+# Waits until the console of $1 has drawn the lines $2, one below the other, at least $3 times
+# (once by default).
+wait_for_console() {
+  local block=$2 count=${3:-1} text rest
+  for _ in $(seq 300); do
+    text=$(console_colours "$1")
+    rest=${text//"$block"/}
+    (((${#text} - ${#rest}) / ${#block} >= count)) && return
+    sleep 0.1
+  done
+  fail "the console did not draw $count times: $(cat -v <<<"$block") in: $(console_colours "$1" | cat -v)"
+}
+end_console_watch() {
+  printf '\003' >&"$keys"
+  console_status=0
+  wait "$console_pid" || console_status=$?
+}
+rm -rf "$work/board-g" "$work/board-h"
+# H: holds a folder where the package has SYSTEM.BIN.
+mkdir -p "$work/board-g" "$work/board-h/SYSTEM.BIN/in-the-way"
+exec {keys}<>"$work/keys"
+board=$work/board.txt
+start_console_watch "$board"
+waiting='Waiting for sticks; Ctrl+C ends.'
+wait_for_console "$board" "$waiting"
+drive mount G "$work/board-g"
+drive volume arrival G
+wait_for_console "$board" $'\e[32mG:\\  done, not ejected\e[0m\nSticks written: 1 completed, 0 failed, 0 stopped.'
+drive unmount G
+drive volume removal G
+wait_for_console "$board" "$waiting"$'\nSticks written: 1 completed, 0 failed, 0 stopped.'
+drive mount H "$work/board-h"
+drive volume arrival H
+wait_for_console "$board" $'\e[31mH:\\  failed: Copying SYSTEM.BIN is failed.\e[0m\nSticks written: 1 completed, 1 failed, 0 stopped.'
+end_console_watch
+drive unmount H
+output=$(console_colours "$board")
+[[ $console_status -eq 1 ]] || fail "watch ended with Ctrl+C after a failed stick: status $console_status: $output"
+# Each result once above the board, and the tally last.
+[[ $(grep -cxF 'G:\: Copying was completed.' <<<"$output") -eq 1 &&
+  $(grep -cxF 'H:\: Copying SYSTEM.BIN is failed.' <<<"$output") -eq 1 ]] || fail "the results above the board: $output"
+[[ $(tail -n 1 <<<"$output") == *'Sticks written: 1 completed, 1 failed, 0 stopped.' ]] ||
+  fail "watch did not end with its tally: $output"
+echo "ok: each stick's line on the console in its colour with the tally below, gone with the stick"
+# With NO_COLOR the same board, without colour.
+rm -rf "$work/board-g" && mkdir -p "$work/board-g"
+start_console_watch "$board" NO_COLOR=1
+wait_for_console "$board" "$waiting"
+drive mount G "$work/board-g"
+drive volume arrival G
+wait_for_console "$board" $'G:\\  done, not ejected\nSticks written: 1 completed, 0 failed, 0 stopped.'
+end_console_watch
+drive unmount G
+[[ $console_status -eq 0 ]] || fail "watch ended with Ctrl+C: status $console_status"
+! grep -q $'\e\\[[0-9;]*m' "$board" || fail "colour with NO_COLOR: $(cat -v "$board")"
+exec {keys}>&-
+echo "ok: no colour with NO_COLOR"
 
 step "in the terminal: a copy onto a drive being written fails at once; Quintrel.com killed ends its copy"
 rm -rf "$work/term-e"
