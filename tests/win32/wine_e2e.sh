@@ -637,7 +637,7 @@ drive unmount G
 exec {keys}>&-
 echo "ok: no colour with NO_COLOR"
 
-step "in the terminal: a copy onto a drive being written fails at once; Quintrel.com killed ends its copy"
+step "in the terminal: a copy or a verify of a drive being written fails at once; Quintrel.com killed ends its copy"
 rm -rf "$work/term-e"
 map_drive e "$work/term-e"
 (cd "$big" && exec wine Quintrel.com --language 0 copy 'E:\') >"$work/first.txt" 2>&1 &
@@ -648,6 +648,10 @@ second=$(cd "$app" && timeout 60 wine Quintrel.com --language 0 copy 'E:\' 2>&1)
 [[ $second_status -eq 1 ]] || fail "second copy onto the drive being written: status $second_status: $second"
 grep -qF '    Another copy is writing this stick.' <<<"$second" || fail "no busy detail in: $second"
 [[ -e $work/term-e/PART1.BIN && ! -e $work/term-e/verup.inf ]] || fail "the second copy wrote E:"
+# A verify neither waits for the drive nor reads it.
+quintrel --language 0 --json verify 'E:\'
+[[ $status -eq 1 && $output == *'"event":"failed"'*'"code":"stick-busy"}'* ]] ||
+  fail "verify of the drive being written: status $status: $output"
 # The copy process runs the package beside the program in this test's app-big (any character
 # stands for a separator, / here and \ in Wine's path).
 copy_pid=$(pgrep -f "quintrel-copy.exe.*${work//\//.}.app-big" | head -1)
@@ -658,7 +662,7 @@ kill -KILL "$first_pid"
 for _ in $(seq 100); do running "$copy_pid" || break; sleep 0.1; done
 ! running "$copy_pid" || fail "the copy process writes on after Quintrel.com was killed"
 [[ ! -e $work/term-e/verup.inf ]] || fail "a manifest is left on E:"
-echo "ok: the second copy said the drive is being written; the killed program's copy ended, no manifest"
+echo "ok: the second copy said the drive is being written, the verify that it is busy; the killed program's copy ended, no manifest"
 
 step "in the terminal: a listed file turned into a link once the copy writes: that file fails, nothing read through the link"
 # Made on the Linux side, as the first file reaches the stick (the checks are done by then): the
