@@ -7,7 +7,9 @@
 # a failing copy and a full stick, checked through the program's windows (by the test driver, a
 # Win32 program run under Wine) and through the files it writes; then the terminal commands of the
 # console program Quintrel.com (`quintrel` in a batch file run by the command prompt, copy onto two
-# drives at once, list, a usage error, watch, Ctrl+C, a listed file turned into a link mid-copy);
+# drives at once, list, a usage error, verify, the record of the sticks and history, watch, Ctrl+C,
+# watch's board on a console, a verify and a copy of a drive being written, a listed file turned
+# into a link mid-copy);
 # a package listing a long name and Wine's short name of it as two files, in the window and the
 # terminal; last complete copies onto an
 # exFAT and a FAT32 stick mounted through FUSE, each checked after unmounting by fsck and read back
