@@ -571,13 +571,13 @@ step "in the terminal: Quintrel.com watch on a console of 60 columns: each stick
 console_colours() {
   sed 's/\x1b\[?25[lh]//g; s/\x1b\[K\x1b\[1C/ /g; s/\x1b\[[0-9;]*[A-Za-ln-z]//g; s/\r//g' "$1"
 }
-# Quintrel.com watch on a console of 60 columns, keys from the FIFO, what it drew in $1; the further
-# arguments are set in its environment.
+# Quintrel.com watch with the options $3 on a console of $2 columns, keys from the FIFO, what it
+# drew in $1; the further arguments are set in its environment.
 start_console_watch() {
-  local log=$1
-  shift
+  local log=$1 columns=$2 options=$3
+  shift 3
   (cd "$app" && exec env "$@" SHELL=/bin/sh timeout 120 script -qfec \
-    'stty cols 60 rows 30; exec wine Quintrel.com --language 0 watch --no-record' /dev/null) \
+    "stty cols $columns rows 30; exec wine Quintrel.com --language 0 $options watch --no-record" /dev/null) \
     <"$work/keys" >"$log" 2>&1 &
   console_pid=$!
 }
@@ -603,7 +603,7 @@ rm -rf "$work/board-g" "$work/board-h"
 mkdir -p "$work/board-g" "$work/board-h/SYSTEM.BIN/in-the-way"
 exec {keys}<>"$work/keys"
 board=$work/board.txt
-start_console_watch "$board"
+start_console_watch "$board" 60 ""
 waiting='Waiting for sticks; Ctrl+C ends.'
 wait_for_console "$board" "$waiting"
 drive mount G "$work/board-g"
@@ -627,7 +627,7 @@ output=$(console_colours "$board")
 echo "ok: each stick's line on the console in its colour with the tally below, gone with the stick"
 # With NO_COLOR the same board, without colour.
 rm -rf "$work/board-g" && mkdir -p "$work/board-g"
-start_console_watch "$board" NO_COLOR=1
+start_console_watch "$board" 60 "" NO_COLOR=1
 wait_for_console "$board" "$waiting"
 drive mount G "$work/board-g"
 drive volume arrival G
@@ -636,8 +636,21 @@ end_console_watch
 drive unmount G
 [[ $console_status -eq 0 ]] || fail "watch ended with Ctrl+C: status $console_status"
 ! grep -q $'\e\\[[0-9;]*m' "$board" || fail "colour with NO_COLOR: $(cat -v "$board")"
-exec {keys}>&-
 echo "ok: no colour with NO_COLOR"
+# In JSON, on a console wide enough for its lines, the summary ends the watch.
+rm -rf "$work/board-g" && mkdir -p "$work/board-g"
+start_console_watch "$board" 250 --json
+wait_for_console "$board" "$waiting"
+drive mount G "$work/board-g"
+drive volume arrival G
+wait_for_console "$board" '"message":"Copying was completed.","code":"completed"}'
+end_console_watch
+drive unmount G
+output=$(console_colours "$board")
+[[ $console_status -eq 0 && $(tail -n 1 <<<"$output") == *'{"event":"summary","completed":1,"failed":0,"stopped":0}' ]] ||
+  fail "watch --json ended with status $console_status after: $output"
+exec {keys}>&-
+echo "ok: watch --json ends with its summary"
 
 step "in the terminal: a copy or a verify of a drive being written fails at once; Quintrel.com killed ends its copy"
 rm -rf "$work/term-e"
