@@ -22,7 +22,7 @@ int RunCopy(const Arguments& arguments, const CopySettings& settings) {
             const CommandLineStyle& style = NativeCommandLineStyle();
             std::fputs(UsageErrorText(*outside + " is not the root of a removable drive (see `" +
                                           style.program + " list`); --any-folder allows it.",
-                                      "copy", style)
+                                      settings.verify ? "verify" : "copy", style)
                            .c_str(),
                        stderr);
             return kExitUsage;
