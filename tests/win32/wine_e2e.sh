@@ -410,6 +410,10 @@ for json in "" --json; do
       fail "verify does not end with its tally: $output"
   fi
 done
+# A folder that is no removable drive's root is refused, with the way to verify's own help.
+quintrel verify 'C:\users'
+[[ $status -eq 2 && $output == *"C:\users is not the root of a removable drive"*"Try 'Quintrel verify --help'." ]] ||
+  fail "verify of C:\users: status $status: $output"
 # The stick that holds the package, alone: exit status 0, and the package named below its result.
 quintrel --language 0 verify 'E:\'
 [[ $status -eq 0 ]] || fail "verify of the stick that holds the package: exit status $status: $output"
