@@ -434,6 +434,9 @@ record_dir=$(timeout 60 winepath -u "$local_app_data\\Quintrel" 2>/dev/null)
 record=$record_dir/record.jsonl
 # Every command so far kept its record there; the folder is made again when it is missing.
 rm -rf "$record_dir"
+quintrel history
+[[ $status -eq 0 && $output == "No stick is recorded in $local_app_data\Quintrel\record.jsonl." ]] ||
+  fail "history without a record: status $status: $output"
 map_drive e "$work/record-e"
 wineserver -k 2>/dev/null || true
 quintrel --language 0 --json copy --any-folder 'E:\' 'G:\missing'
