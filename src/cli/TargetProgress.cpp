@@ -11,7 +11,8 @@ void TargetProgress::Apply(const update::copyprotocol::Event& event, Clock::time
     switch (event.kind) {
         case Kind::File:
             file_ = event.text;
-            EnterPhase(Phase::Writing);
+            // A verify names each file it reads back; only a copy writes it first.
+            EnterPhase(writes_ ? Phase::Writing : Phase::Verifying);
             break;
         case Kind::Bytes:
             done_ = event.done;

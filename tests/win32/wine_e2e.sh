@@ -7,7 +7,9 @@
 # a failing copy and a full stick, checked through the program's windows (by the test driver, a
 # Win32 program run under Wine) and through the files it writes; then the terminal commands of the
 # console program Quintrel.com (`quintrel` in a batch file run by the command prompt, copy onto two
-# drives at once, list, a usage error, watch, Ctrl+C, a listed file turned into a link mid-copy);
+# drives at once, list, a usage error, verify, the record of the sticks and history, watch, Ctrl+C,
+# watch's board on a console, a verify and a copy of a drive being written, a listed file turned
+# into a link mid-copy);
 # a package listing a long name and Wine's short name of it as two files, in the window and the
 # terminal; last complete copies onto an
 # exFAT and a FAT32 stick mounted through FUSE, each checked after unmounting by fsck and read back
@@ -96,7 +98,7 @@ unmap_drive() {
   timeout 60 wine reg delete 'HKLM\Software\Wine\Drives' /v "$letter:" /f >/dev/null 2>&1
   rm -f "$WINEPREFIX/dosdevices/$letter:"
 }
-for letter in e f; do
+for letter in e f g h; do
   [[ -e $WINEPREFIX/dosdevices/$letter: ]] && unmap_drive $letter
 done
 
@@ -306,6 +308,9 @@ output=$(cd "$app" && timeout 120 wine cmd /c sticks.bat 2>&1) || true
 output=${output//$'\r'/}  # the console's line ends
 echo "$output"
 [[ $(tail -n 1 <<<"$output") == status=1 ]] || fail "copy with one missing target: not status=1 last"
+# The tally of the sticks ends the copy's lines.
+[[ $(tail -n 2 <<<"$output" | head -n 1) == 'Sticks written: 2 completed, 1 failed, 0 stopped.' ]] ||
+  fail "copy does not end with its tally"
 grep -qxF 'E:\: Copying was completed.' <<<"$output" || fail "no completed line for E:"
 grep -qxF 'F:\: Copying was completed.' <<<"$output" || fail "no completed line for F:"
 for stick in term-e term-f; do
@@ -342,6 +347,155 @@ grep -qE '^E:\\: (The drive can now be removed safely\.|not ejected: .+)$' <<<"$
   fail "copy --eject says nothing of the eject: $output"
 echo "ok: both sticks written at once, listed, the usage errors, help, version and eject"
 unmap_drive f
+
+# Quintrel.com run in the folder $app with the arguments: sets status, and output to its lines
+# without the console's carriage returns.
+quintrel() {
+  status=0
+  output=$(cd "$app" && timeout 120 wine Quintrel.com "$@" 2>&1) || status=$?
+  output=${output//$'\r'/}
+}
+# Every entry below folder $1 (itself included) as it stands: its size, the times of its bytes and
+# of its entry to the nanosecond, and a file's digest.
+snapshot() {
+  (cd "$1" && find . -printf '%p %s %T@ %C@\n' | sort && find . -type f -exec sha256sum {} + | sort)
+}
+
+step "in the terminal: Quintrel.com verify onto a stick that holds the package, one with a file changed, one missing, one without its manifest"
+verify=$work/verify
+for stick in holds changed missing unfinished; do
+  mkdir -p "$verify/$stick"
+  cp "$app"/PROG/* "$verify/$stick/"
+done
+python3 -c 'import sys
+with open(sys.argv[1], "r+b") as f:
+    f.seek(35000); byte = f.read(1)[0]; f.seek(35000); f.write(bytes([byte ^ 1]))' "$verify/changed/SYSTEM.BIN"
+rm "$verify/missing/FONTS.DAT"
+mv "$verify/unfinished/verup.inf" "$verify/unfinished/verup.tmp"  # a copy that never named it
+map_drive e "$verify/holds"
+map_drive f "$verify/changed"
+map_drive g "$verify/missing"
+map_drive h "$verify/unfinished"
+# Wine's mount manager types the letters it finds when it starts (F: as the driver defined it for
+# the window): a new one types each of them from the registry, as a removable drive.
+wineserver -k 2>/dev/null || true
+# Each drive, its result line and the code of its end in JSON.
+verify_cases=(
+  'E|Stick holds the package.|completed'
+  'F|SYSTEM.BIN on the stick differs from the package.|file-different'
+  'G|FONTS.DAT is missing on the stick.|file-missing'
+  'H|The stick holds no verup.inf.|no-manifest'
+)
+before=$(snapshot "$verify")
+for json in "" --json; do
+  quintrel --language 0 $json verify 'E:\' 'F:\' 'G:\' 'H:\'
+  [[ $status -eq 1 ]] || fail "verify${json:+ $json}: exit status $status, not 1: $output"
+  for verify_case in "${verify_cases[@]}"; do
+    IFS='|' read -r letter message code <<<"$verify_case"
+    if [[ -n $json ]]; then
+      end=failed
+      [[ $code == completed ]] && end=done
+      grep -F "{\"target\":\"$letter:\\\\\",\"drive\":\"$letter:\\\\\",\"event\":\"$end\"" <<<"$output" |
+        grep -qF "\"message\":\"$message\",\"code\":\"$code\"}" || fail "verify --json: no $code end for $letter: in: $output"
+    else
+      grep -qxF "$letter:\\: $message" <<<"$output" || fail "verify: no line \"$letter:\\: $message\" in: $output"
+    fi
+  done
+  if [[ -n $json ]]; then
+    [[ $(tail -n 1 <<<"$output") == '{"event":"summary","completed":1,"failed":3,"stopped":0}' ]] ||
+      fail "verify --json does not end with its summary: $output"
+    # A verify only reads: no event of it is in the writing phase.
+    ! grep -qF '"phase":"writing"' <<<"$output" || fail "verify --json tells of writing: $output"
+  else
+    [[ $(tail -n 1 <<<"$output") == 'Sticks checked: 1 completed, 3 failed, 0 stopped.' ]] ||
+      fail "verify does not end with its tally: $output"
+  fi
+done
+# A folder that is no removable drive's root is refused, with the way to verify's own help.
+quintrel --language 0 verify 'C:\users'
+[[ $status -eq 2 && $output == *"C:\users is not the root of a removable drive"*"Try 'Quintrel verify --help'." ]] ||
+  fail "verify of C:\users: status $status: $output"
+# The stick that holds the package, alone: exit status 0, and the package named below its result.
+quintrel --language 0 verify 'E:\'
+[[ $status -eq 0 ]] || fail "verify of the stick that holds the package: exit status $status: $output"
+fingerprint=$(head -n 1 <<<"$output")
+fingerprint=${fingerprint#Package }
+[[ $fingerprint =~ ^[0-9a-f]{64}$ ]] || fail "verify does not name the package first: $output"
+grep -A1 -xF 'E:\: Stick holds the package.' <<<"$output" | tail -n 1 | grep -qxF "    package ${fingerprint:0:16}" ||
+  fail "verify does not name the package below the stick's result: $output"
+after=$(snapshot "$verify")
+[[ $after == "$before" ]] || fail "verify changed the sticks: $(diff <(echo "$before") <(echo "$after"))"
+echo "ok: each stick told whether it holds the package or what differs, in lines and JSON; no stick changed"
+for letter in f g h; do unmap_drive $letter; done
+
+step "in the terminal: the record of the sticks in %LOCALAPPDATA%\\Quintrel, --record FILE, --no-record, history"
+local_app_data=$(timeout 60 wine cmd /c 'echo %LOCALAPPDATA%' 2>/dev/null | tr -d '\r')
+record_dir=$(timeout 60 winepath -u "$local_app_data\\Quintrel" 2>/dev/null)
+[[ $record_dir == "$WINEPREFIX"/* ]] || fail "%LOCALAPPDATA% is $local_app_data, at $record_dir"
+record=$record_dir/record.jsonl
+# Every command so far kept its record there; the folder is made again when it is missing.
+rm -rf "$record_dir"
+quintrel history
+[[ $status -eq 0 && $output == "No stick is recorded in $local_app_data\Quintrel\record.jsonl." ]] ||
+  fail "history without a record: status $status: $output"
+map_drive e "$work/record-e"
+wineserver -k 2>/dev/null || true
+quintrel --language 0 --json copy --any-folder 'E:\' 'G:\missing'
+[[ $status -eq 1 ]] || fail "copy onto E: and a missing G:: exit status $status: $output"
+[[ $(tail -n 1 <<<"$output") == '{"event":"summary","completed":1,"failed":1,"stopped":0}' ]] ||
+  fail "copy --json does not end with its summary: $output"
+quintrel --language 0 verify 'E:\'
+[[ $status -eq 0 ]] || fail "verify of the stick just written: exit status $status: $output"
+[[ -f $record ]] || fail "no record at $record"
+checked=$(python3 "$source_dir/tests/cli/record_schema.py" "$record" 3 2>&1) ||
+  fail "the record in $record: ${checked:-none}"
+stored=$(cat "$record")
+# The copy's two sticks in the order they ended, then the verify.
+expect_recorded() {
+  local line=$1 command=$2 target=$3 drive=$4 code=$5 entry
+  entry=$(grep -F "\"command\":\"$command\",\"target\":\"$target\",\"drive\":\"$drive\"" <<<"$stored") ||
+    fail "no $command of $target recorded in: $stored"
+  grep -qF "\"code\":\"$code\"," <<<"$entry" || fail "the $command of $target is recorded as: $entry"
+  [[ $(grep -nF "$entry" <<<"$stored" | cut -d: -f1) == $line ]] ||
+    fail "the $command of $target is not line $line of: $stored"
+}
+expect_recorded '[12]' copy 'E:\\' 'E:\\' completed
+expect_recorded '[12]' copy 'G:\\missing' 'G:\\' not-accessible
+expect_recorded 3 verify 'E:\\' 'E:\\' completed
+# Both complete runs name the package, the copy its files and bytes.
+grep -F '"command":"copy","target":"E:\\"' <<<"$stored" |
+  grep -qF "\"fingerprint\":\"$fingerprint\",\"files\":5,\"bytes\":104762," ||
+  fail "the copy onto E: is recorded without the package it wrote: $stored"
+tail -n 1 <<<"$stored" | grep -qF "\"fingerprint\":\"$fingerprint\"" ||
+  fail "the verify is recorded without the package: $stored"
+# --record FILE, relative to the folder the command runs in, takes the line instead.
+rm -f "$app/desk.jsonl"
+quintrel copy --record desk.jsonl 'E:\'
+[[ $status -eq 0 ]] || fail "copy --record desk.jsonl: exit status $status: $output"
+[[ -f $app/desk.jsonl ]] || fail "copy --record desk.jsonl made no $app/desk.jsonl: $output"
+checked=$(python3 "$source_dir/tests/cli/record_schema.py" "$app/desk.jsonl" 1 2>&1) ||
+  fail "the record in desk.jsonl: ${checked:-none}"
+# --no-record keeps none anywhere.
+quintrel copy --no-record 'E:\'
+[[ $status -eq 0 ]] || fail "copy --no-record: exit status $status: $output"
+quintrel verify --no-record 'E:\'
+[[ $status -eq 0 ]] || fail "verify --no-record: exit status $status: $output"
+[[ $(cat "$record") == "$stored" && $(wc -l <"$app/desk.jsonl") -eq 1 ]] ||
+  fail "--record or --no-record wrote to the user's record: $(cat "$record")"
+# history: a heading and a row per entry, oldest first; in JSON the lines as stored.
+quintrel history
+[[ $status -eq 0 && $(wc -l <<<"$output") -eq 4 && $(head -n 1 <<<"$output") == 'Time (UTC)  '* ]] ||
+  fail "history: exit status $status: $output"
+tail -n 3 <<<"$output" | grep -vqE '^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9:]{8}  (copy|verify) +[EG]:\\[a-z]*  +\S.*$' &&
+  fail "history shows rows unlike the entries: $output"
+[[ $(sed -n 4p <<<"$output") == *"  verify  "*"  ${fingerprint:0:16}  "*'Stick holds the package.' ]] ||
+  fail "history's last row is not the verify: $output"
+quintrel history --json
+[[ $status -eq 0 && $output == "$stored" ]] || fail "history --json: exit status $status: $output"
+quintrel history -n 1 --json --record desk.jsonl
+[[ $status -eq 0 && $output == "$(cat "$app/desk.jsonl")" ]] ||
+  fail "history --record desk.jsonl: exit status $status: $output"
+echo "ok: a line of the schema per stick in %LOCALAPPDATA%\\Quintrel, in FILE with --record, none with --no-record; history shows them"
 
 step "in the terminal: Quintrel.com watch writes a stick announced while it waits"
 rm -rf "$work/watch-e" "$work/watch-g"
@@ -416,10 +570,97 @@ grep -qF 'Stopping: each copy ends after the block it is writing.' <<<"$output" 
 grep -qE '^E:\\: Stopped before the copy was complete\.$' <<<"$output" ||
   fail "no stopped line for E: in: $output"
 [[ $console_status -eq 130 ]] || fail "Ctrl+C: exit status $console_status, not 130, after: $output"
+grep -qxF 'Sticks written: 0 completed, 0 failed, 1 stopped.' <<<"$output" || fail "no tally after Ctrl+C in: $output"
 [[ ! -e $work/term-e/verup.inf && ! -e $work/term-e/verup.tmp ]] || fail "a manifest is left on E:"
 echo "ok: Ctrl+C stopped the copy, with no manifest on E:"
 
-step "in the terminal: a copy onto a drive being written fails at once; Quintrel.com killed ends its copy"
+step "in the terminal: Quintrel.com watch on a console of 60 columns: each stick keeps its line, green once written, red once failed, the tally below; the line goes with the stick"
+# What the console drew, as console_text gives it but with the colours kept.
+console_colours() {
+  sed 's/\x1b\[?25[lh]//g; s/\x1b\[K\x1b\[1C/ /g; s/\x1b\[[0-9;]*[A-Za-ln-z]//g; s/\r//g' "$1"
+}
+# Quintrel.com watch with the options $3 on a console of $2 columns, keys from the FIFO, what it
+# drew in $1; the further arguments are set in its environment.
+start_console_watch() {
+  local log=$1 columns=$2 options=$3
+  shift 3
+  (cd "$app" && exec env "$@" SHELL=/bin/sh timeout 120 script -qfec \
+    "stty cols $columns rows 30; exec wine Quintrel.com --language 0 $options watch --no-record" /dev/null) \
+    <"$work/keys" >"$log" 2>&1 &
+  console_pid=$!
+}
+# Waits until the console of $1 has drawn the lines $2, one below the other, at least $3 times
+# (once by default).
+wait_for_console() {
+  local block=$2 count=${3:-1} text rest
+  for _ in $(seq 300); do
+    text=$(console_colours "$1")
+    rest=${text//"$block"/}
+    (((${#text} - ${#rest}) / ${#block} >= count)) && return
+    sleep 0.1
+  done
+  fail "the console did not draw $count times: $(cat -v <<<"$block") in: $(console_colours "$1" | cat -v)"
+}
+end_console_watch() {
+  printf '\003' >&"$keys"
+  console_status=0
+  wait "$console_pid" || console_status=$?
+}
+rm -rf "$work/board-g" "$work/board-h"
+# H: holds a folder where the package has SYSTEM.BIN.
+mkdir -p "$work/board-g" "$work/board-h/SYSTEM.BIN/in-the-way"
+exec {keys}<>"$work/keys"
+board=$work/board.txt
+start_console_watch "$board" 60 ""
+waiting='Waiting for sticks; Ctrl+C ends.'
+wait_for_console "$board" "$waiting"
+drive mount G "$work/board-g"
+drive volume arrival G
+wait_for_console "$board" $'\e[32mG:\\  done, not ejected\e[0m\nSticks written: 1 completed, 0 failed, 0 stopped.'
+drive unmount G
+drive volume removal G
+wait_for_console "$board" "$waiting"$'\nSticks written: 1 completed, 0 failed, 0 stopped.'
+drive mount H "$work/board-h"
+drive volume arrival H
+wait_for_console "$board" $'\e[31mH:\\  failed: Copying SYSTEM.BIN is failed.\e[0m\nSticks written: 1 completed, 1 failed, 0 stopped.'
+end_console_watch
+drive unmount H
+output=$(console_colours "$board")
+[[ $console_status -eq 1 ]] || fail "watch ended with Ctrl+C after a failed stick: status $console_status: $output"
+# Each result once above the board, and the tally last.
+[[ $(grep -cxF 'G:\: Copying was completed.' <<<"$output") -eq 1 &&
+  $(grep -cxF 'H:\: Copying SYSTEM.BIN is failed.' <<<"$output") -eq 1 ]] || fail "the results above the board: $output"
+[[ $(tail -n 1 <<<"$output") == *'Sticks written: 1 completed, 1 failed, 0 stopped.' ]] ||
+  fail "watch did not end with its tally: $output"
+echo "ok: each stick's line on the console in its colour with the tally below, gone with the stick"
+# With NO_COLOR the same board, without colour.
+rm -rf "$work/board-g" && mkdir -p "$work/board-g"
+start_console_watch "$board" 60 "" NO_COLOR=1
+wait_for_console "$board" "$waiting"
+drive mount G "$work/board-g"
+drive volume arrival G
+wait_for_console "$board" $'G:\\  done, not ejected\nSticks written: 1 completed, 0 failed, 0 stopped.'
+end_console_watch
+drive unmount G
+[[ $console_status -eq 0 ]] || fail "watch ended with Ctrl+C: status $console_status"
+! grep -q $'\e\\[[0-9;]*m' "$board" || fail "colour with NO_COLOR: $(cat -v "$board")"
+echo "ok: no colour with NO_COLOR"
+# In JSON, on a console wide enough for its lines, the summary ends the watch.
+rm -rf "$work/board-g" && mkdir -p "$work/board-g"
+start_console_watch "$board" 250 --json
+wait_for_console "$board" "$waiting"
+drive mount G "$work/board-g"
+drive volume arrival G
+wait_for_console "$board" '"message":"Copying was completed.","code":"completed"}'
+end_console_watch
+drive unmount G
+output=$(console_colours "$board")
+[[ $console_status -eq 0 && $(tail -n 1 <<<"$output") == *'{"event":"summary","completed":1,"failed":0,"stopped":0}' ]] ||
+  fail "watch --json ended with status $console_status after: $output"
+exec {keys}>&-
+echo "ok: watch --json ends with its summary"
+
+step "in the terminal: a copy or a verify of a drive being written fails at once; Quintrel.com killed ends its copy"
 rm -rf "$work/term-e"
 map_drive e "$work/term-e"
 (cd "$big" && exec wine Quintrel.com --language 0 copy 'E:\') >"$work/first.txt" 2>&1 &
@@ -430,6 +671,10 @@ second=$(cd "$app" && timeout 60 wine Quintrel.com --language 0 copy 'E:\' 2>&1)
 [[ $second_status -eq 1 ]] || fail "second copy onto the drive being written: status $second_status: $second"
 grep -qF '    Another copy is writing this stick.' <<<"$second" || fail "no busy detail in: $second"
 [[ -e $work/term-e/PART1.BIN && ! -e $work/term-e/verup.inf ]] || fail "the second copy wrote E:"
+# A verify neither waits for the drive nor reads it.
+quintrel --language 0 --json verify 'E:\'
+[[ $status -eq 1 && $output == *'"event":"failed"'*'"code":"stick-busy"}'* ]] ||
+  fail "verify of the drive being written: status $status: $output"
 # The copy process runs the package beside the program in this test's app-big (any character
 # stands for a separator, / here and \ in Wine's path).
 copy_pid=$(pgrep -f "quintrel-copy.exe.*${work//\//.}.app-big" | head -1)
@@ -440,7 +685,7 @@ kill -KILL "$first_pid"
 for _ in $(seq 100); do running "$copy_pid" || break; sleep 0.1; done
 ! running "$copy_pid" || fail "the copy process writes on after Quintrel.com was killed"
 [[ ! -e $work/term-e/verup.inf ]] || fail "a manifest is left on E:"
-echo "ok: the second copy said the drive is being written; the killed program's copy ended, no manifest"
+echo "ok: the second copy said the drive is being written, the verify that it is busy; the killed program's copy ended, no manifest"
 
 step "in the terminal: a listed file turned into a link once the copy writes: that file fails, nothing read through the link"
 # Made on the Linux side, as the first file reaches the stick (the checks are done by then): the
