@@ -350,9 +350,12 @@ unmap_drive f
 
 # Quintrel.com run in the folder $app with the arguments: sets status, and output to its lines
 # without the console's carriage returns.
+# The settings file keeps Dutch from the window above: in English unless a language is named.
 quintrel() {
   status=0
-  output=$(cd "$app" && timeout 120 wine Quintrel.com "$@" 2>&1) || status=$?
+  local language=(--language 0)
+  [[ " $* " == *" --language "* ]] && language=()
+  output=$(cd "$app" && timeout 120 wine Quintrel.com "${language[@]}" "$@" 2>&1) || status=$?
   output=${output//$'\r'/}
 }
 # Every entry below folder $1 (itself included) as it stands: its size, the times of its bytes and
