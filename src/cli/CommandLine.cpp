@@ -4,6 +4,7 @@
 #include "cli/Commands.h"
 #include "lang/CommandLineLanguage.h"
 #include "platform/AppPath.h"
+#include "platform/Console.h"
 #include "platform/CopyProcess.h"
 #include "update/PackageContents.h"
 
@@ -40,7 +41,7 @@ int RunCommandLine(int argc, const char* const* argv) {
         ParseCommandLine(argc, argv, NativeCommandLineStyle(),
                          lang::LanguageNamed(argc, argv, app::StoredLanguage()));
     if (!parsed.arguments) {
-        std::fputs(parsed.output.c_str(), parsed.exitStatus == kExitUsage ? stderr : stdout);
+        platform::WriteText(parsed.exitStatus == kExitUsage ? stderr : stdout, parsed.output);
         return parsed.exitStatus;
     }
     const Arguments& arguments = *parsed.arguments;

@@ -4,6 +4,7 @@
 #include "cli/Targets.h"
 #include "cli/UsageError.h"
 #include "lang/TerminalTexts.h"
+#include "platform/Console.h"
 #include "platform/DriveRoot.h"
 #include "platform/EventLoop.h"
 #include "platform/RemovableDrives.h"
@@ -21,12 +22,11 @@ int RunCopy(const Arguments& arguments, const CopySettings& settings) {
     if (!arguments.anyFolder)
         if (const auto outside = FindTargetOutside(arguments.targets, platform::DriveRoots())) {
             const CommandLineStyle& style = NativeCommandLineStyle();
-            std::fputs(
+            platform::WriteText(
+                stderr,
                 UsageErrorText(lang::TerminalText(lang::TTX_NOT_A_DRIVE_ROOT, settings.language,
                                                   {*outside, style.program}),
-                               settings.verify ? "verify" : "copy", style, settings.language)
-                    .c_str(),
-                stderr);
+                               settings.verify ? "verify" : "copy", style, settings.language));
             return kExitUsage;
         }
     platform::EventLoop loop;

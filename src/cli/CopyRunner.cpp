@@ -7,6 +7,7 @@
 #include "cli/ProgressLines.h"
 #include "cli/RecordLine.h"
 #include "lang/TerminalTexts.h"
+#include "platform/Console.h"
 #include "platform/DriveRoot.h"
 
 namespace cli {
@@ -42,7 +43,7 @@ bool CopyRunner::Live() const {
 
 void CopyRunner::Notice(const std::string& text) {
     if (settings_.json) {
-        std::fprintf(stderr, "%s\n", text.c_str());
+        platform::WriteText(stderr, text + "\n");
     } else {
         screen_.Print(text);
     }

@@ -9,6 +9,7 @@
 #include "cli/ShownText.h"
 #include "cli/StickRecord.h"
 #include "lang/TerminalTexts.h"
+#include "platform/Console.h"
 #include "platform/RecordFile.h"
 
 namespace cli {
@@ -83,7 +84,7 @@ void PrintTable(const std::vector<Row>& rows) {
             if (column + 1 < row.size())
                 line += std::string(widths[column] - Columns(row[column]) + 2, ' ');
         }
-        std::printf("%s\n", line.c_str());
+        platform::WriteText(stdout, line + "\n");
     }
 }
 
@@ -94,20 +95,21 @@ int RunHistory(const Arguments& arguments, lang::LanguageId language) {
     const char* program = NativeCommandLineStyle().program;
     const std::string path = ChooseStickRecord(arguments.recordFile, false).Path();
     if (path.empty()) {
-        std::fprintf(stderr, "%s: %s\n", program,
-                     lang::TerminalText(lang::TTX_NO_RECORD_FOLDER, language).c_str());
+        platform::WriteText(stderr, std::string(program) + ": " +
+                                        lang::TerminalText(lang::TTX_NO_RECORD_FOLDER, language) +
+                                        "\n");
         return kExitFailed;
     }
     const platform::RecordTail tail = platform::ReadRecordTail(path, arguments.historyCount);
     if (tail.problem) {
-        std::fprintf(stderr, "%s: %s\n", program,
-                     lang::TerminalText(lang::TTX_RECORD_UNREADABLE, language,
-                                        {EscapeControls(*tail.problem)})
-                         .c_str());
+        platform::WriteText(stderr, std::string(program) + ": " +
+                                        lang::TerminalText(lang::TTX_RECORD_UNREADABLE, language,
+                                                           {EscapeControls(*tail.problem)}) +
+                                        "\n");
         return kExitFailed;
     }
     if (arguments.json) {
-        for (const std::string& line : tail.lines) std::printf("%s\n", line.c_str());
+        for (const std::string& line : tail.lines) platform::WriteText(stdout, line + "\n");
         return kExitCompleted;
     }
     std::vector<Row> rows(1);
@@ -126,15 +128,14 @@ int RunHistory(const Arguments& arguments, lang::LanguageId language) {
     }
     if (rows.size() > 1) PrintTable(rows);
     if (unreadable > 0)
-        std::fprintf(stderr, "%s: %s\n", program,
-                     lang::TerminalText(lang::TTX_RECORD_LINES_UNREADABLE, language,
-                                        {std::to_string(unreadable)})
-                         .c_str());
+        platform::WriteText(stderr, std::string(program) + ": " +
+                                        lang::TerminalText(lang::TTX_RECORD_LINES_UNREADABLE,
+                                                           language, {std::to_string(unreadable)}) +
+                                        "\n");
     if (tail.lines.empty())
-        std::fprintf(
-            stderr, "%s\n",
-            lang::TerminalText(lang::TTX_NOTHING_RECORDED, language, {EscapeControls(path)})
-                .c_str());
+        platform::WriteText(stderr, lang::TerminalText(lang::TTX_NOTHING_RECORDED, language,
+                                                       {EscapeControls(path)}) +
+                                        "\n");
     return kExitCompleted;
 }
 

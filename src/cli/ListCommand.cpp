@@ -5,6 +5,7 @@
 #include "cli/JsonObject.h"
 #include "cli/ShownText.h"
 #include "lang/TerminalTexts.h"
+#include "platform/Console.h"
 #include "platform/DriveRoot.h"
 #include "platform/RemovableDrives.h"
 #include "ui/DriveEntry.h"
@@ -40,10 +41,10 @@ std::string JsonLine(const platform::ListedDrive& drive) {
 int RunList(bool json, lang::LanguageId language) {
     const std::vector<platform::ListedDrive> drives = platform::ListRemovableDrives();
     for (const platform::ListedDrive& drive : drives)
-        std::printf("%s\n", (json ? JsonLine(drive) : ListLine(drive)).c_str());
+        platform::WriteText(stdout, (json ? JsonLine(drive) : ListLine(drive)) + "\n");
     if (drives.empty() && !json)
-        std::fprintf(stderr, "%s\n",
-                     lang::TerminalText(lang::TTX_NO_REMOVABLE_DRIVE, language).c_str());
+        platform::WriteText(stderr,
+                            lang::TerminalText(lang::TTX_NO_REMOVABLE_DRIVE, language) + "\n");
     return kExitCompleted;
 }
 

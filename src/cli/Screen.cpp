@@ -29,7 +29,7 @@ Screen::Screen(std::FILE* out)
 
 void Screen::Print(const std::string& line) {
     EraseBlock();
-    std::fputs((line + "\n").c_str(), out_);
+    platform::WriteText(out_, line + "\n");
     DrawBlock();
     std::fflush(out_);
 }
@@ -50,13 +50,13 @@ std::size_t Screen::Width() const {
 
 void Screen::Bell() {
     if (!live_) return;
-    std::fputc('\a', out_);
+    platform::WriteText(out_, "\a");
     std::fflush(out_);
 }
 
 void Screen::EraseBlock() {
     if (shown_ == 0) return;
-    std::fprintf(out_, "\r\x1b[%zuA\x1b[J", shown_);
+    platform::WriteText(out_, "\r\x1b[" + std::to_string(shown_) + "A\x1b[J");
     shown_ = 0;
 }
 
@@ -66,8 +66,7 @@ void Screen::DrawBlock() {
     for (const LiveRow& line : lines_) {
         const std::string text = FitLine(line.text, width);
         const char* colour = colour_ ? ColourOf(line.tone) : "";
-        std::fputs((*colour != '\0' ? colour + text + kPlain : text).c_str(), out_);
-        std::fputc('\n', out_);
+        platform::WriteText(out_, (*colour != '\0' ? colour + text + kPlain : text) + "\n");
     }
     shown_ = lines_.size();
     shownWidth_ = width;

@@ -5,6 +5,7 @@
 #include "cli/CommandLineStyle.h"
 #include "cli/ShownText.h"
 #include "lang/TerminalTexts.h"
+#include "platform/Console.h"
 #include "platform/RecordFile.h"
 
 namespace cli {
@@ -14,9 +15,10 @@ void StickRecord::Append(const std::string& line, lang::LanguageId language) {
     const auto problem = platform::AppendRecordLine(path_, line, defaultPlace_);
     if (!problem || told_) return;
     told_ = true;
-    std::fprintf(stderr, "%s: %s\n", NativeCommandLineStyle().program,
-                 lang::TerminalText(lang::TTX_RECORD_NOT_KEPT, language, {EscapeControls(*problem)})
-                     .c_str());
+    platform::WriteText(stderr, std::string(NativeCommandLineStyle().program) + ": " +
+                                    lang::TerminalText(lang::TTX_RECORD_NOT_KEPT, language,
+                                                       {EscapeControls(*problem)}) +
+                                    "\n");
 }
 
 StickRecord ChooseStickRecord(const std::optional<std::string>& file, bool none) {

@@ -3,6 +3,7 @@
 #include "cli/Commands.h"
 #include "cli/ShownText.h"
 #include "lang/TerminalTexts.h"
+#include "platform/Console.h"
 #include "platform/EventLoop.h"
 #include "platform/RemovableDrives.h"
 
@@ -29,8 +30,9 @@ int RunWatch(const CopySettings& settings) {
         },
         [&runner](char letter) { runner.Left(letter); });
     if (!arrivals.Hearing()) {
-        std::fprintf(stderr, "%s: %s\n", program,
-                     lang::TerminalText(lang::TTX_CANNOT_WATCH, settings.language).c_str());
+        platform::WriteText(
+            stderr, std::string(program) + ": " +
+                        lang::TerminalText(lang::TTX_CANNOT_WATCH, settings.language) + "\n");
         return kExitFailed;
     }
     if (!screen.IsLive() || settings.json)

@@ -662,6 +662,14 @@ output=$(console_colours "$board")
   fail "watch --json ended with status $console_status after: $output"
 exec {keys}>&-
 echo "ok: watch --json ends with its summary"
+# On a console the characters themselves arrive, whatever its code page: Russian, and the ellipsis
+# of a shortened line.
+russian=$work/russian.txt
+(cd "$app" && SHELL=/bin/sh timeout 60 script -qfec \
+  "stty cols 120 rows 30; exec wine Quintrel.com --language 10 --help" /dev/null) </dev/null >"$russian" 2>&1 || true
+grep -qF 'Использование: Quintrel [ПАРАМЕТРЫ] [КОМАНДА]' <<<"$(console_colours "$russian")" ||
+  fail "the Russian help on a console reads: $(console_colours "$russian" | head -n 3 | cat -v)"
+echo "ok: a console shows the Russian help as it is"
 
 step "in the terminal: a copy or a verify of a drive being written fails at once; Quintrel.com killed ends its copy"
 rm -rf "$work/term-e"

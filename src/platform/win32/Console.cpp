@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "platform/Console.h"
+#include "platform/Wide.h"
 
 namespace platform {
 
@@ -19,6 +20,21 @@ bool IsLiveTerminal(std::FILE* stream) {
     const HANDLE console = ConsoleOf(stream);
     if (!GetConsoleMode(console, &mode)) return false;
     return SetConsoleMode(console, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != FALSE;
+}
+
+// A console shows the characters written to it as UTF-16; the C runtime's bytes would pass through
+// the console's code page. Whatever the runtime holds of the stream goes first.
+void WriteText(std::FILE* stream, std::string_view text) {
+    DWORD mode = 0;
+    const HANDLE console = ConsoleOf(stream);
+    if (!GetConsoleMode(console, &mode)) {
+        std::fwrite(text.data(), 1, text.size(), stream);
+        return;
+    }
+    std::fflush(stream);
+    const std::wstring wide = Widen(text);
+    DWORD written = 0;
+    WriteConsoleW(console, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
 }
 
 std::size_t TerminalColumns(std::FILE* stream) {
