@@ -149,6 +149,8 @@ TEST(VerifyCommand, EachStickSaysWhetherItHoldsThePackageOrWhatDiffersAndIsLeftA
         // The stick that holds the package names it, as a complete copy does.
         if (json) {
             EXPECT_TRUE(hasPart(R"("event":"verified","file":"SYSTEM.BIN")"));
+            // A verify only reads: none of its events is in the writing phase.
+            EXPECT_FALSE(hasPart(R"("phase":"writing")"));
         } else {
             ASSERT_TRUE(lines.front().starts_with("Package ")) << lines.front();
             const std::string fingerprint = lines.front().substr(8);
