@@ -1,0 +1,262 @@
+#!/usr/bin/env python3
+"""The program's Linux paths on a real kernel: in the guest, FAT32 and exFAT USB sticks are mounted
+by UDisks2 and written by the kernel's own vfat and exfat drivers, found by GIO's volume monitor,
+ejected through UDisks2 and pulled through QMP; the sticks are then read on the host.
+
+usage: cases.py GUEST_BASE DEB WORK_FOLDER
+"""
+import json
+import os
+import pathlib
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+
+here = pathlib.Path(__file__).resolve().parent
+sys.path.insert(0, str(here.parent.parent / "tools"))
+from guest import Guest, GuestError  # noqa: E402
+import make_sample_package  # noqa: E402
+
+# Whole pages over several write pieces, a file of a few bytes past a sector, an empty one and a
+# long name with blanks, between two larger files: moments during a file and between files.
+PACKAGE = """
+name 2 SYSTEM.BIN 1500000 31
+name 4 "Update package part with a long name.bin" 70001 32
+skip 8
+name 8 EMPTY.DAT 0 33
+name 2 readme.txt 513 34
+name 2 KERNEL.IMG 1200000 35
+"""
+USER = "tester"
+
+
+def stick_file_systems():
+    return [("fat32", "QFAT32"), ("exfat", "QEXFAT")]
+
+
+class Stick:
+    """A stick's image on the host, made fresh, and its names on the QEMU side."""
+
+    count = 0
+
+    def __init__(self, folder, file_system, label):
+        Stick.count += 1
+        self.file_system, self.label = file_system, label
+        self.name = f"stick{Stick.count}"
+        self.serial = f"QS{Stick.count:04d}"
+        self.image = os.path.join(folder, f"{self.name}.img")
+        subprocess.run(["truncate", "-s", "64M", self.image], check=True)
+        make = (["mkfs.vfat", "-F", "32", "-n", label] if file_system == "fat32"
+                else ["mkfs.exfat", "-L", label])
+        subprocess.run(make + [self.image], check=True, stdout=subprocess.DEVNULL)
+
+    def by_id(self):
+        return f"/dev/disk/by-id/usb-*_{self.serial}-0:0"
+
+
+class Run:
+    def __init__(self, guest, work, package):
+        self.guest, self.work, self.package = guest, work, package
+
+    # Sticks in the guest ------------------------------------------------------------------------
+
+    def plug(self, stick, removable=True):
+        self.guest.plug(stick.image, stick.name, stick.serial, removable)
+        answer = self.guest.shell(
+            f"for i in $(seq 600); do for d in {stick.by_id()}; do [ -e \"$d\" ] && "
+            f"readlink -f \"$d\" && exit 0; done; sleep 0.1; done; exit 1")
+        stick.device = answer.out[-1]
+        self.guest.shell("udevadm settle")
+        return stick.device
+
+    def mount(self, stick):
+        """Mounted by UDisks2 for the user, as the desktop's automounter does on arrival."""
+        self.guest.shell(f"udisksctl mount --no-user-interaction -b {stick.device}", user=USER)
+        stick.folder = self.guest.shell(f"findmnt -n -o TARGET {stick.device}").out[-1]
+        return stick.folder
+
+    def plug_and_mount(self, stick):
+        self.plug(stick)
+        return self.mount(stick)
+
+    def pull(self, stick):
+        """Pulled from its port; then gone from the guest, its mount cleaned up by UDisks2."""
+        self.guest.pull(stick.name)
+        self.guest.shell(
+            f"for i in $(seq 300); do if ! ls {stick.by_id()} >/dev/null 2>&1 && "
+            f"! findmnt -n {stick.device} >/dev/null; then exit 0; fi; sleep 0.1; done; "
+            f"echo still there: $(ls {stick.by_id()} 2>&1) $(findmnt -n {stick.device}); exit 1")
+
+    def quintrel(self, *arguments):
+        return ["quintrel", "--json"] + list(arguments)
+
+    def events(self, command, timeout=120):
+        for line in command.lines(timeout):
+            yield json.loads(line)
+
+    # The stick read on the host -----------------------------------------------------------------
+
+    def host_check(self, stick):
+        """The file system is clean, and its files are the package's, byte for byte."""
+        fsck = ["fsck.vfat", "-n"] if stick.file_system == "fat32" else ["fsck.exfat", "-n"]
+        checked = subprocess.run(fsck + [stick.image], capture_output=True, text=True)
+        expect(checked.returncode == 0, f"{' '.join(fsck)} found faults:\n{checked.stdout}"
+               f"{checked.stderr}")
+        with tempfile.TemporaryDirectory(dir=self.work) as copy:
+            read_stick_files(stick, copy)
+            expect_same_files(self.package, pathlib.Path(copy))
+
+
+def read_stick_files(stick, folder):
+    if stick.file_system == "fat32":
+        subprocess.run(["mcopy", "-s", "-n", "-i", stick.image, "::/*", folder], check=True)
+        return
+    mount = os.path.join(folder, ".mount")
+    os.mkdir(mount)
+    subprocess.run(["mount.exfat-fuse", "-o", "ro", stick.image, mount], check=True,
+                   stdout=subprocess.DEVNULL)
+    try:
+        for entry in os.listdir(mount):
+            shutil.copy(os.path.join(mount, entry), os.path.join(folder, entry))
+    finally:
+        subprocess.run(["umount", mount], check=True)
+        os.rmdir(mount)
+
+
+def expect_same_files(package, folder):
+    wanted = sorted(entry.name for entry in package.iterdir())
+    found = sorted(entry.name for entry in folder.iterdir() if not entry.name.startswith("."))
+    expect(found == wanted, f"the stick holds {found}, the package {wanted}")
+    for name in wanted:
+        expect((folder / name).read_bytes() == (package / name).read_bytes(),
+               f"{name} on the stick is not the package's")
+
+
+class Failed(Exception):
+    pass
+
+
+def expect(condition, message):
+    if not condition:
+        raise Failed(message)
+
+
+# The cases, in the order they run ---------------------------------------------------------------
+
+CASES = []
+
+
+def case(function):
+    CASES.append(function)
+    return function
+
+
+def drive_size(run, folder):
+    """The file system's size as the guest's kernel has it, as the desktop writes sizes."""
+    blocks, size = run.guest.shell(f"stat -f -c '%b %S' {folder}").out[-1].split()
+    value, units = int(blocks) * int(size) / 1000.0, ["kB", "MB", "GB", "TB"]
+    while value >= 999.95:
+        value, units = value / 1000.0, units[1:]
+    return f"{value:.1f} {units[0]}"
+
+
+def listed(run):
+    command = run.guest.run(run.quintrel("list"))
+    expect(command.status == 0, f"quintrel list: {command.status} {command.err}")
+    return [json.loads(line) for line in command.out]
+
+
+@case
+def list_shows_sticks_as_mounted(run):
+    """Sticks mounted by UDisks2 are listed by label and size, and leave the list when pulled; a
+    USB disk without the removable-media bit is never listed."""
+    sticks = [Stick(run.work, fs, label) for fs, label in stick_file_systems()]
+    fixed = Stick(run.work, "fat32", "QFIXED")
+    run.plug(fixed, removable=False)
+    run.mount(fixed)
+    for stick in sticks:
+        run.plug_and_mount(stick)
+    described = {stick.folder: f"{stick.label}, {drive_size(run, stick.folder)}"
+                 for stick in sticks}
+    expect_listed(run, described)
+    run.pull(sticks[0])
+    del described[sticks[0].folder]
+    expect_listed(run, described)
+    run.pull(sticks[1])
+    run.pull(fixed)
+    expect_listed(run, {})
+
+
+def expect_listed(run, described):
+    """The list names each folder once, with its description, on the letters from E: on (a new
+    process gives them in the volume monitor's order)."""
+    drives = listed(run)
+    found = {drive["folder"]: drive for drive in drives}
+    expect(sorted(found) == sorted(described) and len(drives) == len(described),
+           f"quintrel list: {drives}, not the sticks {described}")
+    expect(sorted(drive["drive"] for drive in drives) == [f"{letter}:\\" for letter in
+                                                           "EFGHIJ"[:len(drives)]],
+           f"quintrel list gave the letters {[drive['drive'] for drive in drives]}")
+    for folder, drive in found.items():
+        wanted = f"{drive['drive']} (Removable Disk) {described[folder]}"
+        expect(drive["entry"] == wanted, f"quintrel list: {drive['entry']!r}, not {wanted!r}")
+
+
+def main():
+    base, deb, work_parent = sys.argv[1:4]
+    os.makedirs(work_parent, exist_ok=True)
+    work = tempfile.mkdtemp(prefix="run-", dir=work_parent)
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+    failures = 0
+    guest = None
+    try:
+        share = os.path.join(work, "share")
+        os.makedirs(share)
+        shutil.copy(here / "agent.py", share)
+        shutil.copy(deb, os.path.join(share, "quintrel.deb"))
+        description = pathlib.Path(work, "package.txt")
+        description.write_text(PACKAGE)
+        make_sample_package.write_package(description, pathlib.Path(share, "pkg"))
+        package = pathlib.Path(share, "pkg", "PROG")
+        qemu_log = open(os.path.join(work, "qemu.log"), "w")
+        guest = Guest(base, share, os.path.join(work, "qemu"), qemu_log)
+        os.makedirs(guest.folder)
+        started = time.monotonic()
+        took = guest.boot()
+        print(f"guest: booted and answering after {took:.1f} s", flush=True)
+        guest.shell("dpkg -i /mnt/host/quintrel.deb >/dev/null")
+        guest.shell("cp -r /mnt/host/pkg ~/pkg", user=USER)
+        version = guest.run(["quintrel", "--version"])
+        expect(version.status == 0, f"quintrel --version: {version.err}")
+        print(f"guest: {version.out[-1]} installed after {time.monotonic() - started:.1f} s",
+              flush=True)
+        run = Run(guest, work, package)
+        for function in CASES:
+            began = time.monotonic()
+            try:
+                function(run)
+                print(f"[  OK  ] {function.__name__} ({time.monotonic() - began:.1f} s)",
+                      flush=True)
+            except (Failed, GuestError) as error:
+                failures += 1
+                print(f"[FAILED] {function.__name__}: {error}", flush=True)
+    except (Failed, GuestError) as error:
+        failures += 1
+        print(f"[FAILED] the guest: {error}", flush=True)
+    except Exception:
+        failures += 1
+        traceback.print_exc()
+    finally:
+        if guest:
+            guest.close()
+        shutil.rmtree(work, ignore_errors=True)
+    print(f"guest tests: {len(CASES)} cases, {failures} failed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

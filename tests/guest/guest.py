@@ -1,0 +1,246 @@
+"""The guest under QEMU as the tests drive it: booted from the cached base on a throwaway overlay,
+commands run over the agent's serial port, USB sticks plugged in and pulled through QMP."""
+import json
+import os
+import queue
+import shutil
+import socket
+import subprocess
+import threading
+import time
+
+
+class GuestError(Exception):
+    pass
+
+
+class LineChannel:
+    """A unix socket carrying JSON objects, one a line, read by a thread of its own."""
+
+    def __init__(self, path, deadline):
+        self.socket = socket.socket(socket.AF_UNIX)
+        while True:
+            try:
+                self.socket.connect(path)
+                break
+            except (FileNotFoundError, ConnectionRefusedError):
+                if time.monotonic() > deadline:
+                    raise GuestError(f"QEMU never opened {path}")
+                time.sleep(0.05)
+        self.write_lock = threading.Lock()
+        self.reader = threading.Thread(target=self._read, daemon=True)
+
+    def start(self, handler):
+        self.handler = handler
+        self.reader.start()
+
+    def _read(self):
+        pending = b""
+        while True:
+            try:
+                chunk = self.socket.recv(65536)
+            except OSError:
+                chunk = b""
+            if not chunk:
+                self.handler(None)
+                return
+            pending += chunk
+            while b"\n" in pending:
+                line, pending = pending.split(b"\n", 1)
+                if line.strip():
+                    self.handler(json.loads(line))
+
+    def send(self, message):
+        with self.write_lock:
+            self.socket.sendall((json.dumps(message) + "\n").encode())
+
+    def close(self):
+        try:
+            self.socket.shutdown(socket.SHUT_RDWR)
+        except OSError:
+            pass
+        self.socket.close()
+
+
+class Command:
+    """A command running in the guest: its lines as they come, then its exit status."""
+
+    def __init__(self, guest, number, argv):
+        self.guest, self.number, self.argv = guest, number, argv
+        self.events = queue.Queue()
+        self.out, self.err, self.status = [], [], None
+
+    def _take(self, message):
+        if "out" in message:
+            self.out.append(message["out"])
+        elif "err" in message:
+            self.err.append(message["err"])
+        else:
+            self.status = message["exit"]
+        self.events.put(message)
+
+    def lines(self, timeout):
+        """Yields each line of standard output as it comes, until the command ends."""
+        deadline = time.monotonic() + timeout
+        while True:
+            try:
+                message = self.events.get(timeout=max(0.0, deadline - time.monotonic()))
+            except queue.Empty:
+                raise GuestError(f"{self.argv} said nothing for {timeout} s") from None
+            if "out" in message:
+                yield message["out"]
+            elif "exit" in message:
+                return
+
+    def wait(self, timeout):
+        for _ in self.lines(timeout):
+            pass
+        return self.status
+
+    def signal(self, number):
+        self.guest.agent.send({"id": self.number, "signal": number})
+
+
+class Guest:
+    def __init__(self, base, share, run_folder, log):
+        self.base, self.share, self.folder, self.log = base, share, run_folder, log
+        self.qemu = None
+        self.commands = {}
+        self.next_number = 1
+        self.lock = threading.Lock()
+        self.qmp_answers = queue.Queue()
+        self.qmp_events = []
+        self.qmp_event = threading.Condition()
+
+    def boot(self, timeout=300):
+        overlay = os.path.join(self.folder, "root.qcow2")
+        subprocess.run(["qemu-img", "create", "-q", "-f", "qcow2", "-F", "raw", "-b",
+                        os.path.join(self.base, "root.img"), overlay], check=True)
+        agent_path = os.path.join(self.folder, "agent.sock")
+        qmp_path = os.path.join(self.folder, "qmp.sock")
+        argv = [
+            "qemu-system-x86_64", "-accel", os.environ.get("QUINTREL_GUEST_ACCEL", "tcg,thread=multi"),
+            "-machine", "q35", "-cpu", "max", "-smp", "4", "-m", "2048",
+            "-nographic", "-nodefaults", "-no-user-config", "-nic", "none",
+            "-serial", "file:" + os.path.join(self.folder, "console.log"),
+            "-kernel", os.path.join(self.base, "vmlinuz"),
+            "-initrd", os.path.join(self.base, "initrd.img"),
+            "-append", "root=/dev/vda rw console=ttyS0 systemd.journald.forward_to_console=1",
+            "-drive", f"file={overlay},format=qcow2,if=virtio,cache=unsafe",
+            "-virtfs", f"local,path={self.share},mount_tag=host,security_model=none,readonly=on",
+            "-device", "virtio-serial-pci",
+            "-chardev", f"socket,id=agent,path={agent_path},server=on,wait=off",
+            "-device", "virtserialport,chardev=agent,name=quintrel.agent",
+            "-qmp", f"unix:{qmp_path},server=on,wait=off",
+            "-device", "qemu-xhci,id=xhci",
+        ]
+        self.qemu = subprocess.Popen(argv, stdin=subprocess.DEVNULL, stdout=self.log,
+                                     stderr=self.log, start_new_session=True)
+        deadline = time.monotonic() + timeout
+        self.qmp = LineChannel(qmp_path, deadline)
+        self.qmp.start(self._qmp_message)
+        self.qmp_call("qmp_capabilities")
+        self.agent = LineChannel(agent_path, deadline)
+        self.agent.start(self._agent_message)
+        # The agent answers once systemd has started it; until then the port keeps what is sent.
+        started = time.monotonic()
+        probe = self.start(["true"], user=None)
+        try:
+            probe.wait(max(1.0, deadline - time.monotonic()))
+        except GuestError:
+            raise GuestError(f"the guest did not answer within {timeout} s; the end of its "
+                             f"console:\n{self.console_tail()}") from None
+        return time.monotonic() - started
+
+    def console_tail(self, lines=40):
+        try:
+            with open(os.path.join(self.folder, "console.log"), errors="replace") as console:
+                return "".join(console.readlines()[-lines:])
+        except OSError:
+            return "(no console)"
+
+    def _agent_message(self, message):
+        if message is None:
+            return
+        command = self.commands.get(message["id"])
+        if command:
+            command._take(message)
+
+    def _qmp_message(self, message):
+        if message is None:
+            return
+        if "event" in message:
+            with self.qmp_event:
+                self.qmp_events.append(message)
+                self.qmp_event.notify_all()
+        elif "return" in message or "error" in message:
+            self.qmp_answers.put(message)
+
+    def qmp_call(self, name, **arguments):
+        request = {"execute": name}
+        if arguments:
+            request["arguments"] = arguments
+        self.qmp.send(request)
+        answer = self.qmp_answers.get(timeout=30)
+        if "error" in answer:
+            raise GuestError(f"QMP {name}: {answer['error']['desc']}")
+        return answer["return"]
+
+    def start(self, argv, user="tester", env=None):
+        with self.lock:
+            number = self.next_number
+            self.next_number += 1
+        command = Command(self, number, argv)
+        self.commands[number] = command
+        request = {"id": number, "argv": argv, "user": user}
+        if env:
+            request["env"] = env
+        self.agent.send(request)
+        return command
+
+    def run(self, argv, user="tester", timeout=120, env=None):
+        command = self.start(argv, user, env)
+        command.wait(timeout)
+        return command
+
+    def shell(self, script, user=None, timeout=120, check=True):
+        """A bash script as root (or a user); fails the test when it fails, with its output."""
+        command = self.run(["bash", "-euo", "pipefail", "-c", script], user, timeout)
+        if check and command.status != 0:
+            raise GuestError(f"in the guest: {script}\nexit status {command.status}\n"
+                             + "\n".join(command.out + command.err))
+        return command
+
+    def plug(self, image, name, serial, removable=True):
+        """A USB stick of the image, removable, on the guest's xHCI bus."""
+        self.qmp_call("blockdev-add", driver="raw", **{"node-name": name},
+                      file={"driver": "file", "filename": image})
+        self.qmp_call("device_add", driver="usb-storage", bus="xhci.0", drive=name, id=name,
+                      removable=removable, serial=serial)
+
+    def pull(self, name, timeout=30):
+        """The stick gone at once, as when it is pulled from its port; its image closed after."""
+        with self.qmp_event:
+            seen = len(self.qmp_events)
+        self.qmp_call("device_del", id=name)
+        deadline = time.monotonic() + timeout
+        with self.qmp_event:
+            while not any(event["event"] == "DEVICE_DELETED" and
+                          event.get("data", {}).get("device") == name
+                          for event in self.qmp_events[seen:]):
+                if not self.qmp_event.wait(max(0.0, deadline - time.monotonic())):
+                    raise GuestError(f"the stick {name} was not removed within {timeout} s")
+        self.qmp_call("blockdev-del", **{"node-name": name})
+
+    def close(self):
+        if self.qemu and self.qemu.poll() is None:
+            try:
+                self.qmp_call("quit")
+                self.qemu.wait(timeout=10)
+            except Exception:
+                self.qemu.kill()
+                self.qemu.wait()
+        for channel in ("agent", "qmp"):
+            if hasattr(self, channel):
+                getattr(self, channel).close()
+        shutil.rmtree(self.folder, ignore_errors=True)
