@@ -115,15 +115,21 @@ def read_stick_files(stick, folder):
     if stick.file_system == "fat32":
         subprocess.run(["mcopy", "-s", "-n", "-i", stick.image, "::/*", folder], check=True)
         return
+    # exfat-fuse serves block devices only: the image on a read-only loop device.
     mount = os.path.join(folder, ".mount")
     os.mkdir(mount)
-    subprocess.run(["mount.exfat-fuse", "-o", "ro", stick.image, mount], check=True,
-                   stdout=subprocess.DEVNULL)
+    loop = subprocess.run(["losetup", "--find", "--show", "--read-only", stick.image],
+                          check=True, capture_output=True, text=True).stdout.strip()
     try:
-        for entry in os.listdir(mount):
-            shutil.copy(os.path.join(mount, entry), os.path.join(folder, entry))
+        subprocess.run(["mount.exfat-fuse", "-o", "ro", loop, mount], check=True,
+                       stdout=subprocess.DEVNULL)
+        try:
+            for entry in os.listdir(mount):
+                shutil.copy(os.path.join(mount, entry), os.path.join(folder, entry))
+        finally:
+            subprocess.run(["umount", mount], check=True)
     finally:
-        subprocess.run(["umount", mount], check=True)
+        subprocess.run(["losetup", "-d", loop], check=True)
         os.rmdir(mount)
 
 
@@ -206,6 +212,36 @@ def expect_listed(run, described):
         expect(drive["entry"] == wanted, f"quintrel list: {drive['entry']!r}, not {wanted!r}")
 
 
+@case
+def watch_ejects_the_sticks_it_writes(run):
+    """`watch --eject` writes each stick mounted after it started and ejects it through UDisks2:
+    the device is gone from the guest; the stick, read on the host, is clean and holds the
+    package."""
+    watch = run.guest.start(run.quintrel("watch", "--eject", "--no-record", "--package", "pkg"))
+    watch.wait_for_error_line("Waiting", 30)
+    sticks = []
+    for file_system, label in stick_file_systems():
+        stick = Stick(run.work, file_system, label)
+        run.plug_and_mount(stick)
+        ends = {}
+        for event in run.events(watch):
+            if event.get("target") == stick.folder and event["event"] in ("done", "failed", "ejected"):
+                ends[event["event"]] = event
+                if event["event"] != "done":
+                    break
+        expect(ends.get("done", {}).get("code") == "completed", f"{stick.label}: {ends}")
+        expect(ends.get("ejected", {}).get("removable") is True, f"{stick.label}: {ends}")
+        gone = run.guest.shell(f"for i in $(seq 100); do [ -e {stick.device} ] || exit 0; "
+                               f"sleep 0.1; done; exit 1", check=False)
+        expect(gone.status == 0, f"{stick.device} is still there after its eject")
+        sticks.append(stick)
+    watch.signal(signal.SIGINT)
+    expect(watch.wait(30) == 0, f"watch ended with {watch.status}: {watch.err[-3:]}")
+    for stick in sticks:
+        run.guest.pull(stick.name)
+        run.host_check(stick)
+
+
 def main():
     base, deb, work_parent = sys.argv[1:4]
     os.makedirs(work_parent, exist_ok=True)
@@ -244,6 +280,10 @@ def main():
             except (Failed, GuestError) as error:
                 failures += 1
                 print(f"[FAILED] {function.__name__}: {error}", flush=True)
+            except Exception:
+                failures += 1
+                print(f"[FAILED] {function.__name__}:", flush=True)
+                traceback.print_exc()
     except (Failed, GuestError) as error:
         failures += 1
         print(f"[FAILED] the guest: {error}", flush=True)

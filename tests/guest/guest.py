@@ -92,6 +92,14 @@ class Command:
             elif "exit" in message:
                 return
 
+    def wait_for_error_line(self, text, timeout):
+        """Until a line of standard error holds the text (the output is kept meanwhile)."""
+        deadline = time.monotonic() + timeout
+        while not any(text in line for line in self.err):
+            if self.status is not None or time.monotonic() > deadline:
+                raise GuestError(f"{self.argv} never said {text!r}: {self.err}")
+            time.sleep(0.05)
+
     def wait(self, timeout):
         for _ in self.lines(timeout):
             pass
