@@ -64,8 +64,8 @@ class Run:
 
     # Sticks in the guest ------------------------------------------------------------------------
 
-    def plug(self, stick, removable=True):
-        self.guest.plug(stick.image, stick.name, stick.serial, removable)
+    def plug(self, stick, removable=True, write_limits=None):
+        self.guest.plug(stick.image, stick.name, stick.serial, removable, write_limits)
         answer = self.guest.shell(
             f"for i in $(seq 600); do for d in {stick.by_id()}; do [ -e \"$d\" ] && "
             f"readlink -f \"$d\" && exit 0; done; sleep 0.1; done; exit 1")
@@ -79,8 +79,8 @@ class Run:
         stick.folder = self.guest.shell(f"findmnt -n -o TARGET {stick.device}").out[-1]
         return stick.folder
 
-    def plug_and_mount(self, stick):
-        self.plug(stick)
+    def plug_and_mount(self, stick, write_limits=None):
+        self.plug(stick, write_limits=write_limits)
         return self.mount(stick)
 
     def pull(self, stick):
@@ -240,6 +240,92 @@ def watch_ejects_the_sticks_it_writes(run):
     for stick in sticks:
         run.guest.pull(stick.name)
         run.host_check(stick)
+
+
+# Moments of a run at which its stick is pulled, each found in the copy's own events as they come
+# (the current file is the one the last `file` event named). The stick's writes are slowed in QEMU
+# so that the pull lands within the moment its event tells of.
+MOMENTS = [
+    ("while the first file is written",
+     lambda event, file: event["event"] == "progress" and event["phase"] == "writing"
+     and file == "SYSTEM.BIN"),
+    ("while the first file is read back",
+     lambda event, file: event["event"] == "progress" and event["phase"] == "verifying"
+     and file == "SYSTEM.BIN"),
+    ("between two files",
+     lambda event, file: event["event"] == "verified" and event["file"] == "SYSTEM.BIN"),
+    ("as a small file begins",
+     lambda event, file: event["event"] == "file" and event["file"] == "readme.txt"),
+    ("while the last file is written",
+     lambda event, file: event["event"] == "progress" and event["phase"] == "writing"
+     and file == "KERNEL.IMG"),
+    ("right before the manifest's rename",
+     lambda event, file: event["event"] == "verified" and event["file"] == "KERNEL.IMG"),
+    ("right after the manifest's rename",
+     lambda event, file: event["event"] == "done"),
+]
+STICK_PACE = {"bps-write": 2_000_000, "iops-write": 20}
+# What a pulled stick's copy ends with: the write or the open that failed; pulled once every file
+# is read back, the run's last look at the stick's names before the rename finds them gone, which
+# it tells as "stick-changed" (a file changed by another program: the outcome is right, the cause
+# it names is not).
+PULLED_CODES = {"write", "open-destination", "not-accessible", "stick-changed"}
+
+
+def copy_until_pulled(run, stick, moment):
+    """Copies onto the stick and pulls it at the moment; the copy's last event and exit status."""
+    copy = run.guest.start(run.quintrel("copy", "--no-record", "--package", "pkg", stick.folder))
+    file, pulled, last = None, False, None
+    for event in run.events(copy):
+        file = event.get("file", file)
+        if event.get("target") == stick.folder:
+            last = event
+        if not pulled and moment(event, file):
+            run.guest.pull(stick.name)
+            pulled = True
+    expect(pulled, f"the copy ended before the moment came: {last}")
+    return last, copy.status
+
+
+def holds_manifest_beside_whole_package(run, stick):
+    """Plugged in again: whether the stick holds a manifest; when it does, every listed file must
+    be there as the package has it."""
+    folder = run.plug_and_mount(stick)
+    check = run.guest.shell(
+        f"cd {folder}; ls -A; [ -e verup.inf ] || exit 3; "
+        "for file in ~/pkg/PROG/*; do cmp \"$file\" \"./${file##*/}\"; done", user=USER,
+        check=False)
+    run.guest.shell(f"udisksctl unmount --no-user-interaction -b {stick.device} >/dev/null",
+                    user=USER)
+    run.pull(stick)
+    expect(check.status in (0, 3), f"a manifest beside an incomplete package: {check.out}"
+                                   f" {check.err}")
+    return check.status == 0
+
+
+@case
+def a_pulled_stick_never_holds_a_manifest_beside_an_incomplete_package(run):
+    """Pulled at each moment of the table, on both file systems: a copy that did not complete
+    fails as a pulled stick's does, and plugged in again the stick holds no manifest unless it
+    holds the whole package; a stick pulled mid-file holds none at all."""
+    for file_system, label in stick_file_systems():
+        for name, moment in MOMENTS:
+            stick = Stick(run.work, file_system, label)
+            run.plug_and_mount(stick, STICK_PACE)
+            last, status = copy_until_pulled(run, stick, moment)
+            if status == 0:
+                expect(last["event"] == "done", f"{file_system}, {name}: {last}")
+            else:
+                expect(status == 1 and last["event"] == "failed" and
+                       last["code"] in PULLED_CODES, f"{file_system}, {name}: exit status "
+                                                     f"{status}, {last}")
+            manifest = holds_manifest_beside_whole_package(run, stick)
+            if "while" in name:
+                expect(not manifest and status == 1,
+                       f"{file_system}, {name}: a manifest, and the copy ended with {status}")
+            print(f"         {file_system}, pulled {name}: {last['event']} "
+                  f"{last.get('code', '')}, manifest {'and package' if manifest else 'none'}",
+                  flush=True)
 
 
 def main():

@@ -114,6 +114,7 @@ class Guest:
         self.base, self.share, self.folder, self.log = base, share, run_folder, log
         self.qemu = None
         self.commands = {}
+        self.paced = {}
         self.next_number = 1
         self.lock = threading.Lock()
         self.qmp_answers = queue.Queue()
@@ -219,12 +220,18 @@ class Guest:
                              + "\n".join(command.out + command.err))
         return command
 
-    def plug(self, image, name, serial, removable=True):
-        """A USB stick of the image, removable, on the guest's xHCI bus."""
-        self.qmp_call("blockdev-add", driver="raw", **{"node-name": name},
-                      file={"driver": "file", "filename": image})
+    def plug(self, image, name, serial, removable=True, write_limits=None):
+        """A USB stick of the image on the guest's xHCI bus, removable or not, its writes held to
+        the limits of a throttle group (such as {"bps-write": 2000000}) when given."""
+        node = {"driver": "raw", "file": {"driver": "file", "filename": image}}
+        if write_limits:
+            self.qmp_call("object-add", **{"qom-type": "throttle-group", "id": f"{name}-pace",
+                                           "limits": write_limits})
+            node = {"driver": "throttle", "throttle-group": f"{name}-pace", "file": node}
+        self.qmp_call("blockdev-add", **{"node-name": name}, **node)
         self.qmp_call("device_add", driver="usb-storage", bus="xhci.0", drive=name, id=name,
                       removable=removable, serial=serial)
+        self.paced[name] = bool(write_limits)
 
     def pull(self, name, timeout=30):
         """The stick gone at once, as when it is pulled from its port; its image closed after."""
@@ -239,6 +246,8 @@ class Guest:
                 if not self.qmp_event.wait(max(0.0, deadline - time.monotonic())):
                     raise GuestError(f"the stick {name} was not removed within {timeout} s")
         self.qmp_call("blockdev-del", **{"node-name": name})
+        if self.paced.pop(name, False):
+            self.qmp_call("object-del", id=f"{name}-pace")
 
     def close(self):
         if self.qemu and self.qemu.poll() is None:
