@@ -3,7 +3,7 @@
 by UDisks2 and written by the kernel's own vfat and exfat drivers, found by GIO's volume monitor,
 ejected through UDisks2 and pulled through QMP; the sticks are then read on the host.
 
-usage: cases.py GUEST_BASE DEB WORK_FOLDER
+usage: cases.py GUEST_BASE DEB WORK_FOLDER [CASE...]   (the cases whose names hold a CASE)
 """
 import json
 import os
@@ -320,6 +320,9 @@ def a_pulled_stick_never_holds_a_manifest_beside_an_incomplete_package(run):
                        last["code"] in PULLED_CODES, f"{file_system}, {name}: exit status "
                                                      f"{status}, {last}")
             manifest = holds_manifest_beside_whole_package(run, stick)
+            # "Copying was completed." only once the whole package is on the medium.
+            expect(status != 0 or manifest,
+                   f"{file_system}, {name}: completed, but the stick holds no manifest")
             if "while" in name:
                 expect(not manifest and status == 1,
                        f"{file_system}, {name}: a manifest, and the copy ended with {status}")
@@ -330,6 +333,8 @@ def a_pulled_stick_never_holds_a_manifest_beside_an_incomplete_package(run):
 
 def main():
     base, deb, work_parent = sys.argv[1:4]
+    chosen = [function for function in CASES
+              if not sys.argv[4:] or any(part in function.__name__ for part in sys.argv[4:])]
     os.makedirs(work_parent, exist_ok=True)
     work = tempfile.mkdtemp(prefix="run-", dir=work_parent)
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
@@ -357,7 +362,7 @@ def main():
         print(f"guest: {version.out[-1]} installed after {time.monotonic() - started:.1f} s",
               flush=True)
         run = Run(guest, work, package)
-        for function in CASES:
+        for function in chosen:
             began = time.monotonic()
             try:
                 function(run)
@@ -380,7 +385,7 @@ def main():
         if guest:
             guest.close()
         shutil.rmtree(work, ignore_errors=True)
-    print(f"guest tests: {len(CASES)} cases, {failures} failed")
+    print(f"guest tests: {len(chosen)} cases, {failures} failed")
     return 1 if failures else 0
 
 

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The program on a real kernel: boots the Debian 12 guest (built once by build-guest.sh) under QEMU
 # with the .deb of build folder $1 installed, plugs FAT32 and exFAT USB sticks into it and pulls
-# them, and runs the cases of cases.py. Skipped, saying why, only where QEMU cannot run at all.
+# them, and runs the cases of cases.py (those whose names hold one of the further arguments, when
+# given). Skipped, saying why, only where QEMU cannot run at all.
 set -euo pipefail
 build=$(realpath "${1:-build}")
+shift || true
 here=$(dirname "$(realpath "$0")")
 skip() {
   echo "test-guest: SKIPPED: $*"
@@ -15,4 +17,4 @@ echo quit | qemu-system-x86_64 -accel tcg -machine none -nodefaults -display non
 [[ $(id -u) -eq 0 ]] || skip "building the guest needs root (debootstrap, chroot)"
 deb=$(ls "$build"/quintrel_*_amd64.deb | tail -1)
 base=$("$here/build-guest.sh" "$build" "$deb" | tail -1)
-exec python3 "$here/cases.py" "$base" "$deb" "$build/guest"
+exec python3 "$here/cases.py" "$base" "$deb" "$build/guest" "$@"
