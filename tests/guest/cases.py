@@ -331,6 +331,42 @@ def a_pulled_stick_never_holds_a_manifest_beside_an_incomplete_package(run):
                   flush=True)
 
 
+def inhibitors(run, wait_for_quintrel, timeout=15):
+    """logind's inhibitors once one of Quintrel's is there (or, not waiting for it, once none is)."""
+    found = run.guest.shell(
+        f"for i in $(seq {timeout * 10}); do list=$(busctl --json=short call org.freedesktop.login1 "
+        "/org/freedesktop/login1 org.freedesktop.login1.Manager ListInhibitors); "
+        f"if echo \"$list\" | grep -q '\"Quintrel\"'; then [ {int(wait_for_quintrel)} = 1 ] && break; "
+        f"else [ {int(wait_for_quintrel)} = 0 ] && break; fi; sleep 0.1; done; echo \"$list\"")
+    return [entry for entry in json.loads(found.out[-1])["data"][0] if entry[1] == "Quintrel"]
+
+
+@case
+def watch_holds_off_sleep_while_it_writes(run):
+    """`watch` takes logind's sleep and idle inhibitor when a stick arrives, holds it while the
+    stick is written, and lets go after, while it goes on waiting."""
+    watch = run.guest.start(run.quintrel("watch", "--no-record", "--package", "pkg"))
+    watch.wait_for_error_line("Waiting", 30)
+    expect(inhibitors(run, False, 2) == [], "an inhibitor while the watch only waits")
+    stick = Stick(run.work, "exfat", "QSLEEP")
+    run.plug_and_mount(stick, {"bps-write": 400_000})
+    held, ended = None, None
+    for event in run.events(watch):
+        if event["event"] == "started" and held is None:
+            held = inhibitors(run, True)
+        if event["event"] in ("done", "failed"):
+            ended = event
+            break
+    expect(ended and ended["code"] == "completed", f"the copy ended with {ended}")
+    uid = int(run.guest.shell("id -u tester").out[-1])
+    expect(len(held) == 1 and held[0][0] == "sleep:idle" and held[0][3] == "block"
+           and held[0][4] == uid, f"while the stick was written, Quintrel's inhibitors: {held}")
+    expect(inhibitors(run, False) == [], "the inhibitor is still held after the copy ended")
+    watch.signal(signal.SIGINT)
+    expect(watch.wait(30) == 0, f"watch ended with {watch.status}: {watch.err[-3:]}")
+    run.pull(stick)
+
+
 def main():
     base, deb, work_parent = sys.argv[1:4]
     chosen = [function for function in CASES
