@@ -3,7 +3,7 @@
 by UDisks2 and written by the kernel's own vfat and exfat drivers, found by GIO's volume monitor,
 ejected through UDisks2 and pulled through QMP; the sticks are then read on the host.
 
-usage: cases.py GUEST_BASE DEB WORK_FOLDER [CASE...]   (the cases whose names hold a CASE)
+usage: cases.py GUEST_BASE DEB BUILD_FOLDER [CASE...]   (the cases whose names hold a CASE)
 """
 import json
 import os
@@ -59,8 +59,8 @@ class Stick:
 
 
 class Run:
-    def __init__(self, guest, work, package):
-        self.guest, self.work, self.package = guest, work, package
+    def __init__(self, guest, work, package, sample):
+        self.guest, self.work, self.package, self.sample = guest, work, package, sample
 
     # Sticks in the guest ------------------------------------------------------------------------
 
@@ -100,7 +100,7 @@ class Run:
 
     # The stick read on the host -----------------------------------------------------------------
 
-    def host_check(self, stick):
+    def host_check(self, stick, package=None):
         """The file system is clean, and its files are the package's, byte for byte."""
         fsck = ["fsck.vfat", "-n"] if stick.file_system == "fat32" else ["fsck.exfat", "-n"]
         checked = subprocess.run(fsck + [stick.image], capture_output=True, text=True)
@@ -108,7 +108,7 @@ class Run:
                f"{checked.stderr}")
         with tempfile.TemporaryDirectory(dir=self.work) as copy:
             read_stick_files(stick, copy)
-            expect_same_files(self.package, pathlib.Path(copy))
+            expect_same_files(package or self.package, pathlib.Path(copy))
 
 
 def read_stick_files(stick, folder):
@@ -367,8 +367,43 @@ def watch_holds_off_sleep_while_it_writes(run):
     run.pull(stick)
 
 
+@case
+def the_window_copies_onto_a_stick_that_arrives_and_leaves(run):
+    """The window on Xvfb lists a stick once UDisks2 mounts it, copies onto it ("Copying was
+    completed."), and drops it once it is unmounted and pulled; the stick holds the sample package
+    the window copied."""
+    stick = Stick(run.work, "fat32", "QWINDOW")
+    window = run.guest.start(["dbus-run-session", "--", "python3", "-B", "/mnt/host/window.py",
+                              stick.label, "/mnt/host/english.json"],
+                             env={"PYTHONPATH": "/mnt/host"})
+    lines = window.lines(180)
+
+    def step(name):
+        # Lines of the script's own steps; the accessibility library says things of its own.
+        line = next((line for line in lines if line.split(" ", 1)[0] in
+                     ("window", "arrived", "copied", "left", "ended", "FAILED:")),
+                    "(the window's script ended)")
+        expect(line.startswith(name), f"the window: {line}, not {name} ({window.err[-5:]})")
+        return line
+
+    step("window")
+    run.plug_and_mount(stick)
+    arrived = step("arrived")
+    wanted = f"arrived E:\\ (Removable Disk) {stick.label}, {drive_size(run, stick.folder)}"
+    expect(arrived == wanted, f"the window's drive list: {arrived!r}, not {wanted!r}")
+    step("copied")
+    run.guest.shell(f"udisksctl unmount --no-user-interaction -b {stick.device} >/dev/null",
+                    user=USER)
+    run.pull(stick)
+    step("left")
+    step("ended")
+    expect(window.wait(30) == 0, f"the window's script ended with {window.status}")
+    run.host_check(stick, run.sample)
+
+
 def main():
-    base, deb, work_parent = sys.argv[1:4]
+    base, deb, build = sys.argv[1:4]
+    work_parent = os.path.join(build, "guest")
     chosen = [function for function in CASES
               if not sys.argv[4:] or any(part in function.__name__ for part in sys.argv[4:])]
     os.makedirs(work_parent, exist_ok=True)
@@ -379,7 +414,15 @@ def main():
     try:
         share = os.path.join(work, "share")
         os.makedirs(share)
-        shutil.copy(here / "agent.py", share)
+        for tool in (here / "agent.py", here / "window.py", here.parent / "gtk" / "end_to_end.py"):
+            shutil.copy(tool, share)
+        texts = subprocess.run([os.path.join(build, "tests", "gtk", "print_texts"), "0"],
+                               check=True, capture_output=True, text=True).stdout
+        pathlib.Path(share, "english.json").write_text(json.dumps(json.loads(texts)["0"]))
+        # The sample package as the .deb carries it (installed into /opt/quintrel/PROG), for the
+        # window's copy.
+        subprocess.run(["dpkg-deb", "-x", deb, os.path.join(work, "deb")], check=True)
+        sample = pathlib.Path(work, "deb", "usr", "share", "quintrel", "sample", "PROG")
         shutil.copy(deb, os.path.join(share, "quintrel.deb"))
         description = pathlib.Path(work, "package.txt")
         description.write_text(PACKAGE)
@@ -397,7 +440,7 @@ def main():
         expect(version.status == 0, f"quintrel --version: {version.err}")
         print(f"guest: {version.out[-1]} installed after {time.monotonic() - started:.1f} s",
               flush=True)
-        run = Run(guest, work, package)
+        run = Run(guest, work, package, sample)
         for function in chosen:
             began = time.monotonic()
             try:
