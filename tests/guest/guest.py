@@ -1,9 +1,11 @@
 """The guest under QEMU as the tests drive it: booted from the cached base on a throwaway overlay,
 commands run over the agent's serial port, USB sticks plugged in and pulled through QMP."""
+import ctypes
 import json
 import os
 import queue
 import shutil
+import signal
 import socket
 import subprocess
 import threading
@@ -12,6 +14,12 @@ import time
 
 class GuestError(Exception):
     pass
+
+
+def die_with_parent():
+    """QEMU ends with the test, even when the test is killed and cannot end it."""
+    PR_SET_PDEATHSIG = 1
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
 
 
 class LineChannel:
@@ -144,7 +152,8 @@ class Guest:
             "-device", "qemu-xhci,id=xhci",
         ]
         self.qemu = subprocess.Popen(argv, stdin=subprocess.DEVNULL, stdout=self.log,
-                                     stderr=self.log, start_new_session=True)
+                                     stderr=self.log, start_new_session=True,
+                                     preexec_fn=die_with_parent)
         deadline = time.monotonic() + timeout
         self.qmp = LineChannel(qmp_path, deadline)
         self.qmp.start(self._qmp_message)

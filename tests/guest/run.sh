@@ -17,4 +17,6 @@ echo quit | qemu-system-x86_64 -accel tcg -machine none -nodefaults -display non
 [[ $(id -u) -eq 0 ]] || skip "building the guest needs root (debootstrap, chroot)"
 deb=$(ls "$build"/quintrel_*_amd64.deb | tail -1)
 base=$("$here/build-guest.sh" "$build" "$deb" | tail -1)
+# What a run killed before its own cleanup left (its QEMU died with it).
+rm -rf "$build"/guest/run-*
 exec python3 "$here/cases.py" "$base" "$deb" "$build" "$@"
