@@ -242,28 +242,27 @@ def watch_ejects_the_sticks_it_writes(run):
         run.host_check(stick)
 
 
-# Moments of a run at which its stick is pulled, each found in the copy's own events as they come
-# (the current file is the one the last `file` event named). The stick's writes are slowed in QEMU
-# so that the pull lands within the moment its event tells of.
+# Moments of a run at which its stick is pulled, as the copy's own events tell them as they come:
+# the event, its phase (for `progress`) and the file it is about (for `progress`, the one the last
+# `file` event named). The stick's writes are slowed in QEMU so that the pull lands within the
+# moment its event tells of.
 MOMENTS = [
-    ("while the first file is written",
-     lambda event, file: event["event"] == "progress" and event["phase"] == "writing"
-     and file == "SYSTEM.BIN"),
-    ("while the first file is read back",
-     lambda event, file: event["event"] == "progress" and event["phase"] == "verifying"
-     and file == "SYSTEM.BIN"),
-    ("between two files",
-     lambda event, file: event["event"] == "verified" and event["file"] == "SYSTEM.BIN"),
-    ("as a small file begins",
-     lambda event, file: event["event"] == "file" and event["file"] == "readme.txt"),
-    ("while the last file is written",
-     lambda event, file: event["event"] == "progress" and event["phase"] == "writing"
-     and file == "KERNEL.IMG"),
-    ("right before the manifest's rename",
-     lambda event, file: event["event"] == "verified" and event["file"] == "KERNEL.IMG"),
-    ("right after the manifest's rename",
-     lambda event, file: event["event"] == "done"),
+    ("while the first file is written", "progress", "writing", "SYSTEM.BIN"),
+    ("while the first file is read back", "progress", "verifying", "SYSTEM.BIN"),
+    ("between two files", "verified", None, "SYSTEM.BIN"),
+    ("as a small file begins", "file", None, "readme.txt"),
+    ("while the last file is written", "progress", "writing", "KERNEL.IMG"),
+    ("right before the manifest's rename", "verified", None, "KERNEL.IMG"),
+    ("right after the manifest's rename", "done", None, None),
 ]
+
+
+def at_moment(moment, event, file):
+    _, kind, phase, name = moment
+    return (event["event"] == kind and phase in (None, event.get("phase")) and
+            name in (None, file))
+
+
 STICK_PACE = {"bps-write": 2_000_000, "iops-write": 20}
 # What a pulled stick's copy ends with: the write or the open that failed; pulled once every file
 # is read back, the run's last look at the stick's names before the rename finds them gone, which
@@ -280,7 +279,7 @@ def copy_until_pulled(run, stick, moment):
         file = event.get("file", file)
         if event.get("target") == stick.folder:
             last = event
-        if not pulled and moment(event, file):
+        if not pulled and at_moment(moment, event, file):
             run.guest.pull(stick.name)
             pulled = True
     expect(pulled, f"the copy ended before the moment came: {last}")
@@ -309,7 +308,8 @@ def a_pulled_stick_never_holds_a_manifest_beside_an_incomplete_package(run):
     fails as a pulled stick's does, and plugged in again the stick holds no manifest unless it
     holds the whole package; a stick pulled mid-file holds none at all."""
     for file_system, label in stick_file_systems():
-        for name, moment in MOMENTS:
+        for moment in MOMENTS:
+            name = moment[0]
             stick = Stick(run.work, file_system, label)
             run.plug_and_mount(stick, STICK_PACE)
             last, status = copy_until_pulled(run, stick, moment)
