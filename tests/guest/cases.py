@@ -225,7 +225,8 @@ def watch_ejects_the_sticks_it_writes(run):
         run.plug_and_mount(stick)
         ends = {}
         for event in run.events(watch):
-            if event.get("target") == stick.folder and event["event"] in ("done", "failed", "ejected"):
+            ending = event["event"] in ("done", "failed", "ejected")
+            if event.get("target") == stick.folder and ending:
                 ends[event["event"]] = event
                 if event["event"] != "done":
                     break
@@ -265,9 +266,10 @@ def at_moment(moment, event, file):
 
 STICK_PACE = {"bps-write": 2_000_000, "iops-write": 20}
 # What a pulled stick's copy ends with: the write or the open that failed; pulled once every file
-# is read back, the run's last look at the stick's names before the rename finds them gone, which
-# it tells as "stick-changed" (a file changed by another program: the outcome is right, the cause
-# it names is not).
+# is read back, the run's last look at the stick's names before the rename finds them gone (the
+# kernel's vfat answers a look-up on a stick that is gone with ENOENT), which it tells as
+# "stick-changed", a file changed by another program: the outcome is right, the cause it names is
+# not.
 PULLED_CODES = {"write", "open-destination", "not-accessible", "stick-changed"}
 
 
@@ -331,14 +333,21 @@ def a_pulled_stick_never_holds_a_manifest_beside_an_incomplete_package(run):
                   flush=True)
 
 
-def inhibitors(run, wait_for_quintrel, timeout=15):
-    """logind's inhibitors once one of Quintrel's is there (or, not waiting for it, once none is)."""
-    found = run.guest.shell(
-        f"for i in $(seq {timeout * 10}); do list=$(busctl --json=short call org.freedesktop.login1 "
-        "/org/freedesktop/login1 org.freedesktop.login1.Manager ListInhibitors); "
-        f"if echo \"$list\" | grep -q '\"Quintrel\"'; then [ {int(wait_for_quintrel)} = 1 ] && break; "
-        f"else [ {int(wait_for_quintrel)} = 0 ] && break; fi; sleep 0.1; done; echo \"$list\"")
-    return [entry for entry in json.loads(found.out[-1])["data"][0] if entry[1] == "Quintrel"]
+def quintrel_inhibitors(run):
+    listed = run.guest.shell("busctl --json=short call org.freedesktop.login1 "
+                             "/org/freedesktop/login1 org.freedesktop.login1.Manager "
+                             "ListInhibitors").out[-1]
+    return [entry for entry in json.loads(listed)["data"][0] if entry[1] == "Quintrel"]
+
+
+def wait_for_inhibitors(run, wanted, timeout=15):
+    """Quintrel's inhibitors once they are as wanted, or as they are when the time is up."""
+    deadline = time.monotonic() + timeout
+    while True:
+        found = quintrel_inhibitors(run)
+        if wanted(found) or time.monotonic() > deadline:
+            return found
+        time.sleep(0.1)
 
 
 @case
@@ -347,13 +356,13 @@ def watch_holds_off_sleep_while_it_writes(run):
     stick is written, and lets go after, while it goes on waiting."""
     watch = run.guest.start(run.quintrel("watch", "--no-record", "--package", "pkg"))
     watch.wait_for_error_line("Waiting", 30)
-    expect(inhibitors(run, False, 2) == [], "an inhibitor while the watch only waits")
+    expect(quintrel_inhibitors(run) == [], "an inhibitor while the watch only waits")
     stick = Stick(run.work, "exfat", "QSLEEP")
     run.plug_and_mount(stick, {"bps-write": 400_000})
     held, ended = None, None
     for event in run.events(watch):
         if event["event"] == "started" and held is None:
-            held = inhibitors(run, True)
+            held = wait_for_inhibitors(run, bool)
         if event["event"] in ("done", "failed"):
             ended = event
             break
@@ -361,7 +370,8 @@ def watch_holds_off_sleep_while_it_writes(run):
     uid = int(run.guest.shell("id -u tester").out[-1])
     expect(len(held) == 1 and held[0][0] == "sleep:idle" and held[0][3] == "block"
            and held[0][4] == uid, f"while the stick was written, Quintrel's inhibitors: {held}")
-    expect(inhibitors(run, False) == [], "the inhibitor is still held after the copy ended")
+    expect(wait_for_inhibitors(run, lambda found: not found) == [],
+           "the inhibitor is still held after the copy ended")
     watch.signal(signal.SIGINT)
     expect(watch.wait(30) == 0, f"watch ended with {watch.status}: {watch.err[-3:]}")
     run.pull(stick)

@@ -135,9 +135,11 @@ class Guest:
                         os.path.join(self.base, "root.img"), overlay], check=True)
         agent_path = os.path.join(self.folder, "agent.sock")
         qmp_path = os.path.join(self.folder, "qmp.sock")
+        accelerator = os.environ.get("QUINTREL_GUEST_ACCEL", "tcg,thread=multi")
         argv = [
-            "qemu-system-x86_64", "-accel", os.environ.get("QUINTREL_GUEST_ACCEL", "tcg,thread=multi"),
-            "-machine", "q35", "-cpu", "max", "-smp", "4", "-m", "2048",
+            "qemu-system-x86_64", "-accel", accelerator,
+            "-machine", "q35", "-cpu", "max", "-m", "2048",
+            "-smp", str(min(4, os.cpu_count() or 1)),
             "-nographic", "-nodefaults", "-no-user-config", "-nic", "none",
             "-serial", "file:" + os.path.join(self.folder, "console.log"),
             "-kernel", os.path.join(self.base, "vmlinuz"),
