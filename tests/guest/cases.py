@@ -308,7 +308,8 @@ def holds_manifest_beside_whole_package(run, stick):
 def a_pulled_stick_never_holds_a_manifest_beside_an_incomplete_package(run):
     """Pulled at each moment of the table, on both file systems: a copy that did not complete
     fails as a pulled stick's does, and plugged in again the stick holds no manifest unless it
-    holds the whole package; a stick pulled mid-file holds none at all."""
+    holds the whole package; a stick pulled mid-file fails that file and holds no manifest at
+    all, and one whose copy completed holds the manifest and the whole package."""
     for file_system, label in stick_file_systems():
         for moment in MOMENTS:
             name = moment[0]
@@ -325,9 +326,10 @@ def a_pulled_stick_never_holds_a_manifest_beside_an_incomplete_package(run):
             # "Copying was completed." only once the whole package is on the medium.
             expect(status != 0 or manifest,
                    f"{file_system}, {name}: completed, but the stick holds no manifest")
-            if "while" in name:
-                expect(not manifest and status == 1,
-                       f"{file_system}, {name}: a manifest, and the copy ended with {status}")
+            if moment[1] == "progress":  # in the middle of a file: that file fails, as the window
+                wanted = f"Copying {moment[3]} is failed."  # would say, and no manifest is left
+                expect(status == 1 and last["message"] == wanted and not manifest,
+                       f"{file_system}, {name}: exit status {status}, {last}, manifest: {manifest}")
             print(f"         {file_system}, pulled {name}: {last['event']} "
                   f"{last.get('code', '')}, manifest {'and package' if manifest else 'none'}",
                   flush=True)

@@ -19,4 +19,4 @@ deb=$(ls "$build"/quintrel_*_amd64.deb | tail -1)
 base=$("$here/build-guest.sh" "$build" "$deb" | tail -1)
 # What a run killed before its own cleanup left (its QEMU died with it).
 rm -rf "$build"/guest/run-*
-exec python3 "$here/cases.py" "$base" "$deb" "$build" "$@"
+exec python3 -B "$here/cases.py" "$base" "$deb" "$build" "$@"
