@@ -245,8 +245,8 @@ def watch_ejects_the_sticks_it_writes(run):
 
 # Moments of a run at which its stick is pulled, as the copy's own events tell them as they come:
 # the event, its phase (for `progress`) and the file it is about (for `progress`, the one the last
-# `file` event named). The stick's writes are slowed in QEMU so that the pull lands within the
-# moment its event tells of.
+# `file` event named). The stick is slowed in QEMU so that the pull lands within the moment its
+# event tells of.
 MOMENTS = [
     ("while the first file is written", "progress", "writing", "SYSTEM.BIN"),
     ("while the first file is read back", "progress", "verifying", "SYSTEM.BIN"),
@@ -264,7 +264,7 @@ def at_moment(moment, event, file):
             name in (None, file))
 
 
-STICK_PACE = {"bps-write": 2_000_000, "iops-write": 20}
+STICK_PACE = {"bps-write": 2_000_000, "iops-write": 20, "bps-read": 4_000_000}
 # What a pulled stick's copy ends with: the write or the open that failed; pulled once every file
 # is read back, the run's last look at the stick's names before the rename finds them gone (the
 # kernel's vfat answers a look-up on a stick that is gone with ENOENT), which it tells as
@@ -288,7 +288,7 @@ def copy_until_pulled(run, stick, moment):
     return last, copy.status
 
 
-def holds_manifest_beside_whole_package(run, stick):
+def holds_manifest_beside_whole_package(run, stick, when):
     """Plugged in again: whether the stick holds a manifest; when it does, every listed file must
     be there as the package has it."""
     folder = run.plug_and_mount(stick)
@@ -299,8 +299,8 @@ def holds_manifest_beside_whole_package(run, stick):
     run.guest.shell(f"udisksctl unmount --no-user-interaction -b {stick.device} >/dev/null",
                     user=USER)
     run.pull(stick)
-    expect(check.status in (0, 3), f"a manifest beside an incomplete package: {check.out}"
-                                   f" {check.err}")
+    expect(check.status in (0, 3), f"{when}: a manifest beside an incomplete package: "
+                                   f"{check.out} {check.err}")
     return check.status == 0
 
 
@@ -322,7 +322,7 @@ def a_pulled_stick_never_holds_a_manifest_beside_an_incomplete_package(run):
                 expect(status == 1 and last["event"] == "failed" and
                        last["code"] in PULLED_CODES, f"{file_system}, {name}: exit status "
                                                      f"{status}, {last}")
-            manifest = holds_manifest_beside_whole_package(run, stick)
+            manifest = holds_manifest_beside_whole_package(run, stick, f"{file_system}, {name}")
             # "Copying was completed." only once the whole package is on the medium.
             expect(status != 0 or manifest,
                    f"{file_system}, {name}: completed, but the stick holds no manifest")
