@@ -8,7 +8,6 @@
 set -euo pipefail
 build=$(realpath "$1")
 deb=$2
-here=$(dirname "$(realpath "$0")")
 mirror=http://deb.debian.org/debian
 
 # The .deb's dependencies without their versions: a newer build of the program needs no new guest.

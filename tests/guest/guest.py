@@ -25,15 +25,15 @@ def die_with_parent():
 class LineChannel:
     """A unix socket carrying JSON objects, one a line, read by a thread of its own."""
 
-    def __init__(self, path, deadline):
+    def __init__(self, path, deadline, qemu):
         self.socket = socket.socket(socket.AF_UNIX)
         while True:
             try:
                 self.socket.connect(path)
                 break
             except (FileNotFoundError, ConnectionRefusedError):
-                if time.monotonic() > deadline:
-                    raise GuestError(f"QEMU never opened {path}")
+                if qemu.poll() is not None or time.monotonic() > deadline:
+                    raise GuestError(f"QEMU (exit status {qemu.poll()}) never opened {path}")
                 time.sleep(0.05)
         self.write_lock = threading.Lock()
         self.reader = threading.Thread(target=self._read, daemon=True)
@@ -84,7 +84,7 @@ class Command:
         elif "err" in message:
             self.err.append(message["err"])
         else:
-            self.status = message["exit"]
+            self.status = message["exit"]  # None when the guest ended first
         self.events.put(message)
 
     def lines(self, timeout):
@@ -157,19 +157,27 @@ class Guest:
                                      stderr=self.log, start_new_session=True,
                                      preexec_fn=die_with_parent)
         deadline = time.monotonic() + timeout
-        self.qmp = LineChannel(qmp_path, deadline)
+        try:
+            self.qmp = LineChannel(qmp_path, deadline, self.qemu)
+        except GuestError as error:
+            self.log.flush()
+            with open(self.log.name, errors="replace") as said:
+                raise GuestError(f"{error}; QEMU said: {said.read()[-2000:]}") from None
         self.qmp.start(self._qmp_message)
         self.qmp_call("qmp_capabilities")
-        self.agent = LineChannel(agent_path, deadline)
+        self.agent = LineChannel(agent_path, deadline, self.qemu)
         self.agent.start(self._agent_message)
         # The agent answers once systemd has started it; until then the port keeps what is sent.
         started = time.monotonic()
         probe = self.start(["true"], user=None)
         try:
-            probe.wait(max(1.0, deadline - time.monotonic()))
+            answered = probe.wait(max(1.0, deadline - time.monotonic())) == 0
         except GuestError:
-            raise GuestError(f"the guest did not answer within {timeout} s; the end of its "
-                             f"console:\n{self.console_tail()}") from None
+            answered = False
+        if not answered:
+            raise GuestError(f"the guest did not answer within {timeout} s (QEMU's status: "
+                             f"{self.qemu.poll()}); the end of its console:\n"
+                             f"{self.console_tail()}")
         return time.monotonic() - started
 
     def console_tail(self, lines=40):
@@ -180,7 +188,10 @@ class Guest:
             return "(no console)"
 
     def _agent_message(self, message):
-        if message is None:
+        if message is None:  # QEMU ended: no command will say more
+            for command in list(self.commands.values()):
+                if command.status is None:
+                    command._take({"exit": None})
             return
         command = self.commands.get(message["id"])
         if command:

@@ -15,7 +15,7 @@ command -v qemu-system-x86_64 >/dev/null || skip "qemu-system-x86_64 is not inst
 echo quit | qemu-system-x86_64 -accel tcg -machine none -nodefaults -display none -monitor stdio >/dev/null 2>&1 ||
   skip "qemu-system-x86_64 cannot start here"
 [[ $(id -u) -eq 0 ]] || skip "building the guest needs root (debootstrap, chroot)"
-deb=$(ls "$build"/quintrel_*_amd64.deb | tail -1)
+deb=$(ls -t "$build"/quintrel_*_amd64.deb | head -1)
 base=$("$here/build-guest.sh" "$build" "$deb" | tail -1)
 # What a run killed before its own cleanup left (its QEMU died with it).
 rm -rf "$build"/guest/run-*
