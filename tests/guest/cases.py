@@ -265,12 +265,10 @@ def at_moment(moment, event, file):
 
 
 STICK_PACE = {"bps-write": 2_000_000, "iops-write": 20, "bps-read": 4_000_000}
-# What a pulled stick's copy ends with: the write or the open that failed; pulled once every file
-# is read back, the run's last look at the stick's names before the rename finds them gone (the
-# kernel's vfat answers a look-up on a stick that is gone with ENOENT), which it tells as
-# "stick-changed", a file changed by another program: the outcome is right, the cause it names is
-# not.
-PULLED_CODES = {"write", "open-destination", "not-accessible", "stick-changed"}
+# What a pulled stick's copy ends with: the write or the open that failed, or, pulled once every
+# file is read back, the manifest's (the kernel's vfat answers the run's last look at the names on
+# a stick that is gone with "no such file", which must not be told as a change by another program).
+PULLED_CODES = {"write", "open-destination", "not-accessible"}
 
 
 def copy_until_pulled(run, stick, moment):
