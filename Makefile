@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 # The builds' own makes say nothing of the folders they enter.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: deps deps-run build run package test test-unit test-package test-faults test-sanitize test-clang test-fuzz fuzz-long build-fuzz bench build-windows test-win32 format
+.PHONY: deps deps-run build run package test test-unit test-package test-guest test-faults test-sanitize test-clang test-fuzz fuzz-long build-fuzz bench build-windows test-win32 format
 
 deps:
 	tools/install-deps.sh test
@@ -30,7 +30,7 @@ package: build
 	cd $(BUILD) && cpack
 
 # The main build's test summary comes last.
-test: test-clang test-fuzz test-win32 test-faults test-sanitize test-package test-unit
+test: test-clang test-fuzz test-win32 test-faults test-sanitize test-package test-guest test-unit
 
 test-unit: build
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
@@ -39,6 +39,13 @@ test-unit: build
 # root or dpkg.
 test-package: package
 	tests/package/deb_test.sh $(BUILD)
+
+# The .deb in a small Debian 12 guest under QEMU, with FAT32 and exFAT USB sticks plugged in and
+# pulled: the kernel's own drivers, UDisks2, GIO and logind. The guest is built once into
+# $(BUILD)/guest/ (a few minutes, cached by its recipe's hash); skipped, saying why, where QEMU
+# cannot run.
+test-guest: package
+	tests/guest/run.sh $(BUILD)
 
 # The fault tests (full, write-protected and pulled sticks, broken packages, strange settings files)
 # once more on their own, so that each one the machine cannot run prints why it was skipped.

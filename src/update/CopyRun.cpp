@@ -158,6 +158,9 @@ bool CopyRun::Run() {
         if (result != COPY_OK) return AbandonRun(result, names_[i], pendingMade);
     }
     if (const auto changed = FindStickChange()) {
+        // A stick that takes no flush any more is gone (pulled): its names look changed only
+        // because it no longer answers, and it fails as a failed rename does.
+        if (!platform::FlushFolder(destRoot_)) return AbandonRun(COPY_ERR_FILE, names_[0], true);
         report_.StickChanged(names_[changed->index], changed->oneFile);
         return AbandonRun(COPY_ERR_FILE, names_[changed->index], true);
     }
