@@ -24,7 +24,9 @@ TEST(LiveLines, ATerminalGetsLinesRedrawnInPlaceAndTheResults) {
         const auto a = sticks.Path() / "a", b = sticks.Path() / "b";
         std::filesystem::create_directory(a);
         std::filesystem::create_directory(b);
-        const std::string command = std::string(QUINTREL_PROGRAM) +
+        // Wide enough that no line is shortened: the name and the file stay whole in every
+        // redraw.
+        const std::string command = "stty cols 200 rows 50; exec " + std::string(QUINTREL_PROGRAM) +
                                     " copy --any-folder --package " + package.Folder() + " " +
                                     a.string() + " " + b.string();
         RunningProgram program({"/usr/bin/script", "-qec", command, "/dev/null"});
@@ -44,8 +46,10 @@ TEST(LiveLines, ATerminalGetsLinesRedrawnInPlaceAndTheResults) {
         namedAFile = output.find("E:\\ " + a.string() + "  writing DATA") != std::string::npos ||
                      output.find("F:\\ " + b.string() + "  writing DATA") != std::string::npos;
         if (namedAFile) break;
-        const std::size_t redraw = output.rfind("\x1b[2A");
-        if (redraw != std::string::npos) lastRedraw = output.substr(redraw, 600);
+        // The last redraw that drew a bar, not the erase before the results.
+        const std::size_t bar = output.rfind("[--");
+        const std::size_t redraw = bar == std::string::npos ? bar : output.rfind("\x1b[J", bar);
+        if (redraw != std::string::npos) lastRedraw = output.substr(redraw, 400);
     }
     EXPECT_TRUE(namedAFile) << "no redraw named the file being copied; the last one:\n"
                             << lastRedraw;
