@@ -8,6 +8,7 @@ import shutil
 import signal
 import socket
 import subprocess
+import tempfile
 import threading
 import time
 
@@ -121,6 +122,7 @@ class Guest:
     def __init__(self, base, share, run_folder, log):
         self.base, self.share, self.folder, self.log = base, share, run_folder, log
         self.qemu = None
+        self.sockets = None
         self.commands = {}
         self.paced = {}
         self.next_number = 1
@@ -133,8 +135,11 @@ class Guest:
         overlay = os.path.join(self.folder, "root.qcow2")
         subprocess.run(["qemu-img", "create", "-q", "-f", "qcow2", "-F", "raw", "-b",
                         os.path.join(self.base, "root.img"), overlay], check=True)
-        agent_path = os.path.join(self.folder, "agent.sock")
-        qmp_path = os.path.join(self.folder, "qmp.sock")
+        # A unix socket's path holds at most 107 bytes: the sockets live in a short folder of their
+        # own, whatever the depth of the build folder.
+        self.sockets = tempfile.mkdtemp(prefix="quintrel-guest-")
+        agent_path = os.path.join(self.sockets, "agent.sock")
+        qmp_path = os.path.join(self.sockets, "qmp.sock")
         accelerator = os.environ.get("QUINTREL_GUEST_ACCEL", "tcg,thread=multi")
         argv = [
             "qemu-system-x86_64", "-accel", accelerator,
@@ -283,3 +288,5 @@ class Guest:
             if hasattr(self, channel):
                 getattr(self, channel).close()
         shutil.rmtree(self.folder, ignore_errors=True)
+        if self.sockets:
+            shutil.rmtree(self.sockets, ignore_errors=True)
