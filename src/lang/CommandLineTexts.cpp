@@ -3,12 +3,11 @@
 #include <array>
 
 #include "lang/Placeholders.h"
+#include "lang/TextTable.h"
 
 namespace lang {
 
 namespace {
-
-using TextTable = std::array<const char*, LNG_COUNT>;
 
 // One table per CommandLineTextId, in id order; one slot per LanguageId.
 constexpr std::array<TextTable, CLT_COUNT> kTexts = {{
@@ -716,7 +715,7 @@ constexpr std::array<TextTable, CLT_COUNT> kTexts = {{
 }  // namespace
 
 const char* CommandLinePattern(CommandLineTextId text, LanguageId language) {
-    return kTexts.at(text)[LanguageOrEnglish(language)];
+    return TextIn(kTexts, text, language);
 }
 
 std::string CommandLineText(CommandLineTextId text, LanguageId language,

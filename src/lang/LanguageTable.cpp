@@ -2,11 +2,11 @@
 
 #include <array>
 
+#include "lang/TextTable.h"
+
 namespace lang {
 
 namespace {
-
-using TextTable = std::array<const char*, LNG_COUNT>;
 
 // The copy dialog's caption and the Copy button share their texts.
 constexpr TextTable kCopyTexts = {
@@ -265,7 +265,7 @@ LanguageId LanguageOrEnglish(LanguageId language) {
 }
 
 const char* LocalText(TextId text, LanguageId language) {
-    return kTexts.at(text)[LanguageOrEnglish(language)];
+    return TextIn(kTexts, text, language);
 }
 
 const char* LanguageCode(LanguageId language) {

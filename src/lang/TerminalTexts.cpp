@@ -3,12 +3,11 @@
 #include <array>
 
 #include "lang/Placeholders.h"
+#include "lang/TextTable.h"
 
 namespace lang {
 
 namespace {
-
-using TextTable = std::array<const char*, LNG_COUNT>;
 
 // One table per TerminalTextId, in id order; one slot per LanguageId. The stick is named as the
 // window's texts name it in each language.
@@ -1010,7 +1009,7 @@ constexpr std::array<TextTable, TTX_COUNT> kTexts = {{
 }  // namespace
 
 const char* TerminalPattern(TerminalTextId text, LanguageId language) {
-    return kTexts.at(text)[language >= 0 && language < LNG_COUNT ? language : LNG_EN];
+    return TextIn(kTexts, text, language);
 }
 
 std::string TerminalText(TerminalTextId text, LanguageId language,
