@@ -87,20 +87,21 @@ void AddTargets(CLI::App& command, Arguments& arguments, lang::LanguageId shown)
 }
 
 // Help as people look for it, in the language of the help: "Commands" rather than subcommands,
-// the options under one heading with the help flag among them.
-void Label(CLI::App& app, lang::LanguageId shown) {
-    const auto text = [shown](lang::CommandLineTextId id) {
-        return lang::CommandLineText(id, shown);
-    };
+// the options under one heading with the help flag among them. The commands share the program's
+// formatter, so its words are set once.
+void LabelHelp(CLI::App& app, lang::LanguageId shown) {
     const std::shared_ptr<CLI::FormatterBase> formatter = app.get_formatter();
-    formatter->label("Usage", text(lang::CLT_USAGE));
-    formatter->label("OPTIONS", text(lang::CLT_OPTIONS_WORD));
-    formatter->label("SUBCOMMAND", text(lang::CLT_COMMAND_WORD));
-    formatter->label("Positionals", text(lang::CLT_ARGUMENTS));
-    formatter->label("REQUIRED", text(lang::CLT_REQUIRED));
-    formatter->label("Excludes", text(lang::CLT_EXCLUDES));
-    app.group(text(lang::CLT_COMMANDS));
-    app.get_help_ptr()->group(text(lang::CLT_OPTIONS));
+    formatter->label("Usage", lang::CommandLineText(lang::CLT_USAGE, shown));
+    formatter->label("OPTIONS", lang::CommandLineText(lang::CLT_OPTIONS_WORD, shown));
+    formatter->label("SUBCOMMAND", lang::CommandLineText(lang::CLT_COMMAND_WORD, shown));
+    formatter->label("Positionals", lang::CommandLineText(lang::CLT_ARGUMENTS, shown));
+    formatter->label("REQUIRED", lang::CommandLineText(lang::CLT_REQUIRED, shown));
+    formatter->label("Excludes", lang::CommandLineText(lang::CLT_EXCLUDES, shown));
+}
+
+void Label(CLI::App& app, lang::LanguageId shown) {
+    app.group(lang::CommandLineText(lang::CLT_COMMANDS, shown));
+    app.get_help_ptr()->group(lang::CommandLineText(lang::CLT_OPTIONS, shown));
 }
 
 // The examples, a heading over them, and the notes that follow them.
@@ -118,6 +119,17 @@ std::string HelpOf(const CLI::App& app) {
     return help;
 }
 
+// Whether the option `name` was given more than once, to the program or to its command.
+bool TakenMoreThanOnce(const CLI::App& app, const std::string& name) {
+    std::vector<const CLI::App*> apps = {&app};
+    for (const CLI::App* command : app.get_subcommands()) apps.push_back(command);
+    for (const CLI::App* each : apps)
+        if (const CLI::Option* option = each->get_option_no_throw(name);
+            option && option->count() > 1)
+            return true;
+    return false;
+}
+
 // What a parse error says, in the language of the help: the errors that this command line can
 // meet are its own sentences; any other stays as the parser words it.
 std::string ErrorText(const CLI::ParseError& error, const CLI::App& app, lang::LanguageId shown) {
@@ -132,10 +144,16 @@ std::string ErrorText(const CLI::ParseError& error, const CLI::App& app, lang::L
     if (dynamic_cast<const CLI::ExcludesError*>(&error))
         return lang::CommandLineText(lang::CLT_RECORD_EXCLUDES, shown);
     const std::string what = error.what();
-    // The parser names the option before its first colon: "--package: 1 required DIR missing".
-    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) && what.find(':') != std::string::npos)
-        return lang::CommandLineText(lang::CLT_VALUE_MISSING, shown,
-                                     {what.substr(0, what.find(':'))});
+    // The parser names the option before its first colon ("--package: 1 required DIR missing",
+    // "--language: At Most 1 required but received 2"); what it took of that option tells a value
+    // missing from an option given twice.
+    const std::size_t colon = what.find(':');
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) && colon != std::string::npos) {
+        const std::string name = what.substr(0, colon);
+        return lang::CommandLineText(
+            TakenMoreThanOnce(app, name) ? lang::CLT_GIVEN_TWICE : lang::CLT_VALUE_MISSING, shown,
+            {name});
+    }
     return what;
 }
 
@@ -162,6 +180,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, const Comm
     CLI::App app{text(lang::CLT_ABOUT), style.program};
     app.option_defaults()->group(text(lang::CLT_OPTIONS));
     app.set_help_flag("-h,--help", text(lang::CLT_HELP_OPTION));
+    LabelHelp(app, shown);
     Label(app, shown);
     std::vector<std::string> programNotes = {text(lang::CLT_OPENS_WINDOW, {style.program})};
     if (style.manualPage) programNotes.front() += " " + text(lang::CLT_SEE_MANUAL, {style.program});

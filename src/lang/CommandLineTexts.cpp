@@ -626,6 +626,20 @@ constexpr std::array<TextTable, CLT_COUNT> kTexts = {{
         "%1 tarvitsee arvon",         // Finnish
         "%1 требует значения",        // Russian
     }},
+    // CLT_GIVEN_TWICE
+    {{
+        "%1 may be given only once",              // English
+        "%1 ne peut être donné qu'une fois",      // French
+        "%1 darf nur einmal angegeben werden",    // German
+        "%1 solo puede indicarse una vez",        // Spanish
+        "%1 può essere indicato una sola volta",  // Italian
+        "%1 mag maar één keer worden opgegeven",  // Dutch
+        "%1 só pode ser indicado uma vez",        // Portuguese
+        "%1 można podać tylko raz",               // Polish
+        "%1 får bara anges en gång",              // Swedish
+        "%1 voidaan antaa vain kerran",           // Finnish
+        "%1 можно указать только один раз",       // Russian
+    }},
     // CLT_RECORD_EXCLUDES
     {{
         "--record and --no-record cannot be given together",                // English

@@ -52,6 +52,7 @@ enum CommandLineTextId : int {
     CLT_COMMAND_REQUIRED,       // no command given
     CLT_TARGET_REQUIRED,        // no target given
     CLT_VALUE_MISSING,          // %1 the option
+    CLT_GIVEN_TWICE,            // %1 the option
     CLT_RECORD_EXCLUDES,        // --record with --no-record
     CLT_NOT_A_LANGUAGE,         // %1 the value, %2 the highest id
     CLT_NOT_A_FOLDER,           // %1 the path

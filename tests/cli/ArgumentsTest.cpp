@@ -226,9 +226,13 @@ TEST(CommandLine, UsageErrorsExitWithTwoInTwoLines) {
         EXPECT_NE(first.find(c.error), std::string::npos) << shown << ": " << parsed.output;
         EXPECT_EQ(parsed.output.substr(firstEnd + 1), c.help + "\n") << shown;
     }
-    // An option that lacks its value names the option.
+    // An option that lacks its value names the option; one given twice is told so.
     EXPECT_EQ(Parse({"copy", "/a", "--package"}).output,
               "quintrel: --package needs a value\n" + copyHelp + "\n");
+    EXPECT_EQ(Parse({"--language", "0", "--language", "2", "list"}).output,
+              "quintrel: --language may be given only once\n" + listHelp + "\n");
+    EXPECT_EQ(Parse({"copy", "--record", "/r", "--record", "/s", "/a"}).output,
+              "quintrel: --record may be given only once\n" + copyHelp + "\n");
     // On Windows the help is named as the help itself names the program.
     EXPECT_TRUE(Parse({"copy", "--force", "E:\\"}, cli::kWindowsStyle)
                     .output.ends_with("\nTry 'Quintrel copy --help'.\n"));
