@@ -36,10 +36,10 @@ void ReadPackageAtStart(std::string packageDir, CopySettings& settings) {
 
 int RunCommandLine(int argc, const char* const* argv) {
     // The help and the usage errors speak the language named on the command line, else the
-    // settings file's.
-    const ParsedCommandLine parsed =
-        ParseCommandLine(argc, argv, NativeCommandLineStyle(),
-                         lang::LanguageNamed(argc, argv, app::StoredLanguage()));
+    // settings file's, which is read once for both them and the run.
+    const lang::LanguageId stored = app::StoredLanguage();
+    const ParsedCommandLine parsed = ParseCommandLine(argc, argv, NativeCommandLineStyle(),
+                                                      lang::LanguageNamed(argc, argv, stored));
     if (!parsed.arguments) {
         platform::WriteText(parsed.exitStatus == kExitUsage ? stderr : stdout, parsed.output);
         return parsed.exitStatus;
@@ -48,7 +48,7 @@ int RunCommandLine(int argc, const char* const* argv) {
     CopySettings settings;
     settings.copyProgram = ProgramFolder() + platform::kCopyProgramFile;
     settings.packageDir = arguments.packageDir.value_or(ProgramFolder());
-    settings.language = arguments.language.value_or(app::StoredLanguage());
+    settings.language = arguments.language.value_or(stored);
     settings.eject = arguments.eject;
     settings.json = arguments.json;
     settings.bell = arguments.bell;
